@@ -1,0 +1,22 @@
+#pragma once
+// The rules an entry dialog applies to the two typed birthdates when OK is pressed.
+
+#include <string_view>
+
+enum class EntryCheck {
+    Accepted,
+    BothFieldsRequired,  // either text empty
+    OwnIncorrect,        // own date: forbidden character, missing '/', calendar, too long
+    PartnerIncorrect,    // partner's date: likewise
+    YearOutOfRange,      // either date: a year from 100 to 1900 or above 1999
+};
+
+// The texts are what the fields hold, without a terminating NUL. A text longer than 39
+// characters cannot come from a field and is judged incorrect.
+EntryCheck CheckBirthdates(std::string_view own, std::string_view partner);
+
+// The message the "Input Error" box shows; empty for Accepted.
+std::string_view EntryMessage(EntryCheck check);
+
+// One text by the date rules alone: Accepted, YearOutOfRange, or `incorrect`.
+EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect);

@@ -1,0 +1,23 @@
+#pragma once
+// Painting a window's picture elsewhere than on screen: recorded as calls, or rendered to an
+// image. The window must be built (TDialog::Create); its paint handler runs unchanged.
+
+#include <string>
+#include <vector>
+
+#include "platform/windows_object.h"
+
+struct GdiCall {
+    std::string name;        // "CreateSolidBrush", "Rectangle", "TextOut", ...
+    std::vector<long> args;  // numeric arguments in order; handles as small ids (see below)
+    std::string text;        // TextOut and GetTextExtent: the text
+    long result = 0;         // the call's result, with handles as ids
+};
+
+// Brushes and pens appear as ids: the stock objects as 1000 + their index, created objects
+// as 1, 2, 3, ... in the order of creation within one recording.
+std::vector<GdiCall> RecordPaint(TWindowsObject& window);
+
+// The picture as a PNG file's bytes, painted on a white-initialised image of the window's
+// client size (or of width x height when both are given).
+std::string RenderPaintPng(TWindowsObject& window, int width = 0, int height = 0);

@@ -1,0 +1,16 @@
+#pragma once
+// Window operations: control texts, message boxes, painting frames, client size.
+
+#include "platform/windows_types.h"
+
+// Copies at most maxCount - 1 characters of the control's text (UTF-8) and a NUL.
+int GetDlgItemText(HWND dialog, int id, char* buffer, int maxCount);
+// A modal box owned by `owner`; returns IDOK, IDYES or IDNO once it is dismissed.
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type);
+
+HDC BeginPaint(HWND window, PAINTSTRUCT* ps);
+void EndPaint(HWND window, const PAINTSTRUCT* ps);
+void GetClientRect(HWND window, RECT* rect);
+
+// Tells assistive technology what a painted window shows.
+void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description);

@@ -1,0 +1,18 @@
+#pragma once
+// A whole reading from two typed texts, as the command-line reader and the fuzzers use it.
+
+#include <string_view>
+
+#include "entry/date_rules.h"
+#include "reading/pair_rules.h"
+
+struct FullReading {
+    EntryCheck check = EntryCheck::Accepted;
+    PersonSigns person1;
+    PersonSigns person2;
+    PairReading result;
+    PairTrace trace;
+};
+
+// Validates both texts; when they are accepted, parses, derives and applies the rules.
+FullReading ReadBirthdates(std::string_view own, std::string_view partner);

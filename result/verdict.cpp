@@ -1,0 +1,32 @@
+#include "result/verdict.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+// clang-format off
+constexpr std::array<VerdictLines, 7> kVerdictByScore = {{
+    /* -3 */ {"A Mismatch !", ""},
+    /* -2 */ {"Incompatible !", ""},
+    /* -1 */ {"Poor Compatibility !", ""},
+    /*  0 */ {"Average", ""},
+    /* +1 */ {"Compatible !", ""},
+    /* +2 */ {"Good Compatibility !", ""},
+    /* +3 */ {"An Excellent Match !!!", ""},
+}};
+
+// At -1 the lunar-year verdict decides between three readings.
+constexpr VerdictLines kPoorButCompatibleYears = {
+    "Poor compatibility,", "but still may have long lasting marriage."};
+constexpr VerdictLines kPoorWithIncompatibleYears = {
+    "Average compatibility, need more", "consideration and observation before marriage."};
+// clang-format on
+
+}  // namespace
+
+VerdictLines VerdictFor(int score, char yearMatch) {
+    if (score == -1 && yearMatch == 'c') return kPoorButCompatibleYears;
+    if (score == -1 && yearMatch == 'i') return kPoorWithIncompatibleYears;
+    return kVerdictByScore[std::clamp(score, -3, 3) + 3];
+}

@@ -1,0 +1,12 @@
+#pragma once
+// The verdict the result dialog shows under its scale, by score and lunar-year verdict.
+
+#include <string_view>
+
+struct VerdictLines {
+    std::string_view first;
+    std::string_view second;  // empty for the one-line verdicts
+};
+
+// Scores outside -3..+3 never come from a reading; they get the nearest end's verdict.
+VerdictLines VerdictFor(int score, char yearMatch);
