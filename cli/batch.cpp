@@ -1,0 +1,141 @@
+#include "cli/batch.h"
+
+#include <algorithm>
+#include <array>
+#include <charconv>
+#include <cstring>
+
+#include "cli/reading_json.h"
+#include "reading/full_reading.h"
+
+namespace {
+
+// Everything after the line number is one of a few texts: a result by score and lunar-year
+// verdict, or an error. They are made once, so a line costs one lookup and two appends.
+constexpr int kScores = kMaxScore - kMinScore + 1;
+constexpr std::array<char, 3> kYearMatches = {kCompatible, kIncompatible, kNoVerdict};
+constexpr std::array<EntryCheck, 4> kEntryErrors = {
+    EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
+    EntryCheck::YearOutOfRange};
+
+struct Tails {
+    std::array<std::array<std::string, kYearMatches.size()>, kScores> results;
+    std::array<std::string, kEntryErrors.size()> errors;
+    std::string missingComma;
+};
+
+std::string ResultTail(int score, char yearMatch) {
+    std::string tail = ",";
+    AppendResultFields(PairReading{static_cast<std::int16_t>(score), yearMatch}, tail);
+    return tail + "}\n";
+}
+
+std::string ErrorTail(std::string_view message) {
+    std::string tail = ",";
+    AppendErrorField(message, tail);
+    return tail + "}\n";
+}
+
+Tails MakeTails() {
+    Tails tails;
+    for (int s = 0; s < kScores; ++s) {
+        for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
+            tails.results[s][y] = ResultTail(s + kMinScore, kYearMatches[y]);
+        }
+    }
+    for (std::size_t e = 0; e < kEntryErrors.size(); ++e) {
+        tails.errors[e] = ErrorTail(EntryMessage(kEntryErrors[e]));
+    }
+    tails.missingComma = ErrorTail(kMissingCommaMessage);
+    return tails;
+}
+
+const Tails& TheTails() {
+    static const Tails tails = MakeTails();
+    return tails;
+}
+
+std::size_t YearMatchIndex(char yearMatch) {
+    return yearMatch == kCompatible ? 0 : yearMatch == kIncompatible ? 1 : 2;
+}
+
+const std::string& ErrorTailFor(EntryCheck check) {
+    const auto& errors = TheTails().errors;
+    const auto* found = std::find(kEntryErrors.begin(), kEntryErrors.end(), check);
+    return errors[static_cast<std::size_t>(found - kEntryErrors.begin())];
+}
+
+void AppendHead(std::uint64_t lineNumber, std::string& out) {
+    char head[32] = "{\"line\":";
+    constexpr std::size_t kPrefix = 8;
+    const auto result = std::to_chars(head + kPrefix, head + sizeof head, lineNumber);
+    out.append(head, result.ptr);
+}
+
+}  // namespace
+
+bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    AppendHead(lineNumber, out);
+    const auto comma = line.find(',');
+    if (comma == std::string_view::npos) {
+        out += TheTails().missingComma;
+        return false;
+    }
+    const FullReading reading = ReadBirthdates(line.substr(0, comma), line.substr(comma + 1));
+    if (reading.check != EntryCheck::Accepted) {
+        out += ErrorTailFor(reading.check);
+        return false;
+    }
+    const PairReading& r = reading.result;
+    out += TheTails().results[r.Score - kMinScore][YearMatchIndex(r.YearMatch)];
+    return true;
+}
+
+void PartialLine::Append(std::string_view piece) {
+    if (piece.empty()) return;
+    length_ += piece.size();
+    last_ = piece.back();
+    if (!seenComma_) {
+        const auto comma = piece.find(',');
+        const std::string_view ownPiece = piece.substr(0, comma);
+        const std::size_t room = kKept - ownLength_;
+        const std::size_t n = std::min(room, ownPiece.size());
+        std::memcpy(own_ + ownLength_, ownPiece.data(), n);
+        ownLength_ += n;
+        if (comma == std::string_view::npos) return;
+        seenComma_ = true;
+        piece.remove_prefix(comma + 1);
+    }
+    const std::size_t kept = std::min<std::uint64_t>(partnerLength_, sizeof partner_);
+    const std::size_t n = std::min(sizeof partner_ - kept, piece.size());
+    std::memcpy(partner_ + kept, piece.data(), n);
+    partnerLength_ += piece.size();
+}
+
+std::string_view PartialLine::Equivalent() {
+    // Without a comma the contents do not matter, only that none is there.
+    if (!seenComma_) return {own_, std::min(ownLength_, kKept - 1)};
+    std::size_t n = 0;
+    std::memcpy(equivalent_, own_, ownLength_);
+    n += ownLength_;
+    equivalent_[n++] = ',';
+    const std::uint64_t partner = partnerLength_ - (last_ == '\r' ? 1 : 0);
+    if (partner < kKept) {
+        std::memcpy(equivalent_ + n, partner_, partner);
+        n += partner;
+    } else {
+        // Too long to be a birthdate: any kKept bytes that cannot lose a trailing CR will do.
+        std::memset(equivalent_ + n, '#', kKept);
+        n += kKept;
+    }
+    return {equivalent_, n};
+}
+
+void PartialLine::Clear() {
+    length_ = 0;
+    seenComma_ = false;
+    ownLength_ = 0;
+    partnerLength_ = 0;
+    last_ = 0;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// A reading's fields as JSON members (without the enclosing braces).
+
+#include <string>
+
+#include "reading/full_reading.h"
+
+// "score", "year_match" and "verdict" of an accepted reading.
+void AppendResultFields(const PairReading& result, std::string& out);
+
+// "error" with the entry dialog's message for a rejected reading.
+void AppendErrorField(std::string_view message, std::string& out);
