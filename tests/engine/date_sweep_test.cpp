@@ -1,0 +1,286 @@
+// Properties over every date of the century and over a large sample of pairs.
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <random>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "entry/date_rules.h"
+#include "reading/pair_rules.h"
+
+namespace {
+
+namespace chr = std::chrono;
+
+// The lunar new year of each year from 1900, as the almanac lists it.
+constexpr std::array<std::string_view, 100> kNewYear = {
+    // clang-format off
+    /* 1900 */ "Jan 31", "Feb 19", "Feb  8", "Jan 29", "Feb 16", "Feb  4", "Jan 25", "Feb 13", "Feb  2", "Jan 22",
+    /* 1910 */ "Feb 10", "Jan 30", "Feb 18", "Feb  6", "Jan 26", "Feb 14", "Feb  3", "Jan 23", "Feb 11", "Feb  1",
+    /* 1920 */ "Feb 20", "Feb  8", "Jan 28", "Feb 16", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 23", "Feb 10",
+    /* 1930 */ "Jan 30", "Feb 17", "Feb  6", "Jan 26", "Feb 14", "Feb  4", "Jan 24", "Feb 11", "Jan 31", "Feb 19",
+    /* 1940 */ "Feb  8", "Jan 27", "Feb 15", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 22", "Feb 10", "Jan 29",
+    /* 1950 */ "Feb 17", "Feb  6", "Jan 27", "Feb 14", "Feb  3", "Jan 24", "Feb 12", "Jan 31", "Feb 18", "Feb  8",
+    /* 1960 */ "Jan 28", "Feb 15", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 21", "Feb  9", "Jan 30", "Feb 17",
+    /* 1970 */ "Feb  6", "Jan 27", "Feb 15", "Feb  3", "Jan 23", "Feb 11", "Jan 31", "Feb 18", "Feb  7", "Jan 28",
+    /* 1980 */ "Feb 16", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Feb 20", "Feb  9", "Jan 29", "Feb 17", "Feb  6",
+    /* 1990 */ "Jan 27", "Feb 15", "Feb  4", "Jan 23", "Feb 10", "Jan 31", "Feb 19", "Feb  7", "Jan 28", "Feb 16",
+    // clang-format on
+};
+
+struct Ymd {
+    int year, month, day;
+};
+
+// Day of the year as month * 100 + day, enough to compare dates within one year.
+int MonthDay(int month, int day) {
+    return month * 100 + day;
+}
+
+int NewYearOf(int year) {
+    const std::string_view s = kNewYear[year - 1900];
+    const int month = s.substr(0, 3) == "Jan" ? 1 : 2;
+    return MonthDay(month, std::stoi(std::string(s.substr(4))));
+}
+
+int AnimalOfLunarYear(int lunarYear) {
+    return ((lunarYear - 1902) % 12 + 12) % 12 + 1;
+}
+
+int ExpectedAnimal(const Ymd& d) {
+    const bool before = MonthDay(d.month, d.day) < NewYearOf(d.year);
+    return AnimalOfLunarYear(before ? d.year - 1 : d.year);
+}
+
+// The first day of each sign, from sign 1 on.
+constexpr int kSignStart[12][2] = {{3, 21}, {4, 20},  {5, 21},  {6, 21},  {7, 23}, {8, 23},
+                                   {9, 23}, {10, 23}, {11, 22}, {12, 22}, {1, 20}, {2, 20}};
+
+int ExpectedSign(const Ymd& d) {
+    // The sign whose start is the latest one on or before the date; early January belongs to
+    // the sign that began in the December before.
+    int best = 10;
+    int bestStart = -1;
+    for (int s = 0; s < 12; ++s) {
+        const int start = MonthDay(kSignStart[s][0], kSignStart[s][1]);
+        if (start <= MonthDay(d.month, d.day) && start > bestStart) {
+            best = s + 1;
+            bestStart = start;
+        }
+    }
+    return best;
+}
+
+int DigitalRoot(std::string_view digits) {
+    int sum = 0;
+    for (char c : digits)
+        sum += c - '0';
+    return sum < 10 ? sum : DigitalRoot(std::to_string(sum));
+}
+
+int ExpectedDayNumber(const Ymd& d) {
+    return DigitalRoot(std::to_string(d.day));
+}
+
+int ExpectedBirthNumber(const Ymd& d) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d%02d%04d", d.month, d.day, d.year);
+    return DigitalRoot(digits);
+}
+
+bool IsCalendarDate(int year, int month, int day) {
+    return chr::year_month_day{chr::year{year}, chr::month{static_cast<unsigned>(month)},
+                               chr::day{static_cast<unsigned>(day)}}
+        .ok();
+}
+
+std::vector<Ymd> EveryDateOfTheCentury() {
+    std::vector<Ymd> dates;
+    for (chr::sys_days day = chr::year{1901} / 1 / 1; day <= chr::year{1999} / 12 / 31;
+         day += chr::days{1}) {
+        const chr::year_month_day ymd{day};
+        dates.push_back({int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}),
+                         static_cast<int>(unsigned{ymd.day()})});
+    }
+    return dates;
+}
+
+const std::vector<Ymd>& AllDates() {
+    static const std::vector<Ymd> dates = EveryDateOfTheCentury();
+    return dates;
+}
+
+using Spelling = std::string (*)(const Ymd&);
+
+template <typename... Args>
+std::string Format(const char* format, Args... args) {
+    char text[kBirthdateBufferSize];
+    std::snprintf(text, sizeof text, format, args...);
+    return text;
+}
+
+constexpr Spelling kSpellings[] = {
+    [](const Ymd& d) { return Format("%02d/%02d/%02d", d.month, d.day, d.year % 100); },
+    [](const Ymd& d) { return Format("%d/%d/%d", d.month, d.day, d.year); },
+    [](const Ymd& d) { return Format(" %d / %d / %d ", d.month, d.day, d.year % 100); },
+    [](const Ymd& d) { return Format("\t%03d/\t%d/%05d\r\n", d.month, d.day, d.year); },
+};
+
+PersonSigns SignsOf(const std::string& text) {
+    BirthdateBuffer buffer{};
+    text.copy(buffer, kBirthdateBufferSize - 1);
+    return DerivePersonSigns(ParseBirthdate(buffer));
+}
+
+TEST(EveryDate, CenturyHasAllItsDays) {
+    EXPECT_EQ(AllDates().size(), 99u * 365u + 24u);  // 1904 to 1996: 24 leap years
+}
+
+TEST(EveryDate, AcceptedInEverySpelling) {
+    for (const Ymd& d : AllDates()) {
+        for (Spelling spell : kSpellings) {
+            const std::string text = spell(d);
+            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect), EntryCheck::Accepted)
+                << '"' << text << '"';
+        }
+    }
+}
+
+TEST(EveryDate, ParsesToItsMonthDayAndYear) {
+    for (const Ymd& d : AllDates()) {
+        for (Spelling spell : kSpellings) {
+            const BirthDate parsed = SignsOf(spell(d)).Date;
+            ASSERT_EQ(parsed, (BirthDate{static_cast<std::int16_t>(d.month),
+                                         static_cast<std::int16_t>(d.day),
+                                         static_cast<std::int16_t>(d.year)}))
+                << '"' << spell(d) << '"';
+        }
+    }
+}
+
+TEST(EveryDate, DerivesTheExpectedNumbers) {
+    for (const Ymd& d : AllDates()) {
+        const PersonSigns p = SignsOf(kSpellings[0](d));
+        const std::string what = kSpellings[1](d);
+        ASSERT_EQ(p.WesternSign, ExpectedSign(d)) << what;
+        ASSERT_EQ(p.LunarAnimal, ExpectedAnimal(d)) << what;
+        ASSERT_EQ(p.DayNumber, ExpectedDayNumber(d)) << what;
+        ASSERT_EQ(p.BirthNumber, ExpectedBirthNumber(d)) << what;
+    }
+}
+
+TEST(EveryDate, AllSpellingsGiveIdenticalSigns) {
+    for (const Ymd& d : AllDates()) {
+        const PersonSigns first = SignsOf(kSpellings[0](d));
+        for (Spelling spell : kSpellings)
+            ASSERT_EQ(SignsOf(spell(d)), first) << '"' << spell(d) << '"';
+    }
+}
+
+TEST(EveryDate, AcceptedExactlyWhenItIsOnTheCalendar) {
+    for (int year = 1901; year <= 1999; ++year) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                const EntryCheck expected =
+                    month >= 1 && month <= 12 && day >= 1 && IsCalendarDate(year, month, day)
+                        ? EntryCheck::Accepted
+                        : EntryCheck::OwnIncorrect;
+                const Ymd d{year, month, day};
+                for (Spelling spell : {kSpellings[0], kSpellings[1]}) {
+                    ASSERT_EQ(CheckBirthdate(spell(d), EntryCheck::OwnIncorrect), expected)
+                        << '"' << spell(d) << '"';
+                }
+            }
+        }
+    }
+}
+
+TEST(EveryDate, FebruaryTwentyNinthOnlyInLeapYears) {
+    int leapYears = 0;
+    for (int year = 1901; year <= 1999; ++year) {
+        const bool leap = chr::year{year}.is_leap();
+        leapYears += leap;
+        EXPECT_EQ(CheckBirthdate(Format("2/29/%d", year), EntryCheck::OwnIncorrect),
+                  leap ? EntryCheck::Accepted : EntryCheck::OwnIncorrect)
+            << year;
+    }
+    EXPECT_EQ(leapYears, 24);
+}
+
+class PairSample : public testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        signs_ = new std::vector<PersonSigns>();
+        for (const Ymd& d : AllDates())
+            signs_->push_back(SignsOf(kSpellings[1](d)));
+    }
+    static void TearDownTestSuite() {
+        delete signs_;
+        signs_ = nullptr;
+    }
+    static std::vector<PersonSigns>* signs_;
+};
+
+std::vector<PersonSigns>* PairSample::signs_ = nullptr;
+
+TEST_F(PairSample, SwappingThePersonsChangesNothing) {
+    std::mt19937_64 random(0x5eed'1994'0521ULL);
+    std::uniform_int_distribution<std::size_t> pick(0, signs_->size() - 1);
+    std::array<int, 7> scores{};
+    for (int i = 0; i < 1'000'000; ++i) {
+        const PersonSigns& p1 = (*signs_)[pick(random)];
+        const PersonSigns& p2 = (*signs_)[pick(random)];
+        PairReading forward;
+        PairReading backward;
+        PairTrace f;
+        PairTrace b;
+        ApplyPairRules(p1, p2, forward, &f);
+        ApplyPairRules(p2, p1, backward, &b);
+
+        ASSERT_EQ(forward.Score, backward.Score) << i;
+        ASSERT_EQ(forward.YearMatch, backward.YearMatch) << i;
+        ASSERT_EQ(f.SignVerdict, b.SignVerdict) << i;
+        ASSERT_EQ(f.PairGrade, b.PairGrade) << i;
+        ASSERT_EQ(f.DayAffinityA, b.DayAffinityB) << i;
+        ASSERT_EQ(f.DayAffinityB, b.DayAffinityA) << i;
+
+        ASSERT_GE(forward.Score, kMinScore);
+        ASSERT_LE(forward.Score, kMaxScore);
+        ASSERT_GE(f.RunningScore, kMinScore);
+        ASSERT_LE(f.RunningScore, kMaxScore);
+        ASSERT_EQ(forward.Score, f.RunningScore + f.TallyChange + f.YearMatchPenalty);
+        ASSERT_TRUE(forward.YearMatch == kCompatible || forward.YearMatch == kIncompatible ||
+                    forward.YearMatch == kNoVerdict);
+        ++scores[forward.Score - kMinScore];
+    }
+    for (int s = kMinScore; s <= kMaxScore; ++s)
+        EXPECT_GT(scores[s - kMinScore], 0) << "score " << s << " never occurred";
+}
+
+TEST_F(PairSample, YearMatchFollowsTheAnimalsAlone) {
+    std::mt19937 random(1960);
+    std::uniform_int_distribution<std::size_t> pick(0, signs_->size() - 1);
+    for (int i = 0; i < 100'000; ++i) {
+        const PersonSigns& p1 = (*signs_)[pick(random)];
+        const PersonSigns& p2 = (*signs_)[pick(random)];
+        PairReading reading;
+        PairTrace trace;
+        ApplyPairRules(p1, p2, reading, &trace);
+        const char animals = AnimalPairVerdict(p1.LunarAnimal, p2.LunarAnimal);
+        ASSERT_EQ(reading.YearMatch, animals);
+        ASSERT_EQ(trace.AnimalChange, animals == kCompatible     ? 1
+                                      : animals == kIncompatible ? -1
+                                                                 : 0);
+        ASSERT_EQ(trace.YearMatchPenalty,
+                  trace.RunningScore == -1 && trace.PairGrade == 'd' && animals == kIncompatible
+                      ? -1
+                      : 0);
+    }
+}
+
+}  // namespace
