@@ -74,15 +74,22 @@ void AppendHead(std::uint64_t lineNumber, std::string& out) {
 
 }  // namespace
 
-bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out) {
+bool SplitBatchLine(std::string_view line, BatchFields& fields) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    AppendHead(lineNumber, out);
     const auto comma = line.find(',');
-    if (comma == std::string_view::npos) {
+    if (comma == std::string_view::npos) return false;
+    fields = {line.substr(0, comma), line.substr(comma + 1)};
+    return true;
+}
+
+bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out) {
+    AppendHead(lineNumber, out);
+    BatchFields fields;
+    if (!SplitBatchLine(line, fields)) {
         out += TheTails().missingComma;
         return false;
     }
-    const FullReading reading = ReadBirthdates(line.substr(0, comma), line.substr(comma + 1));
+    const FullReading reading = ReadBirthdates(fields.own, fields.partner);
     if (reading.check != EntryCheck::Accepted) {
         out += ErrorTailFor(reading.check);
         return false;

@@ -9,6 +9,14 @@
 inline constexpr std::string_view kMissingCommaMessage =
     "Expected two birthdates separated by a comma";
 
+struct BatchFields {
+    std::string_view own;
+    std::string_view partner;
+};
+
+// Drops a trailing CR and splits at the first comma; false when the line has none.
+bool SplitBatchLine(std::string_view line, BatchFields& fields);
+
 // Appends one JSON object and '\n' for one input line (given without its '\n'); true when it was a
 // valid reading.
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out);

@@ -1,0 +1,9 @@
+#pragma once
+// Writing a whole file so that it either appears complete or not at all.
+
+#include <string>
+#include <string_view>
+
+// Writes `data` to a temporary file in the same folder, syncs it and renames it to `path`.
+// On failure nothing is left behind and `reason` says why.
+bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& reason);

@@ -1,0 +1,121 @@
+#include "cli/batch_stream.h"
+
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+#include "cli/batch_explained.h"
+
+namespace {
+
+constexpr std::size_t kReadSize = 1 << 20;
+constexpr std::size_t kFlushAt = 1 << 19;
+
+using LineFunction = bool (*)(std::string_view, std::uint64_t, std::string&);
+
+void Report(const char* what) {
+    std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
+}
+
+bool WriteAll(int fd, std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(fd, data.data(), data.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+class BatchRun {
+  public:
+    BatchRun(int outFd, LineFunction lineFunction) : outFd_(outFd), lineFunction_(lineFunction) {
+        out_.reserve(kFlushAt + kReadSize / 8);
+    }
+
+    // Takes one chunk of input; false when the output could not be written.
+    bool Feed(std::string_view chunk) {
+        for (;;) {
+            const void* found = std::memchr(chunk.data(), '\n', chunk.size());
+            if (found == nullptr) break;
+            const auto end =
+                static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
+            EndLine(chunk.substr(0, end));
+            chunk.remove_prefix(end + 1);
+            if (out_.size() >= kFlushAt && !Flush()) return false;
+        }
+        // What is left belongs to a line that the next chunk goes on with.
+        if (!chunk.empty()) {
+            partial_.Append(chunk);
+            inPartial_ = true;
+        }
+        return true;
+    }
+
+    bool Finish() {
+        if (inPartial_) EndLine({});
+        return Flush();
+    }
+
+    bool AllValid() const { return allValid_; }
+
+  private:
+    void EndLine(std::string_view rest) {
+        std::string_view line = rest;
+        if (inPartial_) {
+            partial_.Append(rest);
+            line = partial_.Equivalent();
+        }
+        allValid_ &= lineFunction_(line, ++lineNumber_, out_);
+        if (inPartial_) {
+            partial_.Clear();
+            inPartial_ = false;
+        }
+    }
+
+    bool Flush() {
+        const bool written = WriteAll(outFd_, out_);
+        out_.clear();
+        return written;
+    }
+
+    int outFd_;
+    LineFunction lineFunction_;
+    std::string out_;
+    PartialLine partial_;
+    bool inPartial_ = false;
+    bool allValid_ = true;
+    std::uint64_t lineNumber_ = 0;
+};
+
+}  // namespace
+
+int RunBatch(int inFd, int outFd, bool explain) {
+    BatchRun run(outFd, explain ? AppendBatchLineExplained : AppendBatchLine);
+    const auto buffer = std::make_unique<char[]>(kReadSize);
+    for (;;) {
+        const ssize_t n = ::read(inFd, buffer.get(), kReadSize);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) {
+            Report("cannot read standard input");
+            run.Finish();
+            return 1;
+        }
+        if (n == 0) break;
+        if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) {
+            Report("cannot write standard output");
+            return 1;
+        }
+    }
+    if (!run.Finish()) {
+        Report("cannot write standard output");
+        return 1;
+    }
+    return run.AllValid() ? 0 : 1;
+}

@@ -1,0 +1,128 @@
+#include <array>
+#include <cstdio>
+#include <initializer_list>
+
+#include "cli/explain.h"
+#include "reading/sign_names.h"
+#include "result/verdict.h"
+
+namespace {
+
+constexpr std::array<std::size_t, 3> kWidths = {26, 18, 8};  // the last column is free
+
+void AppendPadded(std::string_view text, std::size_t width, std::string& out) {
+    out += text;
+    if (text.size() < width) out.append(width - text.size(), ' ');
+}
+
+// A label and up to three cells in their columns; trailing blanks are dropped.
+void AppendRow(std::initializer_list<std::string_view> cells, std::string& out) {
+    std::size_t column = 0;
+    for (std::string_view cell : cells) {
+        if (column < kWidths.size()) {
+            AppendPadded(cell, kWidths[column++], out);
+        } else {
+            out += cell;
+        }
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    out += '\n';
+}
+
+std::string Numbered(int number, std::string_view name) {
+    return std::to_string(number) + " " + std::string(name);
+}
+
+std::string DateOf(const BirthDate& d) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
+    return text;
+}
+
+std::string VerdictWord(char verdict) {
+    if (verdict == kCompatible) return "c (compatible)";
+    if (verdict == kIncompatible) return "i (incompatible)";
+    return "none";
+}
+
+void AppendPersons(const FullReading& r, std::string& out) {
+    const PersonSigns& a = r.person1;
+    const PersonSigns& b = r.person2;
+    AppendRow({"", "You", "Partner"}, out);
+    AppendRow({"Birthdate", DateOf(a.Date), DateOf(b.Date)}, out);
+    AppendRow({"Western sign", Numbered(a.WesternSign, WesternSignName(a.WesternSign)),
+               Numbered(b.WesternSign, WesternSignName(b.WesternSign))},
+              out);
+    AppendRow({"Lunar animal", Numbered(a.LunarAnimal, LunarAnimalName(a.LunarAnimal)),
+               Numbered(b.LunarAnimal, LunarAnimalName(b.LunarAnimal))},
+              out);
+    AppendRow({"Day number", std::to_string(a.DayNumber), std::to_string(b.DayNumber)}, out);
+    AppendRow({"Birth number", std::to_string(a.BirthNumber), std::to_string(b.BirthNumber)}, out);
+}
+
+void AppendRules(const FullReading& r, std::string& out) {
+    const PairTrace& t = r.trace;
+    const int afterA = t.AnimalChange + t.DayAffinityA;
+    const int afterTally = t.RunningScore + t.TallyChange;
+    AppendRow({"Rule", "Value", "Change", "Score"}, out);
+    AppendRow({"Sign verdict", VerdictWord(t.SignVerdict)}, out);
+    AppendRow({"Animal rule", VerdictWord(r.result.YearMatch), Signed(t.AnimalChange),
+               Signed(t.AnimalChange)},
+              out);
+    AppendRow({"Day affinity you>partner", Signed(t.DayAffinityA), Signed(t.DayAffinityA),
+               Signed(afterA)},
+              out);
+    AppendRow({"Day affinity partner>you", Signed(t.DayAffinityB), Signed(t.DayAffinityB),
+               Signed(t.RunningScore)},
+              out);
+    AppendRow({"Running score", "", "", Signed(t.RunningScore)}, out);
+    AppendRow({"Grade", std::string_view(&t.PairGrade, 1)}, out);
+    AppendRow({"Tally", "", Signed(t.TallyChange), Signed(afterTally)}, out);
+    if (t.YearMatchPenalty != 0) {
+        AppendRow({"Incompatible lunar years", "", Signed(t.YearMatchPenalty),
+                   Signed(afterTally + t.YearMatchPenalty)},
+                  out);
+    }
+}
+
+void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out) {
+    const VerdictLines lines = VerdictFor(r.result.Score, r.result.YearMatch);
+    const std::string partners = " of " + std::to_string(rank.partners);
+    AppendRow({"Final score", "", "", Signed(r.result.Score)}, out);
+    AppendRow({"Verdict", lines.first}, out);
+    if (!lines.second.empty()) AppendRow({"", lines.second}, out);
+    AppendRow({"Lunar years", VerdictWord(r.result.YearMatch)}, out);
+    AppendRow({"Partners scoring lower", Percent(rank.lower, rank.partners),
+               std::to_string(rank.lower) + partners},
+              out);
+    AppendRow({"Partners scoring the same", Percent(rank.same, rank.partners),
+               std::to_string(rank.same) + partners},
+              out);
+    out += "(among all partner birthdates from 1901-01-01 to 1999-12-31)\n";
+}
+
+}  // namespace
+
+std::string Signed(int value) {
+    std::string text = value > 0 ? "+" : "";
+    text += std::to_string(value);
+    return text;
+}
+
+std::string Percent(std::uint32_t part, std::uint32_t whole) {
+    char text[16];
+    const double share = whole == 0 ? 0.0 : 100.0 * part / whole;
+    std::snprintf(text, sizeof text, "%.1f%%", share);
+    return text;
+}
+
+std::string ExplainText(const FullReading& reading, const ScoreRank& rank) {
+    std::string out;
+    AppendPersons(reading, out);
+    out += '\n';
+    AppendRules(reading, out);
+    out += '\n';
+    AppendOutcome(reading, rank, out);
+    return out;
+}

@@ -1,0 +1,39 @@
+#pragma once
+// What --help, --version and a usage error print.
+
+#include <string_view>
+
+#include "cli/cli_config.h"
+
+inline constexpr std::string_view kUsage =
+    "Usage: pairlore-cli [--explain] [--json] [--png FILE] YOUR_DATE PARTNER_DATE\n"
+    "       pairlore-cli --batch [--explain] < LINES\n";
+
+inline constexpr std::string_view kHelp =
+    "Tells how well two people match, judged from their birthdates.\n"
+    "\n"
+    "Birthdates are month/day/year, as in 05/21/94; two-digit years are 19YY, and the\n"
+    "years 1901 to 1999 are accepted.\n"
+    "\n"
+    "  --explain    show the worked reading: signs, animals, numbers, every rule's value,\n"
+    "               and how the score ranks among all partner birthdates\n"
+    "  --json       print the reading as one JSON object\n"
+    "  --batch      read \"YOUR_DATE,PARTNER_DATE\" lines from standard input and print\n"
+    "               one JSON object per line\n"
+    "  --png FILE   also write the result picture to FILE\n"
+    "  --help       show this help and exit\n"
+    "  --version    show the version and exit\n"
+    "\n"
+    "Exit status: 0 for a reading (with --batch: every line valid), 1 for a rejected\n"
+    "birthdate (with --batch: any line rejected) or a file that cannot be written,\n"
+    "2 for a wrong command line.\n";
+
+inline constexpr std::string_view kVersion =
+    "pairlore-cli " PAIRLORE_CLI_VERSION
+    "\n"
+    "Copyright (c) 2026 The Pairlore developers\n"
+    "License MIT: <https://opensource.org/licenses/MIT>\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
+
+inline constexpr std::string_view kTryHelp = "Try 'pairlore-cli --help' for more information.\n";

@@ -1,0 +1,69 @@
+#include "cli/png_loader.h"
+
+#include <dlfcn.h>
+#include <unistd.h>
+
+#include <array>
+#include <climits>
+
+#include "cli/cli_config.h"
+#include "cli/png_module.h"
+
+namespace {
+
+std::string ExecutableFolder() {
+    std::array<char, PATH_MAX> path{};
+    const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
+    if (n <= 0) return ".";
+    std::string exe(path.data(), static_cast<std::size_t>(n));
+    const auto slash = exe.rfind('/');
+    return slash == std::string::npos ? "." : exe.substr(0, slash);
+}
+
+std::string LoaderError() {
+    const char* message = ::dlerror();
+    return message != nullptr ? message : "unknown error";
+}
+
+void AppendBytes(void* context, const char* data, std::size_t size) {
+    static_cast<std::string*>(context)->append(data, size);
+}
+
+void* OpenModule(std::string& error) {
+    const std::string folder = ExecutableFolder();
+    for (const bool installed : {true, false}) {
+        const std::string path = PngModulePath(folder, installed);
+        if (::access(path.c_str(), F_OK) != 0) continue;
+        if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+        error = LoaderError();
+        return nullptr;
+    }
+    error = "the picture module " PAIRLORE_PNG_MODULE_NAME " is not installed";
+    return nullptr;
+}
+
+}  // namespace
+
+std::string PngModulePath(const std::string& exeFolder, bool installedLayout) {
+    return exeFolder + "/" +
+           (installedLayout ? PAIRLORE_PNG_MODULE_INSTALLED : PAIRLORE_PNG_MODULE_BUILD);
+}
+
+bool PaintResultPng(const PairReading& result, std::string& png, std::string& error) {
+    void* module = OpenModule(error);
+    if (module == nullptr) return false;
+    const auto paint =
+        reinterpret_cast<PairlorePaintResultPng>(::dlsym(module, kPaintResultPngSymbol));
+    if (paint == nullptr) {
+        error = LoaderError();
+        return false;
+    }
+    std::array<char, 256> message{};
+    if (paint(result.Score, result.YearMatch, AppendBytes, &png, message.data(), message.size()) !=
+        0) {
+        error = message.data();
+        return false;
+    }
+    // The module stays loaded: Qt does not take kindly to being unloaded in a running process.
+    return true;
+}

@@ -1,0 +1,25 @@
+#pragma once
+// How one score ranks among the scores of every possible partner for the same own date.
+
+#include <array>
+#include <cstdint>
+#include <span>
+
+#include "reading/pair_rules.h"
+
+inline constexpr int kScoreCount = kMaxScore - kMinScore + 1;
+
+// Every birthdate from 1901-01-01 to 1999-12-31 that the entry rules accept, derived once.
+std::span<const PersonSigns> AllPartnerSigns();
+
+// How many of all partners give each score, index score - kMinScore.
+using ScoreHistogram = std::array<std::uint32_t, kScoreCount>;
+ScoreHistogram PartnerScores(const PersonSigns& own);
+
+struct ScoreRank {
+    std::uint32_t partners = 0;
+    std::uint32_t lower = 0;  // partners whose score is below this one
+    std::uint32_t same = 0;   // partners with exactly this score
+};
+
+ScoreRank RankOf(const ScoreHistogram& histogram, int score);
