@@ -262,7 +262,7 @@ TEST_F(PairSample, SwappingThePersonsChangesNothing) {
         EXPECT_GT(scores[s - kMinScore], 0) << "score " << s << " never occurred";
 }
 
-TEST_F(PairSample, YearMatchFollowsTheAnimalsAlone) {
+TEST_F(PairSample, EachStepFollowsItsRule) {
     std::mt19937 random(1960);
     std::uniform_int_distribution<std::size_t> pick(0, signs_->size() - 1);
     for (int i = 0; i < 100'000; ++i) {
@@ -276,6 +276,13 @@ TEST_F(PairSample, YearMatchFollowsTheAnimalsAlone) {
         ASSERT_EQ(trace.AnimalChange, animals == kCompatible     ? 1
                                       : animals == kIncompatible ? -1
                                                                  : 0);
+        ASSERT_EQ(trace.SignVerdict, SignPairVerdict(p1.WesternSign, p2.WesternSign));
+        ASSERT_EQ(trace.DayAffinityA, DayAffinity(p1, p2));
+        ASSERT_EQ(trace.DayAffinityB, DayAffinity(p2, p1));
+        ASSERT_EQ(trace.RunningScore, trace.AnimalChange + trace.DayAffinityA + trace.DayAffinityB);
+        ASSERT_EQ(trace.PairGrade, PairGradeOf(p1.BirthNumber, p2.BirthNumber));
+        ASSERT_EQ(trace.TallyChange,
+                  TallyChange(trace.RunningScore, trace.PairGrade, trace.SignVerdict));
         ASSERT_EQ(trace.YearMatchPenalty,
                   trace.RunningScore == -1 && trace.PairGrade == 'd' && animals == kIncompatible
                       ? -1
