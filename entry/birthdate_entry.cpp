@@ -1,0 +1,16 @@
+#include "entry/birthdate_entry.h"
+
+#include <string>
+
+#include "entry/date_rules.h"
+#include "platform/user.h"
+#include "reading/birth_date.h"
+
+bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer) {
+    GetDlgItemText(dialog, kOwnBirthdateId, ownBuffer, kBirthdateBufferSize);
+    GetDlgItemText(dialog, kPartnerBirthdateId, partnerBuffer, kBirthdateBufferSize);
+    const EntryCheck check = CheckBirthdates(ownBuffer, partnerBuffer);
+    if (check == EntryCheck::Accepted) return true;
+    MessageBox(dialog, std::string(EntryMessage(check)).c_str(), "Input Error", MB_OK);
+    return false;
+}

@@ -1,0 +1,30 @@
+#include "app/tcalc.h"
+#include "entry/tdiaw.h"
+#include "entry/tdiaw2.h"
+#include "platform/application.h"
+#include "reading/birth_date.h"
+#include "reading/pair_rules.h"
+#include "reading/person_signs.h"
+#include "result/tdiasub.h"
+
+void TCalc::comp() {
+    Score = 0;
+    YearMatch = kNoVerdict;
+    BirthdateBuffer PartnerBirthdate;
+
+    TDialog* entry = nullptr;
+    if (YourBirthdate[0] == '\0') {
+        entry = new Tdiaw(this, "DIALOG_2", YourBirthdate, PartnerBirthdate);
+    } else {
+        entry = new Tdiaw2(this, "DIALOG_4", YourBirthdate, PartnerBirthdate);
+    }
+    if (GetModule()->ExecDialog(entry) != 1) return;
+
+    const BirthDate ownDate = ParseBirthdate(YourBirthdate);
+    const BirthDate partnerDate = ParseBirthdate(PartnerBirthdate);
+    const PersonSigns person1 = DerivePersonSigns(ownDate);
+    const PersonSigns person2 = DerivePersonSigns(partnerDate);
+    ApplyPairRules(person1, person2, *this);
+
+    GetModule()->ExecDialog(new Tdiasub(this, "DIALOG_3"));
+}

@@ -1,0 +1,17 @@
+#include "resources/program_resources.h"
+
+#include <array>
+
+const ResourceTable& ProgramResources() {
+    // Built on first use, so the pieces from the other files are initialised by then.
+    static const std::array<DialogTemplate, 5> dialogs = {
+        kMainWindowTemplate, kEntryTemplate, kResultTemplate, kEntryWithOwnTemplate, kAboutTemplate,
+    };
+    static const std::array<IconImage, 3> icons = {kEmblemIcon, kHeartIcon, kStarIcon};
+    static const ResourceTable table = {
+        .dialogs = dialogs,
+        .icons = icons,
+        .systemFont = ":/pairlore/fonts/LiberationSans-Regular.ttf",
+    };
+    return table;
+}
