@@ -127,12 +127,12 @@ std::string_view PartialLine::Equivalent() {
     std::memcpy(equivalent_, own_, ownLength_);
     n += ownLength_;
     equivalent_[n++] = ',';
-    const std::uint64_t partner = partnerLength_ - (last_ == '\r' ? 1 : 0);
-    if (partner < kKept) {
-        std::memcpy(equivalent_ + n, partner_, partner);
-        n += partner;
+    if (partnerLength_ <= sizeof partner_) {
+        // Kept whole, trailing CR included: AppendBatchLine drops it as it would have.
+        std::memcpy(equivalent_ + n, partner_, partnerLength_);
+        n += partnerLength_;
     } else {
-        // Too long to be a birthdate: any kKept bytes that cannot lose a trailing CR will do.
+        // Too long to be a birthdate even without a CR: any kKept other bytes will do.
         std::memset(equivalent_ + n, '#', kKept);
         n += kKept;
     }

@@ -41,5 +41,5 @@ class PartialLine {
     char own_[kKept] = {};
     char partner_[kKept + 1] = {};  // room for a trailing CR after a full field
     char last_ = 0;
-    char equivalent_[2 * kKept + 1] = {};
+    char equivalent_[2 * kKept + 2] = {};
 };

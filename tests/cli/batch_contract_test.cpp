@@ -1,0 +1,231 @@
+// --batch through the real program: one object per line, in order, whatever the lines hold.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "json_value.h"
+#include "reading/full_reading.h"
+#include "result/verdict.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr std::string_view kComma = "Expected two birthdates separated by a comma";
+
+ProgramResult Batch(std::string_view input, std::vector<std::string> extra = {}) {
+    std::vector<std::string> args = {PAIRLORE_CLI, "--batch"};
+    args.insert(args.end(), extra.begin(), extra.end());
+    return RunProgram(args, input);
+}
+
+std::vector<std::string> SplitOutput(const std::string& out) {
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < out.size()) {
+        const std::size_t end = out.find('\n', start);
+        if (end == std::string::npos) {
+            ADD_FAILURE() << "output does not end with a newline";
+            break;
+        }
+        lines.push_back(out.substr(start, end - start));
+        start = end + 1;
+    }
+    return lines;
+}
+
+// What one line must give, worked out here from the engine and the entry messages.
+struct Expected {
+    std::string error;  // empty for a reading
+    int score = 0;
+    char yearMatch = 0;
+};
+
+Expected ExpectedFor(std::string line) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    const auto comma = line.find(',');
+    if (comma == std::string::npos) return {std::string(kComma)};
+    const FullReading r = ReadBirthdates(std::string_view(line).substr(0, comma),
+                                         std::string_view(line).substr(comma + 1));
+    if (r.check != EntryCheck::Accepted) return {std::string(EntryMessage(r.check))};
+    return {"", r.result.Score, r.result.YearMatch};
+}
+
+void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected& e) {
+    const auto v = ParseJson(outLine);
+    ASSERT_TRUE(v.has_value()) << outLine;
+    ASSERT_EQ(v->kind, JsonValue::Kind::Object);
+    ASSERT_NE(v->Find("line"), nullptr);
+    EXPECT_EQ(v->Find("line")->number, static_cast<double>(number));
+    if (!e.error.empty()) {
+        ASSERT_NE(v->Find("error"), nullptr) << outLine;
+        EXPECT_EQ(v->Find("error")->text, e.error);
+        EXPECT_EQ(v->Find("score"), nullptr);
+        return;
+    }
+    ASSERT_NE(v->Find("score"), nullptr) << outLine;
+    EXPECT_EQ(v->Find("score")->number, e.score);
+    const JsonValue* ym = v->Find("year_match");
+    ASSERT_NE(ym, nullptr);
+    if (e.yearMatch == 0) {
+        EXPECT_EQ(ym->kind, JsonValue::Kind::Null);
+    } else {
+        EXPECT_EQ(ym->text, std::string(1, e.yearMatch));
+    }
+    const VerdictLines lines = VerdictFor(e.score, e.yearMatch);
+    const JsonValue* verdict = v->Find("verdict");
+    ASSERT_NE(verdict, nullptr);
+    ASSERT_EQ(verdict->items.size(), lines.second.empty() ? 1u : 2u);
+    EXPECT_EQ(verdict->items[0].text, lines.first);
+    if (!lines.second.empty()) {
+        EXPECT_EQ(verdict->items[1].text, lines.second);
+    }
+}
+
+// Runs `lines` joined by '\n' (with a final '\n' when asked) and checks every output line.
+void ExpectBatch(const std::vector<std::string>& lines, bool finalNewline) {
+    std::string input;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        input += lines[i];
+        if (i + 1 < lines.size() || finalNewline) input += '\n';
+    }
+    const ProgramResult r = Batch(input);
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    const std::vector<std::string> out = SplitOutput(r.out);
+    ASSERT_EQ(out.size(), lines.size());
+    bool allValid = true;
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const Expected e = ExpectedFor(lines[i]);
+        allValid &= e.error.empty();
+        SCOPED_TRACE("line " + std::to_string(i + 1));
+        ExpectLine(out[i], i + 1, e);
+    }
+    EXPECT_EQ(r.status, allValid ? 0 : 1);
+}
+
+TEST(BatchContractTest, OddLinesEachGetOneAnswer) {
+    const std::string big(3 << 20, '7');
+    const std::vector<std::string> lines = {
+        "05/21/94,01/15/60",
+        std::string("05/21/94\0,01/15/60", 18),
+        std::string("05/21/94,01/15/60\0", 18),
+        std::string("\0\0\0", 3),
+        "05/21/94,\xff\xfe\xc3(",
+        "\xe2\x82,\xed\xa0\x80",
+        big,
+        "05/21/94," + big,
+        big + ",05/21/94",
+        "05/21/94,01/15/60" + big,
+        big + ",",
+        "05/21/94 01/15/60",
+        "04/02/58,03/10/06\r",
+        "",
+        "\r",
+        ",",
+        "\"quoted\",\\back\\slash",
+        "\t\x01\x1f\x7f,\b",
+        "10/26/49,11/13/67",
+    };
+    ExpectBatch(lines, true);
+    ExpectBatch(lines, false);
+}
+
+TEST(BatchContractTest, MessagesAreTheEntryDialogs) {
+    const ProgramResult r = Batch("x\n,1/1/1\n05-21-94,1/1/1\n1/1/1,2/30/92\n1/1/1,1/1/2000\n");
+    const std::vector<std::string> out = SplitOutput(r.out);
+    ASSERT_EQ(out.size(), 5u);
+    const char* messages[] = {
+        "Expected two birthdates separated by a comma",
+        "Both fields must be filled in",
+        "Your Birthdate Entry is incorrect",
+        "His/Her Birthdate Entry is incorrect",
+        "Specify a date that falls between the years 1901 and 1999",
+    };
+    for (std::size_t i = 0; i < out.size(); ++i) {
+        const auto v = ParseJson(out[i]);
+        ASSERT_TRUE(v.has_value());
+        EXPECT_EQ(v->Find("error")->text, messages[i]);
+    }
+    EXPECT_EQ(r.status, 1);
+}
+
+TEST(BatchContractTest, EmptyInputGivesNothing) {
+    const ProgramResult r = Batch("");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(r.err.empty());
+}
+
+TEST(BatchContractTest, AllValidMeansStatusZero) {
+    const ProgramResult r = Batch("05/21/94,01/15/60\r\n1/1/1,12/31/99\n02/29/92,02/29/96");
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(SplitOutput(r.out).size(), 3u);
+}
+
+TEST(BatchContractTest, OneBadLineMeansStatusOne) {
+    const ProgramResult r = Batch("05/21/94,01/15/60\n02/29/93,1/1/1\n1/1/1,12/31/99\n");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(SplitOutput(r.out).size(), 3u);
+}
+
+// Many lines of every length, so that lines also straddle the program's reads.
+TEST(BatchContractTest, ManyLinesKeepTheirOrder) {
+    std::mt19937 random(3);
+    constexpr std::string_view kAlphabet = "0123456789///,, \r\tx";
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1), length(0, 60);
+    std::uniform_int_distribution<int> kind(0, 9);
+    std::vector<std::string> lines;
+    std::size_t total = 0;
+    while (total < (5u << 20)) {
+        std::string line;
+        if (kind(random) < 6) {
+            line = std::to_string(kind(random) + 1) + "/" + std::to_string(kind(random) + 10) +
+                   "/" + std::to_string(length(random) + 10) + ",0" +
+                   std::to_string(kind(random) + 1) + "/2" + std::to_string(kind(random)) + "/" +
+                   std::to_string(length(random) + 1901);
+        } else {
+            line.resize(length(random));
+            for (char& c : line)
+                c = kAlphabet[pick(random)];
+        }
+        total += line.size() + 1;
+        lines.push_back(std::move(line));
+    }
+    ExpectBatch(lines, true);
+}
+
+TEST(BatchContractTest, MemoryStaysFlatForAHugeLine) {
+    TemporaryFolder folder;
+    const std::string small = folder.Path() + "/small";
+    const std::string huge = folder.Path() + "/huge";
+    WriteWholeFile(small, "05/21/94,01/15/60\n");
+    WriteWholeFile(huge, "05/21/94," + std::string(64u << 20, '1') + "\n05/21/94,01/15/60\n");
+    const ProgramResult a = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, small);
+    const ProgramResult b = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, huge);
+    ASSERT_EQ(SplitOutput(b.out).size(), 2u);
+    EXPECT_EQ(b.status, 1);
+    // 64 MB went through; the program may hold a few of its buffers.
+    EXPECT_LT(b.maxResidentKb, a.maxResidentKb + 16 * 1024)
+        << a.maxResidentKb << " kB for one short line";
+}
+
+TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
+    const ProgramResult r =
+        Batch("05/21/94,01/15/60\nx\n11/20/27,07/11/42\n05/21/94,01/15/60", {"--explain"});
+    const std::vector<std::string> out = SplitOutput(r.out);
+    ASSERT_EQ(out.size(), 4u);
+    EXPECT_EQ(r.status, 1);
+    for (std::size_t i : {0u, 2u, 3u}) {
+        const auto v = ParseJson(out[i]);
+        ASSERT_TRUE(v.has_value()) << out[i];
+        EXPECT_EQ(v->Find("line")->number, static_cast<double>(i + 1));
+        for (const char* name : {"score", "year_match", "verdict", "person1", "person2",
+                                 "sign_verdict", "running_score", "grade", "rank"})
+            EXPECT_NE(v->Find(name), nullptr) << name;
+    }
+    EXPECT_EQ(ParseJson(out[1])->Find("error")->text, kComma);
+    EXPECT_EQ(out[0].substr(out[0].find(',')), out[3].substr(out[3].find(',')));
+    EXPECT_EQ(ParseJson(out[2])->Find("year_match_penalty")->number, -1);
+}
+
+}  // namespace

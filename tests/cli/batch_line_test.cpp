@@ -1,0 +1,231 @@
+// One batch line in, one JSON object out: the fields, the messages, and long lines kept short.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "cli/batch.h"
+#include "json_value.h"
+
+namespace {
+
+constexpr std::string_view kBoth = "Both fields must be filled in";
+constexpr std::string_view kOwn = "Your Birthdate Entry is incorrect";
+constexpr std::string_view kPartner = "His/Her Birthdate Entry is incorrect";
+constexpr std::string_view kRange = "Specify a date that falls between the years 1901 and 1999";
+constexpr std::string_view kComma = "Expected two birthdates separated by a comma";
+
+JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullptr) {
+    std::string out;
+    const bool ok = AppendBatchLine(line, number, out);
+    if (valid != nullptr) *valid = ok;
+    EXPECT_FALSE(out.empty());
+    EXPECT_EQ(out.back(), '\n');
+    EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line per object";
+    const auto value = ParseJson(out);
+    EXPECT_TRUE(value.has_value()) << out;
+    return value.value_or(JsonValue{});
+}
+
+struct ErrorCase {
+    std::string_view line;
+    std::string_view message;
+};
+
+const ErrorCase kErrors[] = {
+    {"", kComma},
+    {"\r", kComma},
+    {"05/21/94", kComma},
+    {"05/21/94 01/15/60", kComma},
+    {",", kBoth},
+    {",01/15/60", kBoth},
+    {"05/21/94,", kBoth},
+    {"05/21/94,\r", kBoth},
+    {"x,", kBoth},
+    {"05-21-94,01/15/60", kOwn},
+    {"05/21/94,01/15/6O", kPartner},
+    {"05/21/94,01/15/60,", kPartner},  // the rest after the first comma is the partner's
+    {"05/21/2000,01/15/60", kRange},
+    {"05/21/94,01/15/1900", kRange},
+    {"13/01/2005,x", kRange},
+    {"02/29/93,01/01/01", kOwn},
+    {"05/21/94,02/30/92", kPartner},
+    {std::string_view("05/21/94\0,01/15/60", 18), kOwn},
+    {"05/21/94,\xc3\xa9", kPartner},
+    {"\xff\xfe,01/15/60", kOwn},
+};
+
+TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
+    std::uint64_t number = 0;
+    for (const ErrorCase& c : kErrors) {
+        bool valid = true;
+        const JsonValue v = Line(c.line, ++number, &valid);
+        EXPECT_FALSE(valid) << c.line;
+        ASSERT_NE(v.Find("error"), nullptr) << c.line;
+        EXPECT_EQ(v.Find("error")->text, c.message) << c.line;
+        EXPECT_EQ(v.Find("line")->number, static_cast<double>(number));
+        EXPECT_EQ(v.Find("score"), nullptr);
+        EXPECT_EQ(v.members.size(), 2u);
+    }
+}
+
+struct ResultCase {
+    std::string_view line;
+    int score;
+    const char* yearMatch;  // nullptr for null
+    std::vector<std::string> verdict;
+};
+
+const ResultCase kResults[] = {
+    {"05/21/94,01/15/60", 1, nullptr, {"Compatible !"}},
+    {"01/15/60,05/21/94", 1, nullptr, {"Compatible !"}},
+    {"04/02/58,03/10/06", 3, "c", {"An Excellent Match !!!"}},
+    {"10/26/49,11/13/67", -3, "i", {"A Mismatch !"}},
+    {"11/20/27,07/11/42\r",
+     -1,
+     "i",
+     {"Average compatibility, need more", "consideration and observation before marriage."}},
+    {"10/10/56,08/30/83", 2, "i", {"Good Compatibility !"}},
+    {"01/20/98,07/04/76", 0, "i", {"Average"}},
+    {" 10/10/1956 ,\t08/30/83", 2, "i", {"Good Compatibility !"}},
+};
+
+TEST(BatchLineTest, AcceptedLinesCarryScoreYearMatchAndVerdict) {
+    for (const ResultCase& c : kResults) {
+        bool valid = false;
+        const JsonValue v = Line(c.line, 7, &valid);
+        EXPECT_TRUE(valid) << c.line;
+        EXPECT_EQ(v.Find("line")->number, 7);
+        EXPECT_EQ(v.Find("score")->number, c.score) << c.line;
+        if (c.yearMatch == nullptr) {
+            EXPECT_EQ(v.Find("year_match")->kind, JsonValue::Kind::Null) << c.line;
+        } else {
+            EXPECT_EQ(v.Find("year_match")->text, c.yearMatch) << c.line;
+        }
+        const JsonValue* verdict = v.Find("verdict");
+        ASSERT_NE(verdict, nullptr);
+        ASSERT_EQ(verdict->items.size(), c.verdict.size()) << c.line;
+        for (std::size_t i = 0; i < c.verdict.size(); ++i)
+            EXPECT_EQ(verdict->items[i].text, c.verdict[i]);
+        EXPECT_EQ(v.Find("error"), nullptr);
+    }
+}
+
+// A field holds 39 bytes; a 40th draws that person's message, never a cut.
+TEST(BatchLineTest, FortyBytesAreOneTooMany) {
+    const std::string own39 = std::string(31, '0') + "05/21/94";
+    const std::string own40 = "0" + own39;
+    ASSERT_EQ(own39.size(), 39u);
+    EXPECT_EQ(Line(own39 + ",01/15/60", 1).Find("score")->number, 1);
+    EXPECT_EQ(Line("01/15/60," + own39, 1).Find("score")->number, 1);
+    EXPECT_EQ(Line(own40 + ",01/15/60", 1).Find("error")->text, kOwn);
+    EXPECT_EQ(Line("01/15/60," + own40, 1).Find("error")->text, kPartner);
+    EXPECT_EQ(Line("01/15/60," + own39 + "\r", 1).Find("score")->number, 1);
+}
+
+TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
+    std::string out = "before\n";
+    AppendBatchLine("05/21/94,01/15/60", 18446744073709551615ull, out);
+    EXPECT_EQ(out.substr(0, 7), "before\n");
+    EXPECT_EQ(out.substr(7, 29), R"({"line":18446744073709551615,)");
+}
+
+TEST(BatchLineTest, SplitsAtTheFirstCommaAfterDroppingOneCr) {
+    BatchFields f;
+    ASSERT_TRUE(SplitBatchLine("a,b,c\r", f));
+    EXPECT_EQ(f.own, "a");
+    EXPECT_EQ(f.partner, "b,c");
+    ASSERT_TRUE(SplitBatchLine("a,b\r\r", f));
+    EXPECT_EQ(f.partner, "b\r");
+    EXPECT_FALSE(SplitBatchLine("abc\r", f));
+    ASSERT_TRUE(SplitBatchLine(",", f));
+    EXPECT_TRUE(f.own.empty() && f.partner.empty());
+}
+
+// Lines whose answer depends on lengths around the 39-byte limit, on a CR at the end, on
+// where the first comma is, and on commas or CRs inside the parts.
+std::vector<std::string> TrickyLines() {
+    std::vector<std::string> lines;
+    const std::string valid = "1/1/1";
+    for (std::size_t pad = 0; pad < 80; pad += 1) {
+        const std::string blanks(pad, ' ');
+        lines.push_back(blanks + valid + "," + valid);
+        lines.push_back(valid + "," + blanks + valid);
+        lines.push_back(valid + "," + blanks + valid + "\r");
+        lines.push_back(valid + "," + blanks + "\r" + valid);
+        lines.push_back(blanks + "\r," + valid);
+        lines.push_back(valid + "," + blanks);
+        lines.push_back(valid + "," + blanks + "\r");
+        lines.push_back(blanks + valid);
+        lines.push_back(blanks + "," + blanks);
+        lines.push_back(valid + "," + blanks + "," + valid);
+        lines.push_back(valid + ",x" + blanks);
+        lines.push_back(std::string(pad, 'x') + "," + valid);
+    }
+    lines.push_back(valid + "," + std::string(39, '\r'));
+    lines.push_back(valid + "," + std::string(40, '\r'));
+    lines.push_back(valid + "," + std::string(38, ' ') + "1\r");
+    lines.push_back(valid + "," + std::string(39, ' ') + "1\r");
+    lines.push_back(std::string(100000, '7') + "," + valid);
+    lines.push_back(valid + "," + std::string(100000, '/'));
+    lines.push_back(std::string(100000, ','));
+    lines.push_back(std::string(100000, '\0'));
+    return lines;
+}
+
+std::string Direct(std::string_view line) {
+    std::string out;
+    AppendBatchLine(line, 1, out);
+    return out;
+}
+
+std::string InPieces(std::string_view line, std::mt19937& random) {
+    PartialLine partial;
+    std::uniform_int_distribution<std::size_t> size(0, 50);
+    while (!line.empty()) {
+        const std::size_t n = std::min(size(random), line.size());
+        partial.Append(line.substr(0, n));
+        line.remove_prefix(n);
+    }
+    std::string out;
+    const std::string_view equivalent = partial.Equivalent();
+    EXPECT_LE(equivalent.size(), 82u);
+    AppendBatchLine(equivalent, 1, out);
+    return out;
+}
+
+TEST(PartialLineTest, AnswersAsTheWholeLineWouldInAnyPieces) {
+    std::mt19937 random(7);
+    for (const std::string& line : TrickyLines()) {
+        for (int round = 0; round < 4; ++round) {
+            ASSERT_EQ(InPieces(line, random), Direct(line)) << line.substr(0, 100);
+        }
+    }
+}
+
+TEST(PartialLineTest, RandomLinesAgree) {
+    std::mt19937 random(11);
+    constexpr std::string_view kAlphabet = "0123456789/, \r\t\nx\xc3";
+    std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1), length(0, 90);
+    for (int i = 0; i < 20000; ++i) {
+        std::string line(length(random), ' ');
+        for (char& c : line)
+            c = kAlphabet[pick(random)];
+        ASSERT_EQ(InPieces(line, random), Direct(line)) << line;
+    }
+}
+
+TEST(PartialLineTest, ClearStartsAFreshLine) {
+    PartialLine partial;
+    partial.Append("1/1/1,");
+    EXPECT_FALSE(partial.Empty());
+    partial.Clear();
+    EXPECT_TRUE(partial.Empty());
+    partial.Append("05/21/94");
+    EXPECT_EQ(partial.Equivalent().find(','), std::string_view::npos);
+    partial.Clear();
+    partial.Append("05/21/94,01/15/60");
+    EXPECT_EQ(partial.Equivalent(), "05/21/94,01/15/60");
+}
+
+}  // namespace

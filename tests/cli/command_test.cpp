@@ -1,0 +1,249 @@
+// pairlore-cli as a user runs it: what each command line prints, and its exit status.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "json_value.h"
+#include "reading/full_reading.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr std::string_view kBoth = "Both fields must be filled in\n";
+constexpr std::string_view kOwn = "Your Birthdate Entry is incorrect\n";
+constexpr std::string_view kPartner = "His/Her Birthdate Entry is incorrect\n";
+constexpr std::string_view kRange = "Specify a date that falls between the years 1901 and 1999\n";
+
+ProgramResult RunCli(std::vector<std::string> args, std::string_view input = {}) {
+    args.insert(args.begin(), PAIRLORE_CLI);
+    return RunProgram(args, input);
+}
+
+std::string Shown(const std::vector<std::string>& args) {
+    std::string shown;
+    for (const std::string& a : args)
+        shown.append("'").append(a).append("' ");
+    return shown;
+}
+
+enum class Match { Exact, Prefix };
+
+struct CommandCase {
+    std::vector<std::string> args;
+    int status;
+    std::string out;
+    std::string err;
+    Match errMatch = Match::Exact;
+};
+
+const std::string kScale = "  -3  -2  -1   0  +1  +2  +3\n";
+
+const CommandCase kCases[] = {
+    {{"05/21/94", "01/15/60"},
+     0,
+     "Compatible !\n\n" + kScale +
+         "   .   .   .   .  <3   .   .\nScore: +1 on the scale from -3 to +3\n"
+         "Lunar years: no verdict\n",
+     ""},
+    {{"04/02/58", "03/10/06"},
+     0,
+     "An Excellent Match !!!\n\n" + kScale +
+         "   .   .   .   .   .   .  <3\nScore: +3 on the scale from -3 to +3\n"
+         "Lunar years: compatible\n",
+     ""},
+    {{"10/26/49", "11/13/67"},
+     0,
+     "A Mismatch !\n\n" + kScale +
+         "  <3   .   .   .   .   .   .\nScore: -3 on the scale from -3 to +3\n"
+         "Lunar years: incompatible\n",
+     ""},
+    {{"07/11/42", "11/20/27"},
+     0,
+     "Average compatibility, need more\nconsideration and observation before marriage.\n\n" +
+         kScale +
+         "   .   .  <3   .   .   .   .\nScore: -1 on the scale from -3 to +3\n"
+         "Lunar years: incompatible\n",
+     ""},
+    {{"--", "01/20/98", "07/04/76"},
+     0,
+     "Average\n\n" + kScale +
+         "   .   .   .  <3   .   .   .\nScore: 0 on the scale from -3 to +3\n"
+         "Lunar years: incompatible\n",
+     ""},
+    {{"--json", "05/21/94", "01/15/60"},
+     0,
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     "\n",
+     ""},
+    {{"10/10/56", "08/30/83", "--json"},
+     0,
+     R"({"score":2,"year_match":"i","verdict":["Good Compatibility !"]})"
+     "\n",
+     ""},
+    {{"--json", "11/20/27", "07/11/42"},
+     0,
+     R"({"score":-1,"year_match":"i","verdict":["Average compatibility, need more",)"
+     R"("consideration and observation before marriage."]})"
+     "\n",
+     ""},
+    {{"", "01/15/60"}, 1, "", std::string(kBoth)},
+    {{"05/21/94", ""}, 1, "", std::string(kBoth)},
+    {{"", "x"}, 1, "", std::string(kBoth)},
+    {{"May 21 94", "01/15/60"}, 1, "", std::string(kOwn)},
+    {{"05/21/94", "01/15/6O"}, 1, "", std::string(kPartner)},
+    {{"x", "y"}, 1, "", std::string(kOwn)},
+    {{"05/21/94", "05/21/2000"}, 1, "", std::string(kRange)},
+    {{"13/01/2005", "05/21/94"}, 1, "", std::string(kRange)},
+    {{"05/21/00", "05/21/94"}, 1, "", std::string(kOwn)},
+    {{"--json", "05/21/94", "02/29/93"}, 1, "", std::string(kPartner)},
+    {{"--explain", "1/1/1", "05/21/1900"}, 1, "", std::string(kRange)},
+    {{"--", "-5/21/94", "01/15/60"}, 1, "", std::string(kOwn)},
+    {{std::string(31, '0') + "05/21/94", "01/15/60", "--json"},
+     0,
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     "\n",
+     ""},
+    {{std::string(32, '0') + "05/21/94", "01/15/60"}, 1, "", std::string(kOwn)},
+    {{"01/15/60", std::string(32, ' ') + "05/21/94"}, 1, "", std::string(kPartner)},
+    {{"05/21/94"}, 2, "", "pairlore-cli: ", Match::Prefix},
+    {{}, 2, "", "pairlore-cli: ", Match::Prefix},
+    {{"1/1/1", "2/2/2", "3/3/3"}, 2, "", "pairlore-cli: ", Match::Prefix},
+    {{"--bogus", "1/1/1", "2/2/2"},
+     2,
+     "",
+     "pairlore-cli: unrecognized option '--bogus'\nUsage:",
+     Match::Prefix},
+    {{"-5/21/94", "01/15/60"},
+     2,
+     "",
+     "pairlore-cli: unrecognized option '-5/21/94'\n",
+     Match::Prefix},
+    {{"--batch", "1/1/1", "2/2/2"}, 2, "", "pairlore-cli: ", Match::Prefix},
+    {{"1/1/1", "2/2/2", "--png"}, 2, "", "pairlore-cli: ", Match::Prefix},
+    {{"--batch", "--png", "x.png"}, 2, "", "pairlore-cli: ", Match::Prefix},
+};
+
+TEST(CommandTest, Table) {
+    for (const CommandCase& c : kCases) {
+        const ProgramResult r = RunCli(c.args);
+        EXPECT_EQ(r.status, c.status) << Shown(c.args);
+        EXPECT_EQ(r.out, c.out) << Shown(c.args);
+        if (c.errMatch == Match::Exact) {
+            EXPECT_EQ(r.err, c.err) << Shown(c.args);
+        } else {
+            EXPECT_EQ(r.err.substr(0, c.err.size()), c.err) << Shown(c.args);
+        }
+    }
+}
+
+TEST(CommandTest, UsageErrorsShowTheUsage) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{}, {"--nope"}, {"a"}}) {
+        const ProgramResult r = RunCli(args);
+        EXPECT_EQ(r.status, 2);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_NE(r.err.find("Usage: pairlore-cli"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("--help"), std::string::npos) << r.err;
+    }
+}
+
+TEST(CommandTest, HelpGoesToStandardOutput) {
+    const ProgramResult r = RunCli({"--help"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_EQ(r.out.substr(0, 20), "Usage: pairlore-cli ");
+    for (const char* option : {"--explain", "--json", "--batch", "--png FILE", "--version"})
+        EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandTest, VersionFollowsTheUsualForm) {
+    const ProgramResult r = RunCli({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.empty());
+    EXPECT_EQ(r.out.substr(0, r.out.find('\n')), "pairlore-cli " PAIRLORE_VERSION);
+    EXPECT_NE(r.out.find("MIT"), std::string::npos);
+    EXPECT_NE(r.out.find("NO WARRANTY"), std::string::npos);
+}
+
+// The dialog's verdicts, by score and lunar years ('x': neither 'c' nor 'i').
+struct DialogVerdict {
+    int score;
+    char yearMatch;
+    std::string lines;
+};
+
+const DialogVerdict kDialogVerdicts[] = {
+    {-3, 'x', "A Mismatch !\n"},
+    {-2, 'x', "Incompatible !\n"},
+    {-1, 'c', "Poor compatibility,\nbut still may have long lasting marriage.\n"},
+    {-1, 'i', "Average compatibility, need more\nconsideration and observation before marriage.\n"},
+    {-1, 'x', "Poor Compatibility !\n"},
+    {0, 'x', "Average\n"},
+    {1, 'x', "Compatible !\n"},
+    {2, 'x', "Good Compatibility !\n"},
+    {3, 'x', "An Excellent Match !!!\n"},
+};
+
+std::string VerdictLinesFor(int score, char yearMatch) {
+    for (const DialogVerdict& v : kDialogVerdicts) {
+        if (v.score == score && (v.yearMatch == yearMatch || v.yearMatch == 'x')) return v.lines;
+    }
+    return "";
+}
+
+// For every score and lunar-year verdict that occur, a pair of dates that gives it.
+std::map<std::pair<int, char>, std::pair<std::string, std::string>> OnePairForEachResult() {
+    std::map<std::pair<int, char>, std::pair<std::string, std::string>> found;
+    for (int m = 1; m <= 12 && found.size() < 21; ++m) {
+        for (int y = 1; y <= 99 && found.size() < 21; y += 7) {
+            const std::string own =
+                std::to_string(m) + "/" + std::to_string(m + 3) + "/" + std::to_string(y);
+            for (int m2 = 1; m2 <= 12; ++m2) {
+                for (int d2 = 1; d2 <= 28; d2 += 3) {
+                    const std::string partner = std::to_string(m2) + "/" + std::to_string(d2) +
+                                                "/" + std::to_string(100 - y);
+                    const FullReading r = ReadBirthdates(own, partner);
+                    found.emplace(std::pair(int{r.result.Score}, r.result.YearMatch),
+                                  std::pair(own, partner));
+                }
+            }
+        }
+    }
+    return found;
+}
+
+TEST(CommandTest, EveryResultReadsAsTheDialogShowsIt) {
+    const auto pairs = OnePairForEachResult();
+    for (const DialogVerdict& v : kDialogVerdicts) {
+        const bool covered = std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) {
+            return p.first.first == v.score &&
+                   (v.yearMatch == 'x' || p.first.second == v.yearMatch);
+        });
+        EXPECT_TRUE(covered) << v.lines;
+    }
+    for (const auto& [result, dates] : pairs) {
+        const auto [score, yearMatch] = result;
+        const std::string shown = dates.first + " " + dates.second;
+        const ProgramResult r = RunCli({dates.first, dates.second});
+        ASSERT_EQ(r.status, 0) << shown;
+        const std::string lines = VerdictLinesFor(score, yearMatch);
+        ASSERT_EQ(r.out.substr(0, lines.size() + 1), lines + "\n") << shown;
+        std::string marks;
+        for (int s = -3; s <= 3; ++s)
+            marks += s == score ? "  <3" : "   .";
+        const std::string rest = r.out.substr(lines.size() + 1);
+        EXPECT_EQ(rest.substr(0, kScale.size() + marks.size() + 1), kScale + marks + "\n") << shown;
+        const std::string words = yearMatch == 'c'   ? "compatible"
+                                  : yearMatch == 'i' ? "incompatible"
+                                                     : "no verdict";
+        EXPECT_NE(r.out.find("\nLunar years: " + words + "\n"), std::string::npos) << shown;
+        std::string signedScore = score > 0 ? "+" : "";
+        signedScore += std::to_string(score);
+        EXPECT_NE(r.out.find("\nScore: " + signedScore + " on the scale from -3 to +3\n"),
+                  std::string::npos)
+            << shown;
+    }
+}
+
+}  // namespace

@@ -1,0 +1,84 @@
+// JSON strings come out escaped and always valid, whatever bytes go in.
+
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "cli/json.h"
+#include "json_value.h"
+
+namespace {
+
+struct EscapeCase {
+    std::string_view input;
+    std::string_view json;
+};
+
+constexpr EscapeCase kEscapes[] = {
+    {"plain", R"("plain")"},
+    {"say \"hi\"", R"("say \"hi\"")"},
+    {"back\\slash", R"("back\\slash")"},
+    {"a\nb\tc\rd\be\ff", R"("a\nb\tc\rd\be\ff")"},
+    {std::string_view("nul\0x", 5), R"("nul\u0000x")"},
+    {"\x01\x1f\x7f", R"("\u0001\u001f\u007f")"},
+    {"caf\xc3\xa9", "\"caf\xc3\xa9\""},
+    {"\xf0\x9f\x98\x80", "\"\xf0\x9f\x98\x80\""},
+    {"\xff", R"("\ufffd")"},
+    {"\xc3", R"("\ufffd")"},
+    {"\xc3(", R"("\ufffd(")"},
+    {"\xc0\xaf", R"("\ufffd\ufffd")"},
+    {"\xed\xa0\x80", R"("\ufffd\ufffd\ufffd")"},
+    {"\xf4\x90\x80\x80", R"("\ufffd\ufffd\ufffd\ufffd")"},
+    {"\xe2\x82", R"("\ufffd\ufffd")"},
+    {"", R"("")"},
+};
+
+TEST(JsonTest, EscapesStrings) {
+    for (const EscapeCase& c : kEscapes) {
+        std::string out;
+        AppendJsonString(c.input, out);
+        EXPECT_EQ(out, c.json);
+    }
+}
+
+TEST(JsonTest, WellFormedTextSurvivesTheRoundTrip) {
+    for (const EscapeCase& c : kEscapes) {
+        std::string out;
+        AppendJsonString(c.input, out);
+        const auto value = ParseJson(out);
+        ASSERT_TRUE(value.has_value()) << out;
+        if (out.find("\\ufffd") == std::string::npos) {
+            EXPECT_EQ(value->text, c.input);
+        }
+    }
+}
+
+TEST(JsonTest, RandomBytesAlwaysGiveValidJson) {
+    std::mt19937 random(20260401);
+    std::uniform_int_distribution<int> byte(0, 255), length(0, 40);
+    for (int i = 0; i < 20000; ++i) {
+        std::string input(static_cast<std::size_t>(length(random)), '\0');
+        for (char& c : input)
+            c = static_cast<char>(byte(random));
+        std::string out;
+        AppendJsonString(input, out);
+        ASSERT_TRUE(ParseJson(out).has_value()) << out;
+    }
+}
+
+TEST(JsonTest, IntegersAndVerdicts) {
+    std::string out;
+    AppendJsonInt(-3, out);
+    out += ' ';
+    AppendJsonInt(0, out);
+    out += ' ';
+    AppendJsonInt(18446744073709551LL, out);
+    out += ' ';
+    AppendJsonVerdictChar('c', out);
+    AppendJsonVerdictChar('i', out);
+    AppendJsonVerdictChar('\0', out);
+    AppendJsonVerdictChar('x', out);
+    EXPECT_EQ(out, R"(-3 0 18446744073709551 "c""i"nullnull)");
+}
+
+}  // namespace
