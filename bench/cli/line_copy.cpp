@@ -1,0 +1,60 @@
+// The yardstick for --batch: reads lines the same way and writes one line of a reading's
+// size for each, doing no reading at all.
+
+#include <unistd.h>
+
+#include <charconv>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <string_view>
+
+namespace {
+
+constexpr std::size_t kReadSize = 1 << 20;
+constexpr std::size_t kFlushAt = 1 << 19;
+constexpr std::string_view kTail = R"(,"score":0,"year_match":null,"verdict":["Average"]})"
+                                   "\n";
+
+bool WriteAll(std::string_view data) {
+    while (!data.empty()) {
+        const ssize_t n = ::write(STDOUT_FILENO, data.data(), data.size());
+        if (n < 0) return false;
+        data.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+void AppendLine(std::uint64_t number, std::string& out) {
+    char head[32] = "{\"line\":";
+    const auto end = std::to_chars(head + 8, head + sizeof head, number).ptr;
+    out.append(head, end);
+    out += kTail;
+}
+
+}  // namespace
+
+int main() {
+    const auto buffer = std::make_unique<char[]>(kReadSize);
+    std::string out;
+    out.reserve(kFlushAt + kReadSize / 8);
+    std::uint64_t lines = 0;
+    bool open = false;  // a line goes on from the previous read
+    for (;;) {
+        const ssize_t n = ::read(STDIN_FILENO, buffer.get(), kReadSize);
+        if (n <= 0) break;
+        const char* p = buffer.get();
+        const char* end = p + n;
+        while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
+            AppendLine(++lines, out);
+            p = static_cast<const char*>(nl) + 1;
+            if (out.size() >= kFlushAt) {
+                if (!WriteAll(out)) return 1;
+                out.clear();
+            }
+        }
+        open = p != end;
+    }
+    if (open) AppendLine(++lines, out);
+    return WriteAll(out) ? 0 : 1;
+}
