@@ -16,40 +16,46 @@ constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
 constexpr long kSaturation = 100000;
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
+}
+
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') <= 9;
 }
 
 bool IsAllowed(char c) {
-    return (c >= '0' && c <= '9') || IsBlank(c);
+    return IsDigit(c) || IsBlank(c);
 }
 
-// Leading blanks are skipped; the digits up to the first other character make the number.
-long ReadNumber(std::string_view part) {
-    auto p = std::find_if_not(part.begin(), part.end(), IsBlank);
+// Reads one part from p: leading blanks, then the digits up to the first other character make
+// the number; the rest of the part may hold only digits and blanks. Leaves p on the character
+// that ended the part: the end of the text, a '/', or a forbidden character.
+long ReadPart(const char*& p, const char* end) {
+    while (p < end && IsBlank(*p))
+        ++p;
     long value = 0;
-    for (; p != part.end() && *p >= '0' && *p <= '9'; ++p) {
+    for (; p < end && IsDigit(*p); ++p)
         value = std::min(value * 10 + (*p - '0'), kSaturation);
-    }
+    while (p < end && IsAllowed(*p))
+        ++p;
     return value;
 }
 
 struct Parts {
-    std::string_view month, day, year;
+    long month = 0, day = 0, year = 0;
 };
 
-// Splits at the first two '/'; false when a part holds a forbidden character or a '/' is
-// missing (the scan would reach the terminating NUL, itself forbidden).
-bool SplitParts(std::string_view text, Parts& parts) {
-    const auto slash1 = text.find('/');
-    if (slash1 == std::string_view::npos) return false;
-    const auto slash2 = text.find('/', slash1 + 1);
-    if (slash2 == std::string_view::npos) return false;
-    parts = {text.substr(0, slash1), text.substr(slash1 + 1, slash2 - slash1 - 1),
-             text.substr(slash2 + 1)};
-    for (std::string_view part : {parts.month, parts.day, parts.year}) {
-        if (!std::all_of(part.begin(), part.end(), IsAllowed)) return false;
-    }
-    return true;
+// False when a part holds a forbidden character or a '/' is missing (the scan would reach the
+// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part.
+bool ReadParts(std::string_view text, Parts& parts) {
+    const char* p = text.data();
+    const char* const end = p + text.size();
+    parts.month = ReadPart(p, end);
+    if (p == end || *p++ != '/') return false;
+    parts.day = ReadPart(p, end);
+    if (p == end || *p++ != '/') return false;
+    parts.year = ReadPart(p, end);
+    return p == end;
 }
 
 bool IsCalendarDate(long month, long day, long year) {
@@ -62,13 +68,11 @@ bool IsCalendarDate(long month, long day, long year) {
 
 EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect) {
     Parts parts;
-    if (text.size() > kMaxTextLength || !SplitParts(text, parts)) return incorrect;
-    const long month = ReadNumber(parts.month);
-    const long day = ReadNumber(parts.day);
-    long year = ReadNumber(parts.year);
+    if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
+    long year = parts.year;
     if (year >= 1 && year <= 99) year += 1900;
     if (year > 1999 || (year >= 100 && year <= 1900)) return EntryCheck::YearOutOfRange;
-    return IsCalendarDate(month, day, year) ? EntryCheck::Accepted : incorrect;
+    return IsCalendarDate(parts.month, parts.day, year) ? EntryCheck::Accepted : incorrect;
 }
 
 EntryCheck CheckBirthdates(std::string_view own, std::string_view partner) {

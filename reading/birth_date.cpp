@@ -1,33 +1,46 @@
 #include "reading/birth_date.h"
 
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
 // Any field value beyond this compares like it: a birthdate needs no more than four digits.
-constexpr long kSaturation = 100000;
+constexpr unsigned long kSaturation = 100000;
 
 bool IsBlank(char c) {
-    return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
+    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
 }
 
-// Reads [p, end) the way atol does, saturating instead of overflowing.
-long ReadField(const char* p, const char* end) {
+bool IsDigit(char c) {
+    return static_cast<unsigned char>(c - '0') <= 9;
+}
+
+// Reads a field the way atol does, saturating instead of overflowing; gives where it stopped.
+// A '/' or the NUL stops it like any other character that is not a digit.
+const char* ReadField(const char* p, const char* end, long& value) {
     while (p < end && IsBlank(*p))
         ++p;
     bool negative = false;
     if (p < end && (*p == '+' || *p == '-')) negative = *p++ == '-';
-    long value = 0;
-    for (; p < end && *p >= '0' && *p <= '9'; ++p) {
-        value = std::min(value * 10 + (*p - '0'), kSaturation);
+    // Once past the saturation value a number stays there; the flag keeps the comparison off
+    // the chain of multiplications.
+    unsigned long v = 0;
+    bool big = false;
+    for (; p < end && IsDigit(*p); ++p) {
+        v = v * 10 + static_cast<unsigned long>(*p - '0');
+        big |= v > kSaturation;
     }
-    return negative ? -value : value;
+    const long magnitude = static_cast<long>(big ? kSaturation : v);
+    value = negative ? -magnitude : magnitude;
+    return p;
 }
 
-const char* NextSlash(const char* p, const char* end) {
-    const char* slash = std::find(p, end, '/');
-    return slash;
+// From where a field's number ended to just after the '/' that ends the field; stays on the
+// NUL (or the buffer's end) when there is no further '/'.
+const char* NextField(const char* p, const char* end) {
+    while (p < end && *p != '\0' && *p != '/')
+        ++p;
+    return p < end && *p == '/' ? p + 1 : p;
 }
 
 std::int16_t Clamp(long value, long low, long high) {
@@ -37,20 +50,21 @@ std::int16_t Clamp(long value, long low, long high) {
 }  // namespace
 
 BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]) {
-    const char* end = buffer + strnlen(buffer, kBirthdateBufferSize);
-    const char* slash1 = NextSlash(buffer, end);
-    const char* day = slash1 < end ? slash1 + 1 : end;
-    const char* slash2 = NextSlash(day, end);
-    const char* year = slash2 < end ? slash2 + 1 : end;
-
-    long y = ReadField(year, end);
-    if (y > 0 && y < 100) y += 1900;
+    const char* const end = buffer + kBirthdateBufferSize;
+    long fields[3] = {};
+    const char* p = buffer;
+    for (long& field : fields)
+        p = NextField(ReadField(p, end, field), end);
+    const long month = fields[0];
+    const long day = fields[1];
+    long year = fields[2];
+    if (year > 0 && year < 100) year += 1900;
 
     // A validated text is already within these ranges; anything else is kept inside the
     // tables so the derivations never read outside them.
     return BirthDate{
-        .Month = Clamp(ReadField(buffer, slash1), 1, 12),
-        .Day = Clamp(ReadField(day, slash2), 1, 31),
-        .Year = Clamp(y, 1900, 1999),
+        .Month = Clamp(month, 1, 12),
+        .Day = Clamp(day, 1, 31),
+        .Year = Clamp(year, 1900, 1999),
     };
 }

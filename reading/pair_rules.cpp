@@ -93,122 +93,167 @@ const std::array<TallyRow, 28> ScoreTally = kScoreTally;
 
 namespace {
 
-// The tables above, turned at compile time into direct lookups for the hot path.
-using VerdictMatrix = std::array<std::array<char, 13>, 13>;
+// The tables above, turned at compile time into direct lookups for the hot path: no search,
+// no branch on the data (a reading's inputs are as good as random to the branch predictor),
+// and rows of 16 so that an index is a shift.
+constexpr int kRow = 16;
+
+template <typename T>
+using Matrix = std::array<std::array<T, kRow>, kRow>;
 
 template <std::size_t N>
 constexpr bool Contains(const std::array<std::int8_t, N>& list, int value) {
-    return std::find(list.begin(), list.end(), value) != list.end();
+    return value != 0 && std::find(list.begin(), list.end(), value) != list.end();
 }
 
-constexpr VerdictMatrix MakeVerdictMatrix(const std::array<PairRuleRow, 12>& rules) {
-    VerdictMatrix m{};
+// The tally's columns, in its order.
+enum Column : std::uint8_t { kWithCompatible, kWithIncompatible, kWithNoVerdict };
+
+constexpr std::array<char, 3> kVerdictOfColumn = {kCompatible, kIncompatible, kNoVerdict};
+
+constexpr Column ColumnOf(char verdict) {
+    return verdict == kCompatible     ? kWithCompatible
+           : verdict == kIncompatible ? kWithIncompatible
+                                      : kWithNoVerdict;
+}
+
+constexpr Matrix<Column> MakeColumns(const std::array<PairRuleRow, 12>& rules) {
+    Matrix<Column> m{};
+    for (auto& row : m)
+        row.fill(kWithNoVerdict);
     for (int a = 1; a <= 12; ++a) {
         for (int b = 1; b <= 12; ++b) {
             const PairRuleRow& row = rules[a - 1];
-            m[a][b] = Contains(row.compatible, b)     ? kCompatible
-                      : Contains(row.incompatible, b) ? kIncompatible
-                                                      : kNoVerdict;
+            m[a][b] = Contains(row.compatible, b)     ? kWithCompatible
+                      : Contains(row.incompatible, b) ? kWithIncompatible
+                                                      : kWithNoVerdict;
         }
     }
     return m;
 }
 
-template <std::size_t N>
-constexpr std::uint16_t Mask(const std::array<std::int8_t, N>& list) {
-    std::uint16_t mask = 0;
-    for (std::int8_t v : list) {
-        if (v != 0) mask |= static_cast<std::uint16_t>(1u << v);
-    }
-    return mask;
-}
-
-struct DayMasks {
-    std::uint16_t goodMonths, goodDays, badMonths, badDays;
+// What the animal rule does for one pair.
+struct AnimalCell {
+    char verdict;
+    std::int8_t change;  // +1 for 'c', -1 for 'i', 0 without a rule
+    char keep;           // all ones without a rule: the verdict already held stays
 };
 
-constexpr std::array<DayMasks, 10> MakeDayMasks() {
-    std::array<DayMasks, 10> masks{};
-    for (int r = 1; r <= 9; ++r) {
-        const DayRuleRow& row = kDayRuleTable[r - 1];
-        masks[r] = {Mask(row.favourableMonths), Mask(row.favourableDays),
-                    Mask(row.unfavourableMonths), Mask(row.unfavourableDays)};
-    }
-    return masks;
-}
-
-using TallyMatrix = std::array<std::array<std::array<std::int8_t, 3>, 4>, 7>;
-
-constexpr int VerdictColumn(char verdict) {
-    return verdict == kCompatible ? 0 : verdict == kIncompatible ? 1 : 2;
-}
-
-constexpr TallyMatrix MakeTallyMatrix() {
-    TallyMatrix m{};
-    for (const TallyRow& row : kScoreTally) {
-        auto& cell = m[row.running - kMinScore][row.grade - 'a'];
-        cell = {row.withCompatible, row.withIncompatible, row.withNoVerdict};
+constexpr Matrix<AnimalCell> MakeAnimalCells() {
+    constexpr std::array<AnimalCell, 3> kByColumn = {{
+        {kCompatible, +1, 0},
+        {kIncompatible, -1, 0},
+        {kNoVerdict, 0, static_cast<char>(~0)},
+    }};
+    const Matrix<Column> columns = MakeColumns(kAnimalPairRules);
+    Matrix<AnimalCell> m{};
+    for (int a = 0; a < kRow; ++a) {
+        for (int b = 0; b < kRow; ++b)
+            m[a][b] = kByColumn[columns[a][b]];
     }
     return m;
 }
 
-constexpr VerdictMatrix kSignVerdicts = MakeVerdictMatrix(kSignPairRules);
-constexpr VerdictMatrix kAnimalVerdicts = MakeVerdictMatrix(kAnimalPairRules);
-constexpr std::array<DayMasks, 10> kDayMasks = MakeDayMasks();
-constexpr TallyMatrix kTally = MakeTallyMatrix();
+// Affinity from a day number r to a person of the given month and day number: +1 for a
+// favourable month or day number, -1 for an unfavourable one, both when both apply.
+using AffinityCube = std::array<Matrix<std::int8_t>, 10>;
 
-constexpr bool Bit(std::uint16_t mask, int n) {
-    return (mask >> n) & 1u;
+constexpr AffinityCube MakeAffinityCube() {
+    AffinityCube cube{};
+    for (int r = 1; r <= 9; ++r) {
+        const DayRuleRow& row = kDayRuleTable[r - 1];
+        for (int month = 1; month <= 12; ++month) {
+            for (int day = 1; day <= 9; ++day) {
+                const bool good =
+                    Contains(row.favourableMonths, month) || Contains(row.favourableDays, day);
+                const bool bad =
+                    Contains(row.unfavourableMonths, month) || Contains(row.unfavourableDays, day);
+                cube[r][month][day] = static_cast<std::int8_t>(int{good} - int{bad});
+            }
+        }
+    }
+    return cube;
+}
+
+// Grades as 0 for 'a' to 3 for 'd'.
+constexpr Matrix<std::uint8_t> MakeGrades() {
+    Matrix<std::uint8_t> m{};
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c)
+            m[r][c] = static_cast<std::uint8_t>(kGradeTable[(r - 1) * 9 + (c - 1)] - 'a');
+    }
+    return m;
+}
+
+// [running score + 3][grade][column]
+using TallyCube = std::array<std::array<std::array<std::int8_t, 4>, 4>, 7>;
+
+constexpr TallyCube MakeTally() {
+    TallyCube m{};
+    for (const TallyRow& row : kScoreTally) {
+        auto& cell = m[row.running - kMinScore][row.grade - 'a'];
+        cell = {row.withCompatible, row.withIncompatible, row.withNoVerdict, 0};
+    }
+    return m;
+}
+
+constexpr Matrix<Column> kSignColumns = MakeColumns(kSignPairRules);
+constexpr Matrix<AnimalCell> kAnimalCells = MakeAnimalCells();
+constexpr AffinityCube kAffinity = MakeAffinityCube();
+constexpr Matrix<std::uint8_t> kGrades = MakeGrades();
+constexpr TallyCube kTally = MakeTally();
+
+constexpr int kGradeD = 'd' - 'a';
+
+inline int Affinity(const PersonSigns& from, const PersonSigns& to) {
+    return kAffinity[from.DayNumber][to.Date.Month][to.DayNumber];
+}
+
+inline int Tally(int running, int grade, int column) {
+    return kTally[std::clamp(running, kMinScore, kMaxScore) - kMinScore][grade][column];
 }
 
 }  // namespace
 
 char SignPairVerdict(int sign1, int sign2) {
-    return kSignVerdicts[sign1][sign2];
+    return kVerdictOfColumn[kSignColumns[sign1][sign2]];
 }
 
 char AnimalPairVerdict(int animal1, int animal2) {
-    return kAnimalVerdicts[animal1][animal2];
+    return kAnimalCells[animal1][animal2].verdict;
 }
 
 int DayAffinity(const PersonSigns& from, const PersonSigns& to) {
-    const DayMasks& m = kDayMasks[from.DayNumber];
-    const int month = to.Date.Month;
-    const int day = to.DayNumber;
-    const bool good = Bit(m.goodMonths, month) || Bit(m.goodDays, day);
-    const bool bad = Bit(m.badMonths, month) || Bit(m.badDays, day);
-    return int{good} - int{bad};
+    return Affinity(from, to);
 }
 
 char PairGradeOf(int birthNumber1, int birthNumber2) {
-    return kGradeTable[(birthNumber1 - 1) * 9 + (birthNumber2 - 1)];
+    return static_cast<char>('a' + kGrades[birthNumber1][birthNumber2]);
 }
 
 int TallyChange(int running, char grade, char signVerdict) {
-    const int row = std::clamp(running, kMinScore, kMaxScore) - kMinScore;
-    return kTally[row][grade - 'a'][VerdictColumn(signVerdict)];
+    return Tally(running, grade - 'a', ColumnOf(signVerdict));
 }
 
 void ApplyPairRules(const PersonSigns& person1, const PersonSigns& person2, PairReading& reading,
                     PairTrace* trace) {
-    const char signVerdict = SignPairVerdict(person1.WesternSign, person2.WesternSign);
+    const Column sign = kSignColumns[person1.WesternSign][person2.WesternSign];
 
-    const char animalVerdict = AnimalPairVerdict(person1.LunarAnimal, person2.LunarAnimal);
-    const int animalChange = animalVerdict == kCompatible     ? 1
-                             : animalVerdict == kIncompatible ? -1
-                                                              : 0;
-    if (animalVerdict != kNoVerdict) reading.YearMatch = animalVerdict;
+    const AnimalCell& animal = kAnimalCells[person1.LunarAnimal][person2.LunarAnimal];
+    const char yearMatch = static_cast<char>(animal.verdict | (reading.YearMatch & animal.keep));
 
-    const int a = DayAffinity(person1, person2);
-    const int b = DayAffinity(person2, person1);
-    const int running = reading.Score + animalChange + a + b;
+    const int a = Affinity(person1, person2);
+    const int b = Affinity(person2, person1);
+    const int running = reading.Score + animal.change + a + b;
 
-    const char grade = PairGradeOf(person1.BirthNumber, person2.BirthNumber);
-    const int tally = TallyChange(running, grade, signVerdict);
-    const int penalty = running == -1 && grade == 'd' && reading.YearMatch == kIncompatible;
+    const int grade = kGrades[person1.BirthNumber][person2.BirthNumber];
+    const int tally = Tally(running, grade, sign);
+    const int penalty = (running == -1) & (grade == kGradeD) & (yearMatch == kIncompatible);
     reading.Score = static_cast<std::int16_t>(running + tally - penalty);
+    reading.YearMatch = yearMatch;
 
     if (trace) {
-        *trace = PairTrace{signVerdict, animalChange, a, b, running, grade, tally, -penalty};
+        *trace = PairTrace{kVerdictOfColumn[sign],         animal.change, a,       b, running,
+                           static_cast<char>('a' + grade), tally,         -penalty};
     }
 }

@@ -33,32 +33,47 @@ std::int16_t WesternSignOf(const BirthDate& date) {
     return date.Day < t.threshold ? t.before : t.from;
 }
 
-std::int16_t LunarAnimalOf(const BirthDate& date) {
-    const LunarNewYear& r = LunarNewYearTable[date.Year - kFirstTableYear];
-    const bool beforeNewYear = date.Month < r.Month || (date.Month == r.Month && date.Day < r.Day);
-    if (!beforeNewYear) return r.Animal;
-    return r.Animal == 1 ? 12 : static_cast<std::int16_t>(r.Animal - 1);
+// The birth number's reduction: S + 1 digits summed, then reduced twice.
+constexpr int kMaxDigitSum = 9 + 9 + 9 + 9 + 9 + 9 + 1;
+
+constexpr int Reduce(int s) {
+    return s >= 10 ? s / 10 + s % 10 : s;
 }
 
-std::int16_t DigitalRoot(int n) {
-    while (n >= 10)
-        n = n / 10 + n % 10;
-    return static_cast<std::int16_t>(n);
+constexpr std::array<std::int16_t, kMaxDigitSum + 1> MakeReductions() {
+    std::array<std::int16_t, kMaxDigitSum + 1> r{};
+    for (int s = 0; s <= kMaxDigitSum; ++s)
+        r[s] = static_cast<std::int16_t>(Reduce(Reduce(s)));
+    return r;
 }
+
+constexpr std::array<std::int8_t, 100> MakeDigitSums() {
+    std::array<std::int8_t, 100> sums{};
+    for (int n = 0; n < 100; ++n)
+        sums[n] = static_cast<std::int8_t>(n / 10 + n % 10);
+    return sums;
+}
+
+constexpr auto kReduced = MakeReductions();
+constexpr auto kDigitSum = MakeDigitSums();
 
 std::int16_t BirthNumberOf(const BirthDate& date) {
     const int y = date.Year - 1900;
     // The trailing 1 stands for the century digits 1 and 9.
-    const int s =
-        y / 10 + y % 10 + date.Month / 10 + date.Month % 10 + date.Day / 10 + date.Day % 10 + 1;
-    return DigitalRoot(s);
+    return kReduced[kDigitSum[y] + kDigitSum[date.Month] + kDigitSum[date.Day] + 1];
+}
+
+std::int16_t DayNumberOf(const BirthDate& date) {
+    return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
 }
 
 }  // namespace
 
+namespace {
+
 // clang-format off
 // {Animal, Day, Month} of the lunar new year that falls in each year.
-const std::array<LunarNewYear, 100> LunarNewYearTable = {{
+constexpr std::array<LunarNewYear, 100> kLunarNewYearTable = {{
     /* 1900 */ {11, 31, Jan}, {12, 19, Feb}, { 1,  8, Feb}, { 2, 29, Jan}, { 3, 16, Feb},
     /*  +5  */ { 4,  4, Feb}, { 5, 25, Jan}, { 6, 13, Feb}, { 7,  2, Feb}, { 8, 22, Jan},
     /* 1910 */ { 9, 10, Feb}, {10, 30, Jan}, {11, 18, Feb}, {12,  6, Feb}, { 1, 26, Jan},
@@ -82,12 +97,46 @@ const std::array<LunarNewYear, 100> LunarNewYearTable = {{
 }};
 // clang-format on
 
+// A month and day as one number that orders like the dates.
+constexpr int DayOfYearKey(int month, int day) {
+    return month * 32 + day;
+}
+
+// Each year's new year as one key, with the animal before it and the animal from it on.
+struct LunarBoundary {
+    std::int16_t newYear;
+    std::int16_t before;
+    std::int16_t from;
+};
+
+constexpr std::array<LunarBoundary, 100> MakeBoundaries() {
+    std::array<LunarBoundary, 100> b{};
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        const LunarNewYear& r = kLunarNewYearTable[k];
+        b[k] = {static_cast<std::int16_t>(DayOfYearKey(r.Month, r.Day)),
+                static_cast<std::int16_t>(r.Animal == 1 ? 12 : r.Animal - 1), r.Animal};
+    }
+    return b;
+}
+
+constexpr auto kBoundaries = MakeBoundaries();
+
+// Before the new year of its calendar year a birthday belongs to the lunar year before.
+std::int16_t LunarAnimalOf(const BirthDate& date) {
+    const LunarBoundary& b = kBoundaries[date.Year - kFirstTableYear];
+    return DayOfYearKey(date.Month, date.Day) < b.newYear ? b.before : b.from;
+}
+
+}  // namespace
+
+const std::array<LunarNewYear, 100> LunarNewYearTable = kLunarNewYearTable;
+
 PersonSigns DerivePersonSigns(const BirthDate& date) {
     return PersonSigns{
         .Date = date,
         .WesternSign = WesternSignOf(date),
         .LunarAnimal = LunarAnimalOf(date),
-        .DayNumber = static_cast<std::int16_t>((date.Day - 1) % 9 + 1),
+        .DayNumber = DayNumberOf(date),
         .BirthNumber = BirthNumberOf(date),
     };
 }
