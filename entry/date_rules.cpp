@@ -4,6 +4,8 @@
 #include <array>
 #include <cstdint>
 
+#include "reading/date_characters.h"
+
 namespace {
 
 constexpr std::size_t kMaxTextLength = 39;
@@ -15,26 +17,18 @@ constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
 // Every value beyond this compares with the rules' limits as its full value would.
 constexpr long kSaturation = 100000;
 
-bool IsBlank(char c) {
-    return c == ' ' || static_cast<unsigned char>(c - '\t') <= '\r' - '\t';
-}
-
-bool IsDigit(char c) {
-    return static_cast<unsigned char>(c - '0') <= 9;
-}
-
 bool IsAllowed(char c) {
-    return IsDigit(c) || IsBlank(c);
+    return IsDateDigit(c) || IsDateBlank(c);
 }
 
 // Reads one part from p: leading blanks, then the digits up to the first other character make
 // the number; the rest of the part may hold only digits and blanks. Leaves p on the character
 // that ended the part: the end of the text, a '/', or a forbidden character.
 long ReadPart(const char*& p, const char* end) {
-    while (p < end && IsBlank(*p))
+    while (p < end && IsDateBlank(*p))
         ++p;
     long value = 0;
-    for (; p < end && IsDigit(*p); ++p)
+    for (; p < end && IsDateDigit(*p); ++p)
         value = std::min(value * 10 + (*p - '0'), kSaturation);
     while (p < end && IsAllowed(*p))
         ++p;
