@@ -3,7 +3,7 @@
 # and that it holds exactly the files a /usr install holds.
 # check-deb.sh BUILD EXPECTED_LIST VERSION NEEDS_QT(0|1)
 set -uo pipefail
-# shellcheck source=common.sh
+# shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh"
 build=$(cd "$1" && pwd)
 expected_list=$2

@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Installs into a scratch DESTDIR with prefix /usr and checks that exactly the expected
 # files land there, in the right form, and that they agree with each other.
-# check-layout.sh BUILD EXPECTED_LIST
+# check-layout.sh BUILD SOURCE EXPECTED_LIST
 set -uo pipefail
-# shellcheck source=common.sh
+# shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh"
-build=$1
-expected_list=$2
+build=$(cd "$1" && pwd)
+source=$(cd "$2" && pwd)
+expected_list=$3
 
 make_scratch
 root=$scratch/root
@@ -98,7 +99,7 @@ while read -r file; do
     case $(file -b --mime-encoding "$usr/$file") in
     binary) continue ;;
     esac
-    for tree in "$(cd "$build" && pwd)" "$PAIRLORE_SOURCE_DIR"; do
+    for tree in "$build" "$source"; do
         ! grep -qF "$tree" "$usr/$file" || fail "$file mentions $tree"
     done
 done <"$expected_list"

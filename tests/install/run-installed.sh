@@ -4,7 +4,7 @@
 # run-installed.sh BUILD SOURCE WITH_PICTURE(0|1)
 set -uo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
-# shellcheck source=common.sh
+# shellcheck source-path=SCRIPTDIR source=common.sh
 . "$here/common.sh"
 build=$(cd "$1" && pwd)
 source=$(cd "$2" && pwd)

@@ -3,7 +3,7 @@
 # pedantic notes are shown but allowed.
 # validate-metainfo.sh APPSTREAMCLI validate FILE | APPSTREAMCLI validate-tree BUILD
 set -uo pipefail
-# shellcheck source=common.sh
+# shellcheck source-path=SCRIPTDIR source=common.sh
 . "$(dirname "$0")/common.sh"
 appstreamcli=$1
 mode=$2
