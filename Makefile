@@ -21,8 +21,9 @@ build: deps
 run: build
 	env -u QT_QPA_PLATFORM $(BUILD)/bin/pairlore
 
-# The whole suite: the normal build, then the same tests under the sanitizers.
-test: check test-asan
+# The whole suite: the normal build, then the same tests under the sanitizers, then a short
+# run of every fuzz target.
+test: check test-asan fuzz-smoke
 
 check: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
@@ -45,11 +46,18 @@ screenshots: build
 package: build
 	cd $(BUILD) && cpack -G DEB
 
-fuzz: deps
+.PHONY: fuzz-build fuzz-smoke
+
+fuzz: fuzz-build
+	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
+
+fuzz-smoke: fuzz-build
+	fuzz/run-fuzzers $(FUZZ_BUILD) 10
+
+fuzz-build: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRLORE_GUI=OFF \
 	    -DPAIRLORE_TESTS=OFF -DPAIRLORE_BENCH=OFF -DPAIRLORE_FUZZ=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
-	fuzz/run-fuzzers $(FUZZ_BUILD) $(FUZZ_SECONDS)
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i

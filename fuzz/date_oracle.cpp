@@ -1,0 +1,59 @@
+#include "fuzz/date_oracle.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdlib>
+#include <string>
+
+namespace {
+
+constexpr std::size_t kLongestText = 39;
+constexpr std::string_view kAllowed = "0123456789 \t\n\v\f\r";
+constexpr std::array<long, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+
+bool AllAllowed(std::string_view part) {
+    return std::all_of(part.begin(), part.end(),
+                       [](char c) { return kAllowed.find(c) != std::string_view::npos; });
+}
+
+long ReadPart(std::string_view part) {
+    const std::string copy(part);
+    return std::strtol(copy.c_str(), nullptr, 10);
+}
+
+bool InRange(long year) {
+    return year == 0 || (year >= 1901 && year <= 1999);
+}
+
+bool IsDate(long month, long day, long year) {
+    return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonthOf(month, year);
+}
+
+}  // namespace
+
+long DaysInMonthOf(long month, long year) {
+    const bool leap = year % 4 == 0;
+    return kMonthLengths[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
+}
+
+OracleDate JudgeDateText(std::string_view text) {
+    OracleDate date;
+    if (text.size() > kLongestText || std::count(text.begin(), text.end(), '/') != 2) return date;
+    const auto first = text.find('/');
+    const auto second = text.find('/', first + 1);
+    const std::string_view month = text.substr(0, first);
+    const std::string_view day = text.substr(first + 1, second - first - 1);
+    const std::string_view year = text.substr(second + 1);
+    if (!AllAllowed(month) || !AllAllowed(day) || !AllAllowed(year)) return date;
+
+    date.month = ReadPart(month);
+    date.day = ReadPart(day);
+    date.year = ReadPart(year);
+    if (date.year >= 1 && date.year <= 99) date.year += 1900;
+    if (!InRange(date.year)) {
+        date.verdict = OracleVerdict::YearOutOfRange;
+    } else if (IsDate(date.month, date.day, date.year)) {
+        date.verdict = OracleVerdict::Accepted;
+    }
+    return date;
+}

@@ -1,0 +1,20 @@
+#pragma once
+// The date rules written out plainly, with the C library's strtol, as an independent
+// judge for the engine's rules and parse.
+
+#include <string_view>
+
+enum class OracleVerdict { Accepted, YearOutOfRange, Incorrect };
+
+struct OracleDate {
+    OracleVerdict verdict = OracleVerdict::Incorrect;
+    long month = 0;
+    long day = 0;
+    long year = 0;  // after the 19YY shorthand
+};
+
+// A text longer than 39 characters is incorrect: no field can hold it.
+OracleDate JudgeDateText(std::string_view text);
+
+// 28, 29, 30 or 31; February has 29 days in years divisible by 4.
+long DaysInMonthOf(long month, long year);
