@@ -14,7 +14,7 @@ inline constexpr std::size_t kScanSize = kBirthdateBufferSize + 8;
 using ScanBuffer = char[kScanSize];
 
 // Any field value beyond this compares like it: a birthdate needs no more than four digits.
-inline constexpr unsigned long kSaturation = 100000;
+inline constexpr std::uint64_t kSaturation = 100000;
 
 // Reads a field the way atol does, saturating instead of overflowing; gives where it stopped.
 // A '/' or the NUL stops it like any other character that is not a digit.
@@ -25,10 +25,10 @@ inline const char* ReadField(const char* p, long& value) {
     p += *p == '+' || *p == '-';
     // Once past the saturation value a number stays there; the flag keeps the comparison off
     // the chain of multiplications.
-    unsigned long v = 0;
+    std::uint64_t v = 0;
     bool big = false;
     for (; IsDateDigit(*p); ++p) {
-        v = v * 10 + static_cast<unsigned long>(*p - '0');
+        v = v * 10 + static_cast<std::uint64_t>(*p - '0');
         big |= v > kSaturation;
     }
     const long magnitude = static_cast<long>(big ? kSaturation : v);
@@ -66,10 +66,12 @@ inline BirthDate Parse(const char* text) {
     };
 }
 
-// At most the first 39 characters of `text`.
+// At most the first 39 characters of `text`, then a NUL. The scans never read past the first
+// NUL, so the rest of the buffer needs no filling.
 inline void Fill(ScanBuffer& buffer, const char* text, std::size_t size) {
-    std::memset(buffer, 0, kScanSize);
-    std::memcpy(buffer, text, std::min(size, kBirthdateBufferSize - 1));
+    const std::size_t n = std::min(size, kBirthdateBufferSize - 1);
+    std::memcpy(buffer, text, n);
+    buffer[n] = '\0';
 }
 
 }  // namespace birth_date_scan

@@ -1,25 +1,25 @@
 #include "reading/full_reading.h"
 
+#include "entry/date_rules_scan.h"
 #include "reading/birth_date_scan.h"
 #include "reading/sign_derivation.h"
 
-namespace {
-
-// The rules accepted the text, so it has at most 39 characters and fits with its NUL.
-void DeriveFrom(std::string_view text, PersonSigns& signs) {
-    birth_date_scan::ScanBuffer buffer;
-    birth_date_scan::Fill(buffer, text.data(), text.size());
-    signs = sign_derivation::Derive(birth_date_scan::Parse(buffer));
-}
-
-}  // namespace
+using birth_date_scan::ScanBuffer;
+using date_rules_scan::ScannedText;
 
 FullReading ReadBirthdates(std::string_view own, std::string_view partner) {
+    // One copy of each text, followed by NULs, serves both the entry rules and the parse.
+    ScanBuffer ownScan;
+    ScanBuffer partnerScan;
+    birth_date_scan::Fill(ownScan, own.data(), own.size());
+    birth_date_scan::Fill(partnerScan, partner.data(), partner.size());
+
     FullReading reading;
-    reading.check = CheckBirthdates(own, partner);
+    reading.check =
+        date_rules_scan::CheckBoth(ScannedText{own, ownScan}, ScannedText{partner, partnerScan});
     if (reading.check != EntryCheck::Accepted) return reading;
-    DeriveFrom(own, reading.person1);
-    DeriveFrom(partner, reading.person2);
+    reading.person1 = sign_derivation::Derive(birth_date_scan::Parse(ownScan));
+    reading.person2 = sign_derivation::Derive(birth_date_scan::Parse(partnerScan));
     ApplyPairRules(reading.person1, reading.person2, reading.result, &reading.trace);
     return reading;
 }
