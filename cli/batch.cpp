@@ -11,29 +11,46 @@
 namespace {
 
 // Everything after the line number is one of a few texts: a result by score and lunar-year
-// verdict, or an error. They are made once, so a line costs one lookup and two appends.
+// verdict, or an error. They are made once, so a line costs a lookup and a copy or two.
 constexpr int kScores = kMaxScore - kMinScore + 1;
 constexpr std::array<char, 3> kYearMatches = {kCompatible, kIncompatible, kNoVerdict};
 constexpr std::array<EntryCheck, 4> kEntryErrors = {
     EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
     EntryCheck::YearOutOfRange};
 
-struct Tails {
-    std::array<std::array<std::string, kYearMatches.size()>, kScores> results;
-    std::array<std::string, kEntryErrors.size()> errors;
-    std::string missingComma;
+constexpr std::string_view kHead = "{\"line\":";
+constexpr std::size_t kNumberRoom = 20;  // the digits of any 64-bit number
+
+// Kept in fixed-size slots so that copying one is a handful of moves, not a library call.
+struct Tail {
+    static constexpr std::size_t kRoom = 160;
+    std::array<char, kRoom> bytes{};
+    std::size_t size = 0;
 };
 
-std::string ResultTail(int score, char yearMatch) {
-    std::string tail = ",";
-    AppendResultFields(PairReading{static_cast<std::int16_t>(score), yearMatch}, tail);
-    return tail + "}\n";
+struct Tails {
+    std::array<std::array<Tail, kYearMatches.size()>, kScores> results;
+    std::array<Tail, kEntryErrors.size()> errors;
+    Tail missingComma;
+};
+
+Tail MakeTail(const std::string& text) {
+    Tail tail;
+    tail.size = std::min(text.size(), Tail::kRoom);
+    std::memcpy(tail.bytes.data(), text.data(), tail.size);
+    return tail;
 }
 
-std::string ErrorTail(std::string_view message) {
+Tail ResultTail(int score, char yearMatch) {
+    std::string tail = ",";
+    AppendResultFields(PairReading{static_cast<std::int16_t>(score), yearMatch}, tail);
+    return MakeTail(tail + "}\n");
+}
+
+Tail ErrorTail(std::string_view message) {
     std::string tail = ",";
     AppendErrorField(message, tail);
-    return tail + "}\n";
+    return MakeTail(tail + "}\n");
 }
 
 Tails MakeTails() {
@@ -59,17 +76,20 @@ std::size_t YearMatchIndex(char yearMatch) {
     return yearMatch == kCompatible ? 0 : yearMatch == kIncompatible ? 1 : 2;
 }
 
-const std::string& ErrorTailFor(EntryCheck check) {
+const Tail& ErrorTailFor(EntryCheck check) {
     const auto& errors = TheTails().errors;
     const auto* found = std::find(kEntryErrors.begin(), kEntryErrors.end(), check);
     return errors[static_cast<std::size_t>(found - kEntryErrors.begin())];
 }
 
-void AppendHead(std::uint64_t lineNumber, std::string& out) {
-    char head[32] = "{\"line\":";
-    constexpr std::size_t kPrefix = 8;
-    const auto result = std::to_chars(head + kPrefix, head + sizeof head, lineNumber);
-    out.append(head, result.ptr);
+// Appends the head with the line number and the tail in one piece.
+void AppendObject(std::uint64_t lineNumber, const Tail& tail, std::string& out) {
+    char line[kHead.size() + kNumberRoom + Tail::kRoom];
+    std::memcpy(line, kHead.data(), kHead.size());
+    char* end =
+        std::to_chars(line + kHead.size(), line + kHead.size() + kNumberRoom, lineNumber).ptr;
+    std::memcpy(end, tail.bytes.data(), Tail::kRoom);
+    out.append(line, static_cast<std::size_t>(end - line) + tail.size);
 }
 
 }  // namespace
@@ -83,19 +103,19 @@ bool SplitBatchLine(std::string_view line, BatchFields& fields) {
 }
 
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out) {
-    AppendHead(lineNumber, out);
     BatchFields fields;
     if (!SplitBatchLine(line, fields)) {
-        out += TheTails().missingComma;
+        AppendObject(lineNumber, TheTails().missingComma, out);
         return false;
     }
     const FullReading reading = ReadBirthdates(fields.own, fields.partner);
     if (reading.check != EntryCheck::Accepted) {
-        out += ErrorTailFor(reading.check);
+        AppendObject(lineNumber, ErrorTailFor(reading.check), out);
         return false;
     }
     const PairReading& r = reading.result;
-    out += TheTails().results[r.Score - kMinScore][YearMatchIndex(r.YearMatch)];
+    AppendObject(lineNumber, TheTails().results[r.Score - kMinScore][YearMatchIndex(r.YearMatch)],
+                 out);
     return true;
 }
 
