@@ -2,21 +2,12 @@
 
 #include "entry/date_rules_scan.h"
 
-using birth_date_scan::ScanBuffer;
-using date_rules_scan::ScannedText;
-
 EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect) {
-    ScanBuffer scan;
-    birth_date_scan::Fill(scan, text.data(), text.size());
-    return date_rules_scan::CheckOne(ScannedText{text, scan}, incorrect);
+    return date_rules_scan::CheckOne(text, incorrect);
 }
 
 EntryCheck CheckBirthdates(std::string_view own, std::string_view partner) {
-    ScanBuffer ownScan;
-    ScanBuffer partnerScan;
-    birth_date_scan::Fill(ownScan, own.data(), own.size());
-    birth_date_scan::Fill(partnerScan, partner.data(), partner.size());
-    return date_rules_scan::CheckBoth(ScannedText{own, ownScan}, ScannedText{partner, partnerScan});
+    return date_rules_scan::CheckBoth(own, partner);
 }
 
 std::string_view EntryMessage(EntryCheck check) {

@@ -1,24 +1,17 @@
 #pragma once
-// The entry rules on texts already copied into scan buffers, inline so that a whole reading
-// can check and then parse the same copies.
+// The entry rules, inline so that a whole reading compiles into one piece.
 
 #include <array>
 #include <cstdint>
 #include <string_view>
 
 #include "entry/date_rules.h"
-#include "reading/birth_date_scan.h"
+#include "reading/birth_date.h"
 #include "reading/date_characters.h"
 
 namespace date_rules_scan {
 
 inline constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
-
-// A text as typed and its copy followed by NULs (birth_date_scan::Fill).
-struct ScannedText {
-    std::string_view text;
-    const char* scan;
-};
 
 // February holds 29 here; the leap-year rule is a test of its own.
 inline constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
@@ -31,17 +24,19 @@ inline bool IsAllowed(char c) {
     return IsDateDigit(c) || IsDateBlank(c);
 }
 
-// Reads one part from p: leading blanks, then the digits up to the first other character make
-// the number; the rest of the part may hold only digits and blanks. Leaves p on the character
-// that ended the part: a '/', a forbidden character, or the NUL after the text.
-inline long ReadPart(const char*& p) {
-    while (IsDateBlank(*p))
-        ++p;
+// Reads one part: leading blanks, then the digits up to the first other character make the
+// number; the rest of the part may hold only digits and blanks. Leaves `text` on the character
+// that ended the part: a '/', a forbidden character, or the end of the text.
+inline long ReadPart(DateText& text) {
+    while (IsDateBlank(text.Peek()))
+        text.Next();
     std::uint64_t value = 0;
-    for (; IsDateDigit(*p); ++p)
-        value = std::min(value * 10 + static_cast<std::uint64_t>(*p - '0'), kSaturation);
-    while (IsAllowed(*p))
-        ++p;
+    for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
+        value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kSaturation);
+        text.Next();
+    }
+    while (IsAllowed(text.Peek()))
+        text.Next();
     return static_cast<long>(value);
 }
 
@@ -49,17 +44,24 @@ struct Parts {
     long month = 0, day = 0, year = 0;
 };
 
+// Takes the '/' that must end a month or day part.
+inline bool Slash(DateText& text) {
+    if (text.Peek() != '/') return false;
+    text.Next();
+    return true;
+}
+
 // False when a part holds a forbidden character or a '/' is missing (the scan would reach the
-// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part.
-// A NUL inside the text stops the scan before the text's end and so is forbidden too.
-inline bool ReadParts(const ScannedText& t, Parts& parts) {
-    const char* p = t.scan;
-    parts.month = ReadPart(p);
-    if (*p++ != '/') return false;
-    parts.day = ReadPart(p);
-    if (*p++ != '/') return false;
-    parts.year = ReadPart(p);
-    return p == t.scan + t.text.size();
+// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part,
+// and so is a NUL inside the text.
+inline bool ReadParts(std::string_view s, Parts& parts) {
+    DateText text{s.data(), s.data() + s.size()};
+    parts.month = ReadPart(text);
+    if (!Slash(text)) return false;
+    parts.day = ReadPart(text);
+    if (!Slash(text)) return false;
+    parts.year = ReadPart(text);
+    return text.AtEnd();
 }
 
 inline bool IsCalendarDate(long month, long day, long year) {
@@ -68,9 +70,9 @@ inline bool IsCalendarDate(long month, long day, long year) {
     return !(month == 2 && day > 28 && year % 4 != 0);
 }
 
-inline EntryCheck CheckOne(const ScannedText& t, EntryCheck incorrect) {
+inline EntryCheck CheckOne(std::string_view text, EntryCheck incorrect) {
     Parts parts;
-    if (t.text.size() > kMaxTextLength || !ReadParts(t, parts)) return incorrect;
+    if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
     long year = parts.year;
     if (year >= 1 && year <= 99) year += 1900;
     if (year > 1999 || (year >= 100 && year <= 1900)) return EntryCheck::YearOutOfRange;
@@ -78,8 +80,8 @@ inline EntryCheck CheckOne(const ScannedText& t, EntryCheck incorrect) {
 }
 
 // Both fields first, then the own text completely, then the partner's.
-inline EntryCheck CheckBoth(const ScannedText& own, const ScannedText& partner) {
-    if (own.text.empty() || partner.text.empty()) return EntryCheck::BothFieldsRequired;
+inline EntryCheck CheckBoth(std::string_view own, std::string_view partner) {
+    if (own.empty() || partner.empty()) return EntryCheck::BothFieldsRequired;
     const EntryCheck ownCheck = CheckOne(own, EntryCheck::OwnIncorrect);
     if (ownCheck != EntryCheck::Accepted) return ownCheck;
     return CheckOne(partner, EntryCheck::PartnerIncorrect);

@@ -2,59 +2,52 @@
 // The parse of a birthdate text, inline so that a whole reading compiles into one piece.
 
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "reading/birth_date.h"
 #include "reading/date_characters.h"
 
 namespace birth_date_scan {
 
-// The text followed by NULs, so that every scan stops at a NUL without a bound check.
-inline constexpr std::size_t kScanSize = kBirthdateBufferSize + 8;
-using ScanBuffer = char[kScanSize];
-
 // Any field value beyond this compares like it: a birthdate needs no more than four digits.
 inline constexpr std::uint64_t kSaturation = 100000;
 
-// Reads a field the way atol does, saturating instead of overflowing; gives where it stopped.
-// A '/' or the NUL stops it like any other character that is not a digit.
-inline const char* ReadField(const char* p, long& value) {
-    while (IsDateBlank(*p))
-        ++p;
-    const bool negative = *p == '-';
-    p += *p == '+' || *p == '-';
-    // Once past the saturation value a number stays there; the flag keeps the comparison off
-    // the chain of multiplications.
+// Reads a field the way atol does, saturating instead of overflowing, and leaves `text` where
+// it stopped. A '/' or the end of the text stops it like any other character that is not a
+// digit.
+inline long ReadField(DateText& text) {
+    while (IsDateBlank(text.Peek()))
+        text.Next();
+    const char sign = text.Peek();
+    const bool negative = sign == '-';
+    if (sign == '+' || sign == '-') text.Next();
     std::uint64_t v = 0;
-    bool big = false;
-    for (; IsDateDigit(*p); ++p) {
-        v = v * 10 + static_cast<std::uint64_t>(*p - '0');
-        big |= v > kSaturation;
+    for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
+        v = std::min(v * 10 + static_cast<std::uint64_t>(c - '0'), kSaturation);
+        text.Next();
     }
-    const long magnitude = static_cast<long>(big ? kSaturation : v);
-    value = negative ? -magnitude : magnitude;
-    return p;
+    const long magnitude = static_cast<long>(v);
+    return negative ? -magnitude : magnitude;
 }
 
-// From where a field's number ended to just after the '/' that ends the field; stays on the
-// NUL when there is no further '/'.
-inline const char* NextField(const char* p) {
-    while (*p != '\0' && *p != '/')
-        ++p;
-    return p + (*p == '/');
+// From where a field's number ended to just after the '/' that ends the field; stays at the
+// end of the text when there is no further '/'.
+inline void NextField(DateText& text) {
+    for (char c = text.Peek(); c != '\0' && c != '/'; c = text.Peek())
+        text.Next();
+    if (text.Peek() == '/') text.Next();
 }
 
 inline std::int16_t Clamp(long value, long low, long high) {
     return static_cast<std::int16_t>(std::clamp(value, low, high));
 }
 
-// `text` holds a NUL at or before index kBirthdateBufferSize.
-inline BirthDate Parse(const char* text) {
-    long month = 0;
-    long day = 0;
-    long year = 0;
-    const char* p = NextField(ReadField(text, month));
-    ReadField(NextField(ReadField(p, day)), year);
+inline BirthDate Parse(DateText text) {
+    const long month = ReadField(text);
+    NextField(text);
+    const long day = ReadField(text);
+    NextField(text);
+    long year = ReadField(text);
     if (year > 0 && year < 100) year += 1900;
 
     // A validated text is already within these ranges; anything else is kept inside the
@@ -64,14 +57,6 @@ inline BirthDate Parse(const char* text) {
         .Day = Clamp(day, 1, 31),
         .Year = Clamp(year, 1900, 1999),
     };
-}
-
-// At most the first 39 characters of `text`, then a NUL. The scans never read past the first
-// NUL, so the rest of the buffer needs no filling.
-inline void Fill(ScanBuffer& buffer, const char* text, std::size_t size) {
-    const std::size_t n = std::min(size, kBirthdateBufferSize - 1);
-    std::memcpy(buffer, text, n);
-    buffer[n] = '\0';
 }
 
 }  // namespace birth_date_scan

@@ -4,22 +4,22 @@
 #include "reading/birth_date_scan.h"
 #include "reading/sign_derivation.h"
 
-using birth_date_scan::ScanBuffer;
-using date_rules_scan::ScannedText;
+namespace {
+
+// The rules accepted the text, so it holds at most 39 characters, as a field's buffer would.
+PersonSigns SignsOf(std::string_view text) {
+    return sign_derivation::Derive(
+        birth_date_scan::Parse(DateText{text.data(), text.data() + text.size()}));
+}
+
+}  // namespace
 
 FullReading ReadBirthdates(std::string_view own, std::string_view partner) {
-    // One copy of each text, followed by NULs, serves both the entry rules and the parse.
-    ScanBuffer ownScan;
-    ScanBuffer partnerScan;
-    birth_date_scan::Fill(ownScan, own.data(), own.size());
-    birth_date_scan::Fill(partnerScan, partner.data(), partner.size());
-
     FullReading reading;
-    reading.check =
-        date_rules_scan::CheckBoth(ScannedText{own, ownScan}, ScannedText{partner, partnerScan});
+    reading.check = date_rules_scan::CheckBoth(own, partner);
     if (reading.check != EntryCheck::Accepted) return reading;
-    reading.person1 = sign_derivation::Derive(birth_date_scan::Parse(ownScan));
-    reading.person2 = sign_derivation::Derive(birth_date_scan::Parse(partnerScan));
+    reading.person1 = SignsOf(own);
+    reading.person2 = SignsOf(partner);
     ApplyPairRules(reading.person1, reading.person2, reading.result, &reading.trace);
     return reading;
 }
