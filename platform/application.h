@@ -18,8 +18,11 @@ class TModule {
 
     const std::string& Name() const { return name_; }
 
-    // Shows the stop box for `errorCode`; returns false when the user chose to stop.
+    // Shows the stop box for `errorCode`; returns false when the user chose to stop, which
+    // ends the program: every message loop ends and the application's Status is the code.
     bool ReportError(int errorCode);
+    // The same, the box owned by `owner` (none: owned by no window).
+    bool ReportErrorTo(HWND owner, int errorCode);
 
   private:
     std::string name_;

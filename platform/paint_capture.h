@@ -15,7 +15,16 @@ struct GdiCall {
 };
 
 // Brushes and pens appear as ids: the stock objects as 1000 + their index, created objects
-// as 1, 2, 3, ... in the order of creation within one recording.
+// as 1, 2, 3, ... in the order of creation within one recording; no object is 0.
+// The arguments, in order, leave out the device context and the window:
+//   CreateSolidBrush {colour} -> id        GetStockObject {index} -> id
+//   SelectObject {id} -> previous id       DeleteObject {id} -> TRUE / FALSE
+//   Rectangle, Ellipse {left, top, right, bottom}
+//   Polygon {x0, y0, x1, y1, ..., count}
+//   MoveTo {x, y} -> old position          LineTo {x, y}
+//   SetBkColor, SetTextColor {colour} -> old colour
+//   TextOut {x, y, count}, text            GetTextExtent {count}, text -> extent
+//   BeginPaint {}, EndPaint {}             GetClientRect {0, 0, width, height}: what it answered
 std::vector<GdiCall> RecordPaint(TWindowsObject& window);
 
 // The picture as a PNG file's bytes, painted on a white-initialised image of the window's

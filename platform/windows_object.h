@@ -60,6 +60,7 @@ class TWindowsObject {
 
   private:
     void AddChild(TWindowsObject* child);
+    void RemoveChild(TWindowsObject* child);
 
     TWindowsObject* parent_;
     TModule* module_;

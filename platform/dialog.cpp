@@ -1,0 +1,170 @@
+#include "platform/dialog.h"
+
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWindow>
+#include <memory>
+
+#include "platform/app_shutdown.h"
+#include "platform/application.h"
+#include "platform/controls.h"
+#include "platform/dialog_commands.h"
+#include "platform/dialog_widget.h"
+#include "platform/dialog_window.h"
+#include "platform/event_loops.h"
+#include "platform/resources.h"
+#include "platform/system_font.h"
+#include "platform/window_handle.h"
+
+namespace {
+
+constexpr int kPixelsPerUnit = 2;
+
+QWidget* ParentWidget(const TWindowsObject& object) {
+    return object.Parent() ? WindowWidget(object.Parent()->HWindow) : nullptr;
+}
+
+Qt::WindowFlags FlagsFor(std::uint32_t style, bool owned) {
+    Qt::WindowFlags flags = owned ? Qt::Dialog : Qt::Window;
+    flags |= Qt::CustomizeWindowHint;
+    if (!(style & WS_CAPTION)) flags |= Qt::FramelessWindowHint;
+    if (style & WS_CAPTION) flags |= Qt::WindowTitleHint;
+    if (style & WS_SYSMENU) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+    return flags;
+}
+
+// A window without owner is placed from the screen's top-left, an owned one from the top-left
+// of its owner's client area.
+QPoint OriginFor(const QWidget* owner) {
+    if (owner) return owner->mapToGlobal(QPoint(0, 0));
+    const QScreen* screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry().topLeft() : QPoint(0, 0);
+}
+
+void ShapeWindow(DialogWidget& widget, const DialogTemplate& dialogTemplate, const QWidget* owner) {
+    widget.setObjectName(QString::fromUtf8(dialogTemplate.name));
+    widget.setWindowFlags(FlagsFor(dialogTemplate.style, owner != nullptr));
+    widget.setWindowTitle(dialogTemplate.caption ? QString::fromUtf8(dialogTemplate.caption)
+                                                 : QString());
+    widget.setFixedSize(kPixelsPerUnit * dialogTemplate.cx, kPixelsPerUnit * dialogTemplate.cy);
+    widget.move(OriginFor(owner) +
+                QPoint(kPixelsPerUnit * dialogTemplate.x, kPixelsPerUnit * dialogTemplate.y));
+}
+
+// An owned window stays above its owner, but is not the owner's child widget: disabling the
+// owner during a modal run must not disable the dialog too.
+void KeepAboveOwner(QWidget& widget, QWidget* owner) {
+    if (!owner || !owner->windowHandle()) return;
+    widget.winId();
+    if (widget.windowHandle()) widget.windowHandle()->setTransientParent(owner->windowHandle());
+}
+
+class OwnerDisabled {
+  public:
+    explicit OwnerDisabled(QWidget* owner)
+        : owner_(owner), wasEnabled_(owner && owner->isEnabled()) {
+        if (owner_) owner_->setEnabled(false);
+    }
+    ~OwnerDisabled() {
+        if (owner_ && wasEnabled_) owner_->setEnabled(true);
+    }
+    OwnerDisabled(const OwnerDisabled&) = delete;
+    OwnerDisabled& operator=(const OwnerDisabled&) = delete;
+
+  private:
+    QPointer<QWidget> owner_;
+    bool wasEnabled_;
+};
+
+DialogWidget* DialogWidgetOf(const TDialog& dialog) {
+    return dynamic_cast<DialogWidget*>(WindowWidget(dialog.HWindow));
+}
+
+}  // namespace
+
+TDialog::TDialog(TWindowsObject* parent, const char* templateName, TModule* module)
+    : TWindowsObject(parent, module), templateName_(templateName ? templateName : "") {}
+
+TDialog::~TDialog() {
+    // From here on the window must not call back into this half-destroyed object.
+    if (DialogWidget* widget = DialogWidgetOf(*this)) widget->Detach();
+}
+
+bool TDialog::Create() {
+    if (HWindow) return true;
+    EnsureSystemFont();
+    const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName_);
+    if (!dialogTemplate) return false;
+    auto widget = std::make_unique<DialogWidget>(*this);
+    ShapeWindow(*widget, *dialogTemplate, ParentWidget(*this));
+    if (!BuildControls(*widget, *dialogTemplate)) return false;
+    DialogWidget& window = *widget.release();
+    AttachWindow(*this, &window);
+    SetupWindow();
+    if (!HWindow) return false;
+    window.AdoptControls();
+    window.FocusFirstTabStop();
+    return true;
+}
+
+int TDialog::Execute() {
+    if (!HWindow && !Create()) return EM_INVALIDWINDOW;
+    if (ProgramEnding()) return IDCANCEL;
+    QWidget* widget = WindowWidget(HWindow);
+    QWidget* owner = ParentWidget(*this);
+    const OwnerDisabled disabled(owner);
+    KeepAboveOwner(*widget, owner);
+    widget->setWindowModality(Qt::ApplicationModal);
+    HWindow->endCode = IDCANCEL;
+    ShowDialogWindow(*this, SW_SHOWNORMAL);
+    RunEventLoop(HWindow->loop);
+    widget->hide();
+    return HWindow->endCode;
+}
+
+void TDialog::EndDialog(int code) {
+    if (!HWindow || !HWindow->loop) return;
+    HWindow->endCode = code;
+    HWindow->loop->exit();
+}
+
+void ShowDialogWindow(TDialog& dialog, int showCommand) {
+    DialogWidget* widget = DialogWidgetOf(dialog);
+    if (!widget || showCommand == SW_HIDE) return;
+    widget->show();
+    widget->raise();
+    widget->activateWindow();
+    widget->FocusFirstTabStop();
+}
+
+bool IsRunningModal(const TDialog& dialog) {
+    return dialog.HWindow && dialog.HWindow->loop;
+}
+
+// A handler bound to a control id takes its notifications instead of the defaults below,
+// 1 and 2 included: such a dialog ends itself with EndDialog when it wants to.
+void SendDialogCommand(TDialog& dialog, int id, int notification) {
+    TMessage message;
+    message.Receiver = dialog.HWindow;
+    message.Message = WM_COMMAND;
+    message.WParam = static_cast<WORD>(id);
+    message.LParam = static_cast<LONG>(static_cast<DWORD>(notification) << 16);
+    if (dialog.Dispatch(message) || notification != BN_CLICKED) return;
+    if (!IsRunningModal(dialog)) return;
+    if (id == IDOK && dialog.CanClose()) dialog.EndDialog(IDOK);
+    if (id == IDCANCEL) dialog.EndDialog(IDCANCEL);
+}
+
+void SendCloseCommand(TDialog& dialog) {
+    if (IsRunningModal(dialog)) {
+        SendDialogCommand(dialog, IDCANCEL);
+        return;
+    }
+    TApplication* application = GetApplicationObject();
+    if (application && application->MainWindow == &dialog) {
+        DestroyMainWindow(*application);
+        return;
+    }
+    if (QWidget* widget = WindowWidget(dialog.HWindow)) widget->hide();
+}

@@ -1,0 +1,45 @@
+#pragma once
+// The window of a dialog: its client area holds the template's controls. It turns the user's
+// keys, clicks, paints and Close command into the dialog object's messages.
+
+#include <QPointer>
+#include <QWidget>
+#include <vector>
+
+class TDialog;
+class QPushButton;
+
+class DialogWidget final : public QWidget {
+  public:
+    explicit DialogWidget(TDialog& dialog);
+
+    // After the object is gone, the window delivers nothing more.
+    void Detach() { dialog_ = nullptr; }
+    TDialog* Dialog() const { return dialog_; }
+    bool IsHandlingEvent() const { return eventDepth_ > 0; }
+
+    // Takes the child controls as they stand, in the order they were made: the template's,
+    // then those of the child objects. Their keys come to this window first.
+    void AdoptControls();
+    void FocusFirstTabStop();
+
+    const std::vector<QPointer<QWidget>>& TabStops() const { return tabStops_; }
+    QPushButton* FocusedButton() const;
+    QPushButton* ButtonWithMnemonic(QChar letter) const;
+    bool HasControl(int id) const;
+    void MoveFocus(int step);
+    // A control's notification or a key acting as a control.
+    void Command(int id, int notification = 0);
+
+  protected:
+    bool event(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+
+  private:
+    TDialog* dialog_;
+    int eventDepth_ = 0;
+    std::vector<QPointer<QWidget>> tabStops_;
+    std::vector<QPointer<QWidget>> controls_;
+};

@@ -1,0 +1,8 @@
+#pragma once
+// Putting a built dialog on the screen.
+
+class TDialog;
+
+// Shows the window with `showCommand` (SW_HIDE leaves it hidden) and gives the focus to its
+// first tab stop.
+void ShowDialogWindow(TDialog& dialog, int showCommand);

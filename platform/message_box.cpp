@@ -1,0 +1,52 @@
+#include <QMessageBox>
+#include <array>
+
+#include "platform/system_font.h"
+#include "platform/user.h"
+#include "platform/window_handle.h"
+
+namespace {
+
+constexpr unsigned kButtonsMask = 0x000f;
+constexpr unsigned kIconMask = 0x00f0;
+
+struct Answer {
+    QMessageBox::StandardButton button;
+    int result;
+};
+
+constexpr std::array<Answer, 3> kAnswers = {{
+    {QMessageBox::Ok, IDOK},
+    {QMessageBox::Yes, IDYES},
+    {QMessageBox::No, IDNO},
+}};
+
+QMessageBox::StandardButtons ButtonsFor(unsigned type) {
+    return (type & kButtonsMask) == MB_YESNO ? QMessageBox::Yes | QMessageBox::No
+                                             : QMessageBox::StandardButtons(QMessageBox::Ok);
+}
+
+QMessageBox::Icon IconFor(unsigned type) {
+    return (type & kIconMask) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::NoIcon;
+}
+
+int ResultOf(int button) {
+    for (const Answer& answer : kAnswers) {
+        if (answer.button == button) return answer.result;
+    }
+    return IDCANCEL;
+}
+
+}  // namespace
+
+int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
+    EnsureSystemFont();
+    QWidget* ownerWidget = WindowWidget(owner);
+    QMessageBox box(IconFor(type), caption ? QString::fromUtf8(caption) : QString(),
+                    text ? QString::fromUtf8(text) : QString(), ButtonsFor(type),
+                    ownerWidget ? ownerWidget->window() : nullptr);
+    box.setObjectName(QStringLiteral("MessageBox"));
+    box.setTextFormat(Qt::PlainText);
+    box.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);
+    return ResultOf(box.exec());
+}

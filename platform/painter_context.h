@@ -1,0 +1,49 @@
+#pragma once
+// Device contexts that draw with a QPainter: on a window during its paint event, or on an
+// image of their own.
+
+#include <QImage>
+#include <QPainter>
+#include <vector>
+
+#include "platform/device_context.h"
+#include "platform/gdi_raster.h"
+
+class PainterContext : public DeviceContext {
+  public:
+    BOOL Rectangle(int left, int top, int right, int bottom) override;
+    BOOL Ellipse(int left, int top, int right, int bottom) override;
+    BOOL Polygon(const POINT* points, int count) override;
+    BOOL LineTo(int x, int y) override;
+    BOOL TextOut(int x, int y, LPCSTR text, int count) override;
+
+  protected:
+    PainterContext(QPaintDevice& device, QSize clientSize);
+    ~PainterContext() override;
+    QPainter& Painter() { return painter_; }
+
+  private:
+    void Fill(const std::vector<PixelRun>& runs, COLORREF color);
+    void Draw(const ShapePixels& shape);
+
+    QPainter painter_;
+};
+
+class WindowContext final : public PainterContext {
+  public:
+    explicit WindowContext(QWidget& window);
+};
+
+// Holds the image of an ImageContext, so that it exists before the painter drawing on it.
+struct ImageHolder {
+    explicit ImageHolder(QSize size);
+    QImage image;
+};
+
+class ImageContext final : private ImageHolder, public PainterContext {
+  public:
+    // The image starts white.
+    explicit ImageContext(QSize size);
+    // Ends the painting and hands over the picture.
+    QImage TakeImage();
+};

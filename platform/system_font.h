@@ -1,0 +1,13 @@
+#pragma once
+// The one font every control and every paint uses.
+
+#include <QFont>
+
+// Pixel size of the system font: the longest template texts still fit their boxes.
+inline constexpr int kSystemFontPixelSize = 12;
+
+// Loads the resource table's font file on first use and makes it the application's font.
+void EnsureSystemFont();
+QFont SystemFont();
+// The same font as paint device contexts draw it: without antialiasing, like all their output.
+QFont PaintFont();

@@ -1,0 +1,85 @@
+#include "platform/user.h"
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QLineEdit>
+#include <algorithm>
+#include <cstring>
+#include <memory>
+
+#include "platform/painter_context.h"
+#include "platform/qt_bridge.h"
+#include "platform/recording_context.h"
+#include "platform/window_handle.h"
+
+namespace {
+
+QString ControlText(const QWidget* control) {
+    if (const auto* edit = qobject_cast<const QLineEdit*>(control)) return edit->text();
+    if (const auto* label = qobject_cast<const QLabel*>(control)) return label->text();
+    if (const auto* button = qobject_cast<const QAbstractButton*>(control)) return button->text();
+    return {};
+}
+
+// The recorder, when it is what this window paints on right now.
+RecordingContext* RecordingFor(HWND window) {
+    RecordingContext* recording = ActiveRecording();
+    return recording && window && window->paintTarget == recording ? recording : nullptr;
+}
+
+HDC PaintContextFor(HWND window) {
+    if (window->paintTarget) return window->paintTarget;
+    if (window->inPaintEvent && window->widget) {
+        window->paintDc = std::make_unique<WindowContext>(*window->widget);
+    } else {
+        // Outside a paint there is nothing to draw on; the drawing goes nowhere.
+        window->paintDc = std::make_unique<ImageContext>(ClientSize(window));
+    }
+    return window->paintDc.get();
+}
+
+}  // namespace
+
+int GetDlgItemText(HWND dialog, int id, char* buffer, int maxCount) {
+    if (!buffer || maxCount <= 0) return 0;
+    const QByteArray text = ControlText(ControlOf(dialog, id)).toUtf8();
+    const int count = std::min(static_cast<int>(text.size()), maxCount - 1);
+    std::memcpy(buffer, text.constData(), static_cast<std::size_t>(count));
+    buffer[count] = '\0';
+    return count;
+}
+
+HDC BeginPaint(HWND window, PAINTSTRUCT* ps) {
+    if (!window) return nullptr;
+    if (RecordingContext* recording = RecordingFor(window)) recording->Record("BeginPaint", {}, 0);
+    HDC dc = PaintContextFor(window);
+    if (ps) {
+        const QSize size = ClientSize(window);
+        ps->hdc = dc;
+        ps->fErase = TRUE;
+        ps->rcPaint = RECT{0, 0, size.width(), size.height()};
+    }
+    return dc;
+}
+
+void EndPaint(HWND window, const PAINTSTRUCT*) {
+    if (!window) return;
+    if (RecordingContext* recording = RecordingFor(window)) recording->Record("EndPaint", {}, 0);
+    window->paintDc.reset();
+}
+
+void GetClientRect(HWND window, RECT* rect) {
+    if (!rect) return;
+    const QSize size = ClientSize(window);
+    *rect = RECT{0, 0, size.width(), size.height()};
+    if (RecordingContext* recording = RecordingFor(window)) {
+        recording->Record("GetClientRect", {0, 0, size.width(), size.height()}, 0);
+    }
+}
+
+void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description) {
+    QWidget* widget = WindowWidget(window);
+    if (!widget) return;
+    widget->setAccessibleName(name ? QString::fromUtf8(name) : QString());
+    widget->setAccessibleDescription(description ? QString::fromUtf8(description) : QString());
+}

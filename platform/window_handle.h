@@ -1,0 +1,42 @@
+#pragma once
+// What the platform keeps for one built window behind its HWND.
+
+#include <QPointer>
+#include <QSize>
+#include <QWidget>
+#include <memory>
+
+#include "platform/windows_object.h"
+
+class QEventLoop;
+
+struct WindowHandle {
+    WindowHandle();
+    ~WindowHandle();
+    WindowHandle(const WindowHandle&) = delete;
+    WindowHandle& operator=(const WindowHandle&) = delete;
+
+    TWindowsObject* object = nullptr;
+    QPointer<QWidget> widget;
+
+    // The modal run, while one is going on.
+    QEventLoop* loop = nullptr;
+    int endCode = 0;
+
+    // Painting: the device context of the current paint, and a target that replaces the
+    // window for one paint (an image or a recorder) together with the client size it reports.
+    std::unique_ptr<DeviceContext> paintDc;
+    DeviceContext* paintTarget = nullptr;
+    QSize targetSize;
+    bool inPaintEvent = false;
+};
+
+// Gives `widget` a handle that leads back to `object`.
+HWND AttachWindow(TWindowsObject& object, QWidget* widget);
+// Destroys the object's window and its handle; safe while the window handles an event.
+void DestroyWindow(TWindowsObject& object);
+
+QWidget* WindowWidget(HWND window);
+HWND WindowOfWidget(const QWidget* widget);
+// The size GetClientRect reports: the paint target's while one is set, else the widget's.
+QSize ClientSize(HWND window);
