@@ -6,6 +6,7 @@
 #include <string>
 
 #include "entry/date_rules.h"
+#include "reading/full_reading.h"
 
 namespace {
 
@@ -50,6 +51,11 @@ TEST_P(DateRules, AsThePartnersDate) {
 TEST_P(DateRules, AloneWithTheGivenIncorrectVerdict) {
     EXPECT_EQ(CheckBirthdate(GetParam().text, EntryCheck::PartnerIncorrect),
               AsPartner(GetParam().expected));
+}
+
+TEST_P(DateRules, AWholeReadingChecksTheSame) {
+    EXPECT_EQ(ReadBirthdates(GetParam().text, "05/21/94").check, GetParam().expected);
+    EXPECT_EQ(ReadBirthdates("05/21/94", GetParam().text).check, AsPartner(GetParam().expected));
 }
 
 const std::string k39 = "05/21/94" + std::string(31, ' ');

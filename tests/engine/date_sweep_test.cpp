@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "entry/date_rules.h"
+#include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
 namespace {
@@ -171,6 +172,18 @@ TEST(EveryDate, DerivesTheExpectedNumbers) {
         ASSERT_EQ(p.LunarAnimal, ExpectedAnimal(d)) << what;
         ASSERT_EQ(p.DayNumber, ExpectedDayNumber(d)) << what;
         ASSERT_EQ(p.BirthNumber, ExpectedBirthNumber(d)) << what;
+    }
+}
+
+TEST(EveryDate, AWholeReadingDerivesWhatTheParseGives) {
+    for (const Ymd& d : AllDates()) {
+        for (Spelling spell : kSpellings) {
+            const std::string text = spell(d);
+            const FullReading reading = ReadBirthdates(text, text);
+            ASSERT_EQ(reading.check, EntryCheck::Accepted) << '"' << text << '"';
+            ASSERT_EQ(reading.person1, SignsOf(text)) << '"' << text << '"';
+            ASSERT_EQ(reading.person2, reading.person1) << '"' << text << '"';
+        }
     }
 }
 

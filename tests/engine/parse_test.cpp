@@ -97,6 +97,15 @@ TEST(ParseBirthdate, ReadsTheWholeBufferWhenItIsFull) {
     EXPECT_EQ(Parse(text), (BirthDate{5, 21, 1909}));
 }
 
+TEST(ParseBirthdate, IgnoresWhatFollowsTheNul) {
+    EXPECT_EQ(Parse(std::string_view("05/21/94\0/13/45/67", 18)), (BirthDate{5, 21, 1994}));
+    // The text ends before its year: what the year becomes is the parse's own affair.
+    const BirthDate cut = Parse(std::string_view("05/21\0/94", 9));
+    EXPECT_EQ(cut.Month, 5);
+    EXPECT_EQ(cut.Day, 21);
+    ExpectInTableRange(cut, "cut before the year");
+}
+
 TEST(ParseBirthdate, StopsAtTheEndOfAFortyCharacterBufferWithoutNul) {
     GuardedBuffer guarded;
     ASSERT_TRUE(guarded.ok());
