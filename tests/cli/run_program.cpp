@@ -89,8 +89,12 @@ TemporaryFolder::~TemporaryFolder() {
 }
 
 std::vector<std::string> TemporaryFolder::Entries() const {
+    return FolderEntries(path_);
+}
+
+std::vector<std::string> FolderEntries(const std::string& path) {
     std::vector<std::string> names;
-    for (const auto& entry : std::filesystem::directory_iterator(path_))
+    for (const auto& entry : std::filesystem::directory_iterator(path))
         names.push_back(entry.path().filename().string());
     std::sort(names.begin(), names.end());
     return names;

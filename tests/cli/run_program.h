@@ -36,5 +36,8 @@ class TemporaryFolder {
     std::string path_;
 };
 
+// The names in a folder, sorted.
+std::vector<std::string> FolderEntries(const std::string& path);
+
 std::string ReadWholeFile(const std::string& path);
 void WriteWholeFile(const std::string& path, std::string_view data);

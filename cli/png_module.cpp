@@ -1,0 +1,70 @@
+// The picture module: paints the result dialog offscreen with the program's own code. Only
+// --png loads it, so that the text modes never bring in Qt.
+
+#include <QApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+
+#include "cli/png_module.h"
+#include "platform/dialog.h"
+#include "platform/paint_capture.h"
+#include "reading/pair_rules.h"
+#include "result/tdiasub.h"
+
+namespace {
+
+// The parent the result dialog reads the reading from, as it reads the main window's.
+class ReadingOwner : public TWindowsObject, public PairReading {
+  public:
+    explicit ReadingOwner(const PairReading& reading)
+        : TWindowsObject(nullptr), PairReading(reading) {}
+};
+
+void SetError(const char* message, char* error, std::size_t errorSize) {
+    if (errorSize == 0) return;
+    std::strncpy(error, message, errorSize - 1);
+    error[errorSize - 1] = '\0';
+}
+
+// Qt's notes about its surroundings (no runtime folder, and the like) are no concern of
+// someone asking for a picture; what goes wrong is reported through the error text.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtCriticalMsg || type == QtFatalMsg) {
+        std::fprintf(stderr, "pairlore-cli: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// No display is needed, nor used if there is one: the picture is painted offscreen.
+std::unique_ptr<QApplication> StartQt() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    qInstallMessageHandler(QuietMessages);
+    static int argc = 1;
+    static char name[] = "pairlore-cli";
+    static char* argv[] = {name, nullptr};
+    return std::make_unique<QApplication>(argc, argv);
+}
+
+}  // namespace
+
+extern "C" __attribute__((visibility("default"))) int pairlore_paint_result_png(
+    int score, char yearMatch, PairloreBytesSink sink, void* context, char* error,
+    std::size_t errorSize) {
+    const auto qt = StartQt();
+    ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
+    auto* dialog = new Tdiasub(&owner, "DIALOG_3");  // owned by `owner` from here on
+    if (!dialog->Create()) {
+        SetError("the result window cannot be built", error, errorSize);
+        return 1;
+    }
+    const std::string png = RenderPaintPng(*dialog);
+    if (png.empty()) {
+        SetError("the result window painted no picture", error, errorSize);
+        return 1;
+    }
+    sink(context, png.data(), png.size());
+    return 0;
+}

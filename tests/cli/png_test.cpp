@@ -1,0 +1,178 @@
+// --png: the picture is the result dialog's own, pixel for pixel, and a failed write leaves
+// nothing behind.
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
+
+#include "platform/window_handle.h"
+#include "reading/full_reading.h"
+#include "result/tdiasub.h"
+#include "result_pairs.h"
+#include "run_program.h"
+
+namespace {
+
+constexpr int kWidth = 420;
+constexpr int kHeight = 242;
+
+class ReadingOwner : public TWindowsObject, public PairReading {
+  public:
+    explicit ReadingOwner(const PairReading& reading)
+        : TWindowsObject(nullptr), PairReading(reading) {}
+};
+
+// The result dialog shown on its real widget, grabbed with its buttons hidden: exactly what
+// its paint handler draws on screen.
+QImage DialogPicture(int score, char yearMatch) {
+    ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
+    auto* dialog = new Tdiasub(&owner, "DIALOG_3");
+    if (!dialog->Create()) return {};
+    QWidget* widget = WindowWidget(dialog->HWindow);
+    if (widget == nullptr) return {};
+    widget->show();
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->hide();
+    QApplication::processEvents();
+    return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+ProgramResult RunCli(std::vector<std::string> args, std::vector<std::string> env = {}) {
+    args.insert(args.begin(), PAIRLORE_CLI);
+    return RunProgram(args, {}, env);
+}
+
+// How many pixels differ; -1 when the sizes do.
+long DifferentPixels(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    long different = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            different += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return different;
+}
+
+TEST(PngTest, PictureIsTheDialogsOwnForEveryVerdict) {
+    const auto pairs = OnePairForEachResult();
+    std::vector<QImage> pictures;
+    for (const auto& [result, dates] : pairs) {
+        const auto [score, yearMatch] = result;
+        // The picture differs only by score, and at -1 by the lunar years.
+        if (score != -1 && yearMatch != kNoVerdict && pairs.count({score, kNoVerdict}) != 0) {
+            continue;
+        }
+        SCOPED_TRACE(dates.first + " " + dates.second);
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/result.png";
+        const ProgramResult r = RunCli({"--png", file, dates.first, dates.second});
+        ASSERT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"result.png"});
+        QImage png;
+        ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+        EXPECT_EQ(png.width(), kWidth);
+        EXPECT_EQ(png.height(), kHeight);
+        const QImage expected = DialogPicture(score, yearMatch);
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+        pictures.push_back(expected);
+    }
+    EXPECT_GE(pictures.size(), 9u) << "seven scores, and -1 three ways";
+    for (std::size_t i = 1; i < pictures.size(); ++i)
+        EXPECT_GT(DifferentPixels(pictures[i - 1], pictures[i]), 0) << i;
+}
+
+TEST(PngTest, ThePictureGoesWithTheUsualOutput) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/r.png";
+    const ProgramResult r = RunCli({"--json", "05/21/94", "--png=" + file, "01/15/60"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_EQ(r.out, R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+                     "\n");
+    QImage png;
+    EXPECT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+}
+
+TEST(PngTest, NeedsNoDisplay) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/r.png";
+    const ProgramResult r = RunCli({"--png", file, "04/02/58", "03/10/06"},
+                                   {"DISPLAY=", "WAYLAND_DISPLAY=", "QT_QPA_PLATFORM=xcb"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    const QImage expected = DialogPicture(3, kCompatible);
+    QImage png;
+    ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+    EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+}
+
+TEST(PngTest, ReplacesAnExistingFile) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/r.png";
+    WriteWholeFile(file, "not a picture");
+    const ProgramResult r = RunCli({"--png", file, "04/02/58", "03/10/06"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    QImage png;
+    EXPECT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.png"});
+}
+
+TEST(PngTest, RejectedDatesWriteNoPicture) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/r.png";
+    const ProgramResult r = RunCli({"--png", file, "02/29/93", "01/15/60"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_TRUE(folder.Entries().empty());
+}
+
+struct FailedWrite {
+    std::string name;        // where the picture is asked for, inside the test's folder
+    std::string reason;      // what strerror says
+    bool needsUnprivileged;  // root may write into any folder
+};
+
+TEST(PngTest, AFailedWriteReportsAndLeavesNothing) {
+    const FailedWrite cases[] = {
+        {"missing/r.png", "No such file or directory", false},
+        {"plain/r.png", "Not a directory", false},
+        {"folder", "Is a directory", false},
+        {"locked/r.png", "Permission denied", true},
+    };
+    for (const FailedWrite& c : cases) {
+        if (c.needsUnprivileged && geteuid() == 0) continue;
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        WriteWholeFile(folder.Path() + "/plain", "");
+        ASSERT_EQ(mkdir((folder.Path() + "/folder").c_str(), 0700), 0);
+        ASSERT_EQ(mkdir((folder.Path() + "/locked").c_str(), 0500), 0);
+        const auto before = folder.Entries();
+        const std::string file = folder.Path() + "/" + c.name;
+        const ProgramResult r = RunCli({"--png", file, "05/21/94", "01/15/60"});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "pairlore-cli: cannot write " + file + ": " + c.reason + "\n");
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_EQ(folder.Entries(), before);
+        struct stat st {};
+        EXPECT_EQ(stat((folder.Path() + "/folder").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISDIR(st.st_mode));
+        chmod((folder.Path() + "/locked").c_str(), 0700);
+        EXPECT_EQ(FolderEntries(folder.Path() + "/locked"), std::vector<std::string>{});
+    }
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    // Listing the tests happens without the test's environment; it needs no display either.
+    setenv("QT_QPA_PLATFORM", "offscreen", 0);
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
