@@ -161,6 +161,17 @@ TEST(PairRules, AnimalsWithoutRuleLeaveYearMatchEmpty) {
     EXPECT_EQ(r.result.YearMatch, kNoVerdict);
 }
 
+TEST(PairRules, AnimalsWithoutRuleChangeNeitherResult) {
+    // Rule 2 only sets YearMatch when the animals have a rule; otherwise it leaves it alone.
+    const FullReading r = ReadBirthdates("05/21/94", "03/01/60");
+    ASSERT_EQ(r.check, EntryCheck::Accepted);
+    for (char held : {kCompatible, kIncompatible}) {
+        PairReading reading{0, held};
+        ApplyPairRules(r.person1, r.person2, reading);
+        EXPECT_EQ(reading.YearMatch, held);
+    }
+}
+
 TEST(PairRules, RejectedTextsGiveNoReading) {
     const FullReading r = ReadBirthdates("05/21/94", "13/01/94");
     EXPECT_EQ(r.check, EntryCheck::PartnerIncorrect);
