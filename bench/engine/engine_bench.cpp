@@ -11,8 +11,8 @@
 
 namespace {
 
-// A power of two, so the rotation is a mask; large enough that no input repeats within the
-// branch predictor's memory, small enough to stay in the first-level cache.
+// A power of two, so the rotation is a mask; too many inputs for the branch predictor to learn
+// their order, few enough to stay in the first-level cache.
 constexpr std::size_t kInputs = 1024;
 
 struct TypedPair {
