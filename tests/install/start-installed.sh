@@ -18,8 +18,12 @@ install_into "$build" "$scratch/root" "$prefix"
 cat >"$scratch/on-display.sh" <<'INNER'
 "$1" >"$2/program.log" 2>&1 &
 program=$!
+# xdotool matches names without regard to case, so the caption is compared once more.
 timeout 30 xdotool search --sync --onlyvisible --name '^Pairlore$' >"$2/windows" 2>&1
-found=$?
+found=1
+for window in $(cat "$2/windows"); do
+    [ "$(xdotool getwindowname "$window")" = Pairlore ] && found=0
+done
 sleep 0.5
 kill -0 $program 2>/dev/null
 running=$?
