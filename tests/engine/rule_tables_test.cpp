@@ -1,5 +1,5 @@
-// Every cell of the rule tables against the tables as the rule book prints them, including the
-// "no rule with" column, which the engine does not store and so checks the other two.
+// Every cell of the rule tables against a transcription of its own, which also lists the
+// partners without a rule: the engine does not store those, so they check the other two lists.
 
 #include <gtest/gtest.h>
 
