@@ -1,3 +1,4 @@
+#include <QAbstractButton>
 #include <QMessageBox>
 #include <array>
 
@@ -48,5 +49,8 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
     box.setObjectName(QStringLiteral("MessageBox"));
     box.setTextFormat(Qt::PlainText);
     box.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);
+    // Plain word buttons, whatever pictures the style would put on them.
+    for (QAbstractButton* button : box.buttons())
+        button->setIcon(QIcon());
     return ResultOf(box.exec());
 }

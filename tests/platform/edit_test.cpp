@@ -1,0 +1,128 @@
+// Edits: the width limit of template edits without automatic scrolling, the text limit of
+// added edits, and reading control texts back.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QLineEdit>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "platform/edit.h"
+#include "platform/qt_bridge.h"
+#include "tests/platform/modal.h"
+#include "tests/platform/probe.h"
+#include "tests/platform/test_resources.h"
+
+namespace {
+
+class EditTest : public PlatformTest {
+  protected:
+    void SetUp() override {
+        dialog_ = std::make_unique<ProbeDialog>(nullptr, kBothTemplate);
+        added_ = new TEdit(dialog_.get(), 203, "12/31/99", 20, 120, 140, 24, 30, FALSE);
+        ASSERT_TRUE(dialog_->Create());
+        window_ = WidgetOf(dialog_->HWindow);
+        window_->show();
+    }
+    QLineEdit* Edit(int id) {
+        return window_->findChild<QLineEdit*>(QStringLiteral("ctl_%1").arg(id));
+    }
+    int TextWidth(const QLineEdit* edit) {
+        return QFontMetrics(edit->font()).horizontalAdvance(edit->text());
+    }
+
+    std::unique_ptr<ProbeDialog> dialog_;
+    TEdit* added_ = nullptr;
+    QWidget* window_ = nullptr;
+};
+
+TEST_F(EditTest, FieldWithoutScrollingTakesOnlyWhatFitsItsWidth) {
+    QLineEdit* edit = Edit(201);
+    const QString typed(40, u'0');
+    QTest::keyClicks(edit, typed);
+    const qsizetype kept = edit->text().size();
+    EXPECT_GT(kept, 5);
+    EXPECT_LT(kept, typed.size());
+    EXPECT_EQ(edit->text(), typed.left(kept)) << "typing stops, nothing is replaced";
+    EXPECT_LE(TextWidth(edit), edit->contentsRect().width());
+    QTest::keyClicks(edit, "9");
+    EXPECT_EQ(edit->text().size(), kept);
+    // A narrower character may still fit where a wide one does not.
+    edit->clear();
+    QTest::keyClicks(edit, QString(40, u'W'));
+    EXPECT_LT(edit->text().size(), kept);
+    EXPECT_LE(TextWidth(edit), edit->contentsRect().width());
+}
+
+TEST_F(EditTest, FieldWithoutScrollingRefusesAPasteThatDoesNotFit) {
+    QLineEdit* edit = Edit(201);
+    QTest::keyClicks(edit, "05/21");
+    QApplication::clipboard()->setText(QString(40, u'8'));
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "05/21");
+    QApplication::clipboard()->setText("/94");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), "05/21/94");
+}
+
+TEST_F(EditTest, ScrollingTemplateFieldTakesLongTexts) {
+    QLineEdit* edit = Edit(202);
+    const QString typed(60, u'0');
+    QTest::keyClicks(edit, typed);
+    EXPECT_EQ(edit->text(), typed);
+    EXPECT_GT(TextWidth(edit), edit->width());
+}
+
+TEST_F(EditTest, AddedEditTakesTextLengthLessOneAndScrolls) {
+    QLineEdit* edit = Edit(203);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), "12/31/99");
+    EXPECT_EQ(edit->maxLength(), 29);
+    EXPECT_TRUE(edit->hasFrame());
+    edit->clear();
+    QTest::keyClicks(edit, QString(40, u'7'));
+    EXPECT_EQ(edit->text(), QString(29, u'7'));
+    EXPECT_GT(TextWidth(edit), edit->width()) << "the added edit is not bounded by its width";
+}
+
+TEST_F(EditTest, GetDlgItemTextCopiesAtMostOneLessThanTheCount) {
+    Edit(201)->setText("05/21/94");
+    struct Case {
+        int maxCount;
+        const char* expected;
+        int returned;
+    };
+    const Case cases[] = {{40, "05/21/94", 8}, {9, "05/21/94", 8}, {8, "05/21/9", 7}, {1, "", 0}};
+    for (const Case& c : cases) {
+        char buffer[40];
+        std::fill(std::begin(buffer), std::end(buffer), 'x');
+        EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 201, buffer, c.maxCount), c.returned);
+        EXPECT_STREQ(buffer, c.expected) << c.maxCount;
+        EXPECT_EQ(buffer[c.returned + 1], 'x') << "nothing written past the NUL";
+    }
+}
+
+TEST_F(EditTest, GetDlgItemTextGivesUtf8AndReadsEveryKindOfControl) {
+    Edit(202)->setText(QString::fromUtf8("05/21/\xc3\xa9"));
+    char buffer[40];
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 202, buffer, 40), 8);
+    EXPECT_STREQ(buffer, "05/21/\xc3\xa9");
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 1, buffer, 40), 3);
+    EXPECT_STREQ(buffer, "&OK");
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 104, buffer, 40), 8);
+    EXPECT_STREQ(buffer, "05/21/94");
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 203, buffer, 40), 8);
+    EXPECT_STREQ(buffer, "12/31/99");
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 999, buffer, 40), 0);
+    EXPECT_STREQ(buffer, "");
+}
+
+TEST_F(EditTest, TypingNotifiesABoundHandler) {
+    dialog_->Bind(202);
+    QTest::keyClicks(Edit(202), "ab");
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{202, 202}));
+    EXPECT_EQ(dialog_->notifications.back(), LONG{EN_CHANGE} << 16);
+}
+
+}  // namespace

@@ -1,0 +1,228 @@
+// The dialog keys, in a window that is not modal and in modal runs.
+
+#include <QCoreApplication>
+#include <QLineEdit>
+#include <memory>
+
+#include "platform/qt_bridge.h"
+#include "tests/platform/modal.h"
+#include "tests/platform/probe.h"
+#include "tests/platform/test_resources.h"
+
+namespace {
+
+class KeysTest : public PlatformTest {
+  protected:
+    // A window on screen with handlers on the given ids.
+    QWidget& Shown(const char* name, std::initializer_list<int> bound) {
+        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
+        for (int id : bound)
+            dialog_->Bind(id);
+        EXPECT_TRUE(dialog_->Create());
+        QWidget* window = WidgetOf(dialog_->HWindow);
+        window->show();
+        return *window;
+    }
+    std::string Focused(QWidget& window) {
+        return window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "";
+    }
+    std::unique_ptr<ProbeDialog> dialog_;
+};
+
+TEST_F(KeysTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
+    QWidget& window = Shown(kBothTemplate, {});
+    const char* const forward[] = {"ctl_202", "ctl_1", "ctl_2", "ctl_201", "ctl_202"};
+    for (const char* next : forward) {
+        PressKey(window, Qt::Key_Tab);
+        EXPECT_EQ(Focused(window), next);
+    }
+    const char* const backward[] = {"ctl_201", "ctl_2", "ctl_1"};
+    for (const char* next : backward) {
+        PressKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
+        EXPECT_EQ(Focused(window), next);
+    }
+    PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
+    EXPECT_EQ(Focused(window), "ctl_202");
+}
+
+struct ButtonKeyCase {
+    const char* label;
+    int tabs;  // from the first tab stop
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int pressed;
+};
+
+class ButtonKeyTest : public KeysTest, public ::testing::WithParamInterface<ButtonKeyCase> {};
+
+TEST_P(ButtonKeyTest, PressesOneButton) {
+    const ButtonKeyCase& c = GetParam();
+    QWidget& window = Shown(kMainTemplate, {101, 102});
+    for (int i = 0; i < c.tabs; ++i)
+        PressKey(window, Qt::Key_Tab);
+    PressKey(window, c.key, c.modifiers);
+    EXPECT_EQ(dialog_->commands, std::vector<int>{c.pressed}) << c.label;
+    EXPECT_EQ(dialog_->notifications, std::vector<LONG>{BN_CLICKED << 16});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    MainWindowKeys, ButtonKeyTest,
+    ::testing::Values(
+        ButtonKeyCase{"enter on the first", 0, Qt::Key_Return, {}, 101},
+        ButtonKeyCase{"keypad enter on the second", 1, Qt::Key_Enter, Qt::KeypadModifier, 102},
+        ButtonKeyCase{"space on the second", 1, Qt::Key_Space, {}, 102},
+        ButtonKeyCase{"space after wrapping", 2, Qt::Key_Space, {}, 101},
+        ButtonKeyCase{"alt+a from the first", 0, Qt::Key_A, Qt::AltModifier, 102},
+        ButtonKeyCase{"alt+c from the second", 1, Qt::Key_C, Qt::AltModifier, 101},
+        ButtonKeyCase{"a alone on a button", 0, Qt::Key_A, {}, 102},
+        ButtonKeyCase{"shifted c on a button", 1, Qt::Key_C, Qt::ShiftModifier, 101}));
+
+TEST_F(KeysTest, OtherLettersOnAButtonPressNothing) {
+    QWidget& window = Shown(kMainTemplate, {101, 102});
+    PressKey(window, Qt::Key_X);
+    PressKey(window, Qt::Key_X, Qt::AltModifier);
+    EXPECT_TRUE(dialog_->commands.empty());
+    EXPECT_EQ(Focused(window), "ctl_101");
+}
+
+TEST_F(KeysTest, EscapeDoesNothingWithoutControlTwo) {
+    QWidget& window = Shown(kMainTemplate, {2, 101, 102});
+    PressKey(window, Qt::Key_Escape);
+    EXPECT_TRUE(dialog_->commands.empty());
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_F(KeysTest, LetterInAnEditIsTypedButAltLetterPressesTheButton) {
+    QWidget& window = Shown(kBothTemplate, {1, 2, 105});
+    auto* edit = window.findChild<QLineEdit*>("ctl_201");
+    ASSERT_EQ(window.focusWidget(), edit);
+    PressKey(window, Qt::Key_C);
+    PressKey(window, Qt::Key_O);
+    EXPECT_EQ(edit->text(), "co");
+    EXPECT_TRUE(dialog_->commands.empty());
+    PressKey(window, Qt::Key_N, Qt::AltModifier);
+    PressKey(window, Qt::Key_C, Qt::AltModifier);
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{105, 2}));
+    EXPECT_EQ(edit->text(), "co");
+    EXPECT_EQ(window.focusWidget(), edit) << "a mnemonic does not move the focus";
+}
+
+TEST_F(KeysTest, EnterAndEscapeInAnEditActAsControlsOneAndTwo) {
+    QWidget& window = Shown(kBothTemplate, {1, 2});
+    PressKey(window, Qt::Key_Return);
+    PressKey(window, Qt::Key_Escape);
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{1, 2}));
+}
+
+// Modal runs: what each key ends the dialog with, and whether CanClose was asked.
+struct ModalKeyCase {
+    const char* label;
+    const char* templateName;
+    int tabs;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int result;
+    int canCloseCalls;
+};
+
+class ModalKeyTest : public PlatformTest, public ::testing::WithParamInterface<ModalKeyCase> {};
+
+TEST_P(ModalKeyTest, EndsTheRun) {
+    const ModalKeyCase& c = GetParam();
+    auto* dialog = new ProbeDialog(nullptr, c.templateName);
+    int canCloseCalls = -1;
+    WhenModal(c.templateName, [&](QWidget& window) {
+        for (int i = 0; i < c.tabs; ++i)
+            PressKey(window, Qt::Key_Tab);
+        PressKey(window, c.key, c.modifiers);
+        canCloseCalls = dialog->canCloseCalls;
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), c.result) << c.label;
+    EXPECT_EQ(canCloseCalls, c.canCloseCalls) << c.label;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    DialogKeys, ModalKeyTest,
+    ::testing::Values(
+        ModalKeyCase{"enter in an edit", kBothTemplate, 0, Qt::Key_Return, {}, 1, 1},
+        ModalKeyCase{"enter in the other edit", kBothTemplate, 1, Qt::Key_Return, {}, 1, 1},
+        ModalKeyCase{"enter on OK", kBothTemplate, 2, Qt::Key_Return, {}, 1, 1},
+        ModalKeyCase{"enter on Cancel", kBothTemplate, 3, Qt::Key_Return, {}, 2, 0},
+        ModalKeyCase{"space on Cancel", kBothTemplate, 3, Qt::Key_Space, {}, 2, 0},
+        ModalKeyCase{"escape in an edit", kBothTemplate, 0, Qt::Key_Escape, {}, 2, 0},
+        ModalKeyCase{"alt+o in an edit", kBothTemplate, 0, Qt::Key_O, Qt::AltModifier, 1, 1},
+        ModalKeyCase{"alt+c in an edit", kBothTemplate, 0, Qt::Key_C, Qt::AltModifier, 2, 0},
+        ModalKeyCase{"alt+f4", kBothTemplate, 0, Qt::Key_F4, Qt::AltModifier, 2, 0},
+        ModalKeyCase{"enter on OK alone", kOkOnlyTemplate, 0, Qt::Key_Return, {}, 1, 1},
+        ModalKeyCase{"o alone on Help", kOkOnlyTemplate, 1, Qt::Key_O, {}, 1, 1},
+        ModalKeyCase{"alt+f4 without Cancel", kOkOnlyTemplate, 0, Qt::Key_F4, Qt::AltModifier, 2,
+                     0}));
+
+TEST_F(KeysTest, EscapeLeavesADialogWithoutControlTwoOpen) {
+    auto* dialog = new ProbeDialog(nullptr, kOkOnlyTemplate);
+    bool openAfterEscape = false;
+    WhenModal(kOkOnlyTemplate, [&](QWidget& window) {
+        PressKey(window, Qt::Key_Escape);
+        PressKey(window, Qt::Key_Tab);
+        PressKey(window, Qt::Key_Escape);
+        QCoreApplication::processEvents();
+        openAfterEscape = window.isVisible();
+        ClickControl(window, 1);
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), 1);
+    EXPECT_TRUE(openAfterEscape);
+}
+
+TEST_F(KeysTest, RefusedCanCloseKeepsTheDialogOpen) {
+    auto* dialog = new ProbeDialog(nullptr, kBothTemplate);
+    dialog->allowClose = false;
+    int asked = 0;
+    bool open = false;
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        PressKey(window, Qt::Key_Return);
+        ClickControl(window, 1);
+        QCoreApplication::processEvents();
+        asked = dialog->canCloseCalls;
+        open = window.isVisible();
+        PressKey(window, Qt::Key_Escape);
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), 2);
+    EXPECT_EQ(asked, 2);
+    EXPECT_TRUE(open);
+}
+
+TEST_F(KeysTest, CloseBoxEndsWithTwoWithoutAsking) {
+    for (const char* name : {kBothTemplate, kOkOnlyTemplate}) {
+        auto* dialog = new ProbeDialog(nullptr, name);
+        int asked = -1;
+        WhenModal(name, [&](QWidget& window) {
+            window.close();
+            asked = dialog->canCloseCalls;
+        });
+        EXPECT_EQ(application.ExecDialog(dialog), 2) << name;
+        EXPECT_EQ(asked, 0);
+    }
+}
+
+TEST_F(KeysTest, HandlersOnOneAndTwoReplaceTheDefaults) {
+    auto* dialog = new ProbeDialog(nullptr, kBothTemplate);
+    dialog->Bind(1);
+    dialog->Bind(2);
+    int asked = -1;
+    dialog->onCommand = [&](TMessage& message) {
+        if (message.Receiver != dialog->HWindow || message.Message != WM_COMMAND) {
+            ADD_FAILURE() << "the message names another window or message";
+        }
+        if (dialog->commands.size() == 3) dialog->EndDialog(7);
+    };
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        ClickControl(window, 1);
+        PressKey(window, Qt::Key_Escape);
+        window.close();
+        asked = dialog->canCloseCalls;
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), 7);
+    EXPECT_EQ(asked, 0);
+}
+
+}  // namespace
