@@ -26,6 +26,11 @@ namespace {
 constexpr int kReadings = 1000;
 constexpr int kWarmUpReadings = 10;
 constexpr long kAllowedGrowthKiB = 1024;
+#ifdef PAIRLORE_PEAK_IS_THE_SANITIZERS
+constexpr bool kPeakMeasuresTheProgram = false;
+#else
+constexpr bool kPeakMeasuresTheProgram = true;
+#endif
 
 // The heart marker's centre x for the scores -3 to +3.
 constexpr std::array<int, 7> kHeartX = {32, 90, 150, 210, 270, 330, 388};
@@ -114,9 +119,11 @@ TEST_F(LongRun, AThousandReadingsLeaveNothingBehind) {
     }
     const long peakAtEnd = PeakResidentKiB();
     ASSERT_GT(peakAfterWarmUp, 0);
-    EXPECT_LE(peakAtEnd - peakAfterWarmUp, kAllowedGrowthKiB)
-        << "peak " << peakAfterWarmUp << " KiB after " << kWarmUpReadings << " readings, "
-        << peakAtEnd << " KiB after " << kReadings;
+    if (kPeakMeasuresTheProgram) {
+        EXPECT_LE(peakAtEnd - peakAfterWarmUp, kAllowedGrowthKiB)
+            << "peak " << peakAfterWarmUp << " KiB after " << kWarmUpReadings << " readings, "
+            << peakAtEnd << " KiB after " << kReadings;
+    }
     EXPECT_GE(driver_.Paints(), kReadings);
 }
 
