@@ -94,6 +94,8 @@ void DialogWidget::Command(int id, int notification) {
 }
 
 bool DialogWidget::event(QEvent* event) {
+    // This one deletes the window: nothing of it may be touched afterwards.
+    if (event->type() == QEvent::DeferredDelete) return QWidget::event(event);
     ++eventDepth_;
     bool handled = false;
     if (event->type() == QEvent::KeyPress) {
