@@ -1,0 +1,355 @@
+// The two entry dialogs: what they accept, the messages they show, their fields and keys.
+#include <QFontMetrics>
+#include <cstring>
+
+#include "entry/birthdate_entry.h"
+#include "platform/width_validator.h"
+#include "tests/app/support.h"
+
+namespace {
+
+const QString kBoth = "Both fields must be filled in";
+const QString kOwn = "Your Birthdate Entry is incorrect";
+const QString kPartner = "His/Her Birthdate Entry is incorrect";
+const QString kRange = "Specify a date that falls between the years 1901 and 1999";
+
+struct EntryCase {
+    const char* own;
+    const char* partner;
+    const QString& message;  // empty: accepted
+};
+
+const QString kAccepted;
+
+const EntryCase kEntryCases[] = {
+    {"05/21/94", "01/15/60", kAccepted},
+    {"5/21/94", "01/15/60", kAccepted},
+    {"05/21/1994", "01/15/60", kAccepted},
+    {" 05/21/94 ", "01/15/60", kAccepted},
+    {"1/1/1", "12/31/99", kAccepted},
+    {"02/29/92", "01/15/60", kAccepted},
+    {"1 2/21/94", "01/15/60", kAccepted},
+    {"05/21/1900", "01/15/60", kRange},
+    {"05/21/100", "01/15/60", kRange},
+    {"05/21/2000", "01/15/60", kRange},
+    {"05/21/65537", "01/15/60", kRange},
+    {"13/01/2005", "01/15/60", kRange},
+    {"05/21/00", "01/15/60", kOwn},
+    {"05/21/0", "01/15/60", kOwn},
+    {"05/21/", "01/15/60", kOwn},
+    {"02/29/93", "01/15/60", kOwn},
+    {"02/30/92", "01/15/60", kOwn},
+    {"04/31/94", "01/15/60", kOwn},
+    {"13/01/94", "01/15/60", kOwn},
+    {"00/10/94", "01/15/60", kOwn},
+    {"05/00/94", "01/15/60", kOwn},
+    {"05-21-94", "01/15/60", kOwn},
+    {"05.21.94", "01/15/60", kOwn},
+    {"May 21 94", "01/15/60", kOwn},
+    {"05/21", "01/15/60", kOwn},
+    {"05/21/94/", "01/15/60", kOwn},
+    {"+5/21/94", "01/15/60", kOwn},
+    {"05//94", "01/15/60", kOwn},
+    {"65537/21/94", "01/15/60", kOwn},
+    {"05/65537/94", "01/15/60", kOwn},
+    {"05/21/9\xc3\xa9", "01/15/60", kOwn},
+    {"   ", "01/15/60", kOwn},
+    {"05/21/94", "02/29/93", kPartner},
+    {"05/21/94", "01/15", kPartner},
+    {"05/21/94", "13/13/13", kPartner},
+    {"05/21/94", "01/15/1850", kRange},
+    {"05/21/94", "01/15/2001", kRange},
+    {"", "01/15/60", kBoth},
+    {"05/21/94", "", kBoth},
+    {"", "", kBoth},
+    {"", "13/13/13", kBoth},
+    {"13/13/13", "", kBoth},
+    {"13/13/13", "02/30/92", kOwn},
+    {"05/21/2000", "13/13/13", kRange},
+};
+
+struct OkPress {
+    QString message;  // empty when accepted
+    bool resultShown = false;
+    QString ownBuffer;
+    QString partnerBuffer;
+};
+
+class EntryTest : public ProgramTest, public testing::WithParamInterface<const char*> {
+  protected:
+    // Opens the reading's entry dialog (stored own date given for DIALOG_4), types both
+    // texts, presses OK once, and cancels if a message was shown.
+    OkPress PressOkWith(const QString& own, const QString& partner) {
+        const bool later = std::strcmp(GetParam(), "DIALOG_4") == 0;
+        std::strcpy(Main().YourBirthdate, later ? "05/21/94" : "");
+        OkPress press;
+        WhenModal(GetParam(), [&](QWidget& entry) {
+            TypeInto(entry, 201, own);
+            TypeInto(entry, 202, partner);
+            EXPECT_EQ(FieldOf(entry, 201)->text(), own);
+            EXPECT_EQ(FieldOf(entry, 202)->text(), partner);
+            WhenModal(QStringList{"MessageBox", "DIALOG_3"}, [&](QWidget& next) {
+                if (next.objectName() == "DIALOG_3") {
+                    press.resultShown = true;
+                    Click(next, IDOK);
+                    return;
+                }
+                const MessageBoxSeen box = ReadAndDismiss(next);
+                EXPECT_EQ(box.caption, "Input Error");
+                EXPECT_EQ(box.owner, &entry);
+                EXPECT_TRUE(box.okOnly);
+                press.message = box.text;
+            });
+            Click(entry, IDOK);
+            press.ownBuffer = QString::fromUtf8(Main().YourBirthdate);
+            if (!press.message.isEmpty()) {
+                // The dialog stays open with the fields as they were.
+                EXPECT_TRUE(entry.isVisible());
+                EXPECT_EQ(FieldOf(entry, 201)->text(), own);
+                EXPECT_EQ(FieldOf(entry, 202)->text(), partner);
+                PressKey(entry, Qt::Key_Escape);
+            }
+        });
+        PressCompatibility();
+        return press;
+    }
+};
+
+TEST_P(EntryTest, EachTextDrawsItsMessage) {
+    for (const EntryCase& c : kEntryCases) {
+        SCOPED_TRACE(std::string("own \"") + c.own + "\", partner \"" + c.partner + "\"");
+        const OkPress press = PressOkWith(QString::fromUtf8(c.own), QString::fromUtf8(c.partner));
+        EXPECT_EQ(press.message, c.message);
+        EXPECT_EQ(press.resultShown, c.message.isEmpty());
+        // Both buffers take the field texts at every OK press, accepted or not.
+        EXPECT_EQ(press.ownBuffer, QString::fromUtf8(c.own));
+    }
+}
+
+TEST_P(EntryTest, TheOwnDateIsJudgedBeforeThePartnersAtEachPress) {
+    const bool later = std::strcmp(GetParam(), "DIALOG_4") == 0;
+    std::strcpy(Main().YourBirthdate, later ? "13/13/13" : "");
+    QStringList messages;
+    WhenModal(GetParam(), [&](QWidget& entry) {
+        TypeInto(entry, 201, "13/13/13");
+        TypeInto(entry, 202, "02/30/92");
+        const auto press = [&] {
+            WhenModal("MessageBox", [&](QWidget& box) { messages << ReadAndDismiss(box).text; });
+            Click(entry, IDOK);
+        };
+        press();
+        TypeInto(entry, 201, "05/21/94");
+        press();
+        TypeInto(entry, 202, "01/15/60");
+        WhenModal("DIALOG_3", [&](QWidget& result) { Click(result, IDOK); });
+        Click(entry, IDOK);
+    });
+    PressCompatibility();
+    EXPECT_EQ(messages, QStringList({kOwn, kPartner}));
+    EXPECT_STREQ(Main().YourBirthdate, "05/21/94");
+    EXPECT_EQ(Main().Score, 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(BothVariants, EntryTest, testing::Values("DIALOG_2", "DIALOG_4"));
+
+using EntryDialogs = ProgramTest;
+
+// The focus as the dialog opens, then after each Tab.
+TEST_F(EntryDialogs, FirstReadingAsksForBothDatesInTabOrder) {
+    std::vector<int> focus;
+    WhenModal("DIALOG_2", [&](QWidget& entry) {
+        EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
+        EXPECT_EQ(entry.size(), QSize(280, 230));
+        EXPECT_EQ(FieldOf(entry, 201)->text(), "");
+        EXPECT_EQ(FieldOf(entry, 202)->text(), "");
+        for (int i = 0; i < 5; ++i) {
+            focus.push_back(FocusedId(entry));
+            PressKey(entry, Qt::Key_Tab);
+        }
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_EQ(focus, (std::vector<int>{201, 202, 1, 2, 201}));
+}
+
+TEST_F(EntryDialogs, LaterReadingsShowTheStoredDateInTheAddedField) {
+    std::strcpy(Main().YourBirthdate, "5/21/1994");
+    std::vector<int> focus;
+    WhenModal("DIALOG_4", [&](QWidget& entry) {
+        EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
+        QLineEdit* own = FieldOf(entry, 201);
+        ASSERT_NE(own, nullptr);
+        EXPECT_EQ(own->text(), "5/21/1994");
+        EXPECT_EQ(own->geometry(), QRect(120, 20, 140, 24));
+        EXPECT_TRUE(own->hasFrame());
+        EXPECT_EQ(FieldOf(entry, 202)->text(), "");
+        // The added field comes after the template's controls.
+        EXPECT_EQ(IdOf(*ControlsOf(entry).back()), 201);
+        for (int i = 0; i < 5; ++i) {
+            focus.push_back(FocusedId(entry));
+            PressKey(entry, Qt::Key_Tab);
+        }
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_EQ(focus, (std::vector<int>{202, 1, 2, 201, 202}));
+}
+
+enum class Ending { OkButton, EnterInOwnField, EnterInPartnerField, CancelButton, Escape, Close };
+
+struct EndingCase {
+    const char* label;
+    Ending ending;
+    bool accepted;
+};
+
+const EndingCase kEndings[] = {
+    {"OK", Ending::OkButton, true},
+    {"Enter in the own field", Ending::EnterInOwnField, true},
+    {"Enter in the partner's field", Ending::EnterInPartnerField, true},
+    {"Cancel", Ending::CancelButton, false},
+    {"Esc", Ending::Escape, false},
+    {"Close", Ending::Close, false},
+};
+
+void End(QWidget& entry, Ending ending) {
+    switch (ending) {
+        case Ending::OkButton:
+            Click(entry, IDOK);
+            break;
+        case Ending::EnterInOwnField:
+            FieldOf(entry, 201)->setFocus();
+            PressKey(entry, Qt::Key_Return);
+            break;
+        case Ending::EnterInPartnerField:
+            FieldOf(entry, 202)->setFocus();
+            PressKey(entry, Qt::Key_Return);
+            break;
+        case Ending::CancelButton:
+            Click(entry, IDCANCEL);
+            break;
+        case Ending::Escape:
+            PressKey(entry, Qt::Key_Escape);
+            break;
+        case Ending::Close:
+            entry.close();
+            break;
+    }
+}
+
+TEST_F(EntryDialogs, OkAndEnterAcceptWhileCancelEscAndCloseEndTheReading) {
+    for (const char* variant : {"DIALOG_2", "DIALOG_4"}) {
+        for (const EndingCase& c : kEndings) {
+            SCOPED_TRACE(std::string(variant) + ", " + c.label);
+            std::strcpy(Main().YourBirthdate, std::strcmp(variant, "DIALOG_4") ? "" : "1/1/1");
+            const ShowCounter results("DIALOG_3");
+            WhenModal(variant, [&](QWidget& entry) {
+                TypeInto(entry, 201, "04/02/58");
+                TypeInto(entry, 202, "03/10/06");
+                if (c.accepted) {
+                    WhenModal("DIALOG_3", [](QWidget& result) { Click(result, IDOK); });
+                }
+                End(entry, c.ending);
+            });
+            PressCompatibility();
+            EXPECT_EQ(results.Count(), c.accepted ? 1 : 0);
+            EXPECT_EQ(Main().Score, c.accepted ? 3 : 0);
+            EXPECT_EQ(Main().YearMatch, c.accepted ? 'c' : '\0');
+        }
+    }
+}
+
+TEST_F(EntryDialogs, AnInvalidOwnDateStaysStoredAfterCancel) {
+    WhenModal("DIALOG_2", [](QWidget& entry) {
+        TypeInto(entry, 201, "13/01/94");
+        TypeInto(entry, 202, "01/15/60");
+        WhenModal("MessageBox", [](QWidget& box) { ReadAndDismiss(box); });
+        Click(entry, IDOK);
+        Click(entry, IDCANCEL);
+    });
+    PressCompatibility();
+    EXPECT_STREQ(Main().YourBirthdate, "13/01/94");
+    QString shown;
+    WhenModal("DIALOG_4", [&](QWidget& entry) {
+        shown = FieldOf(entry, 201)->text();
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_EQ(shown, "13/01/94");
+}
+
+TEST_F(EntryDialogs, EmptyingTheOwnFieldThenCancelClearsTheStoredDate) {
+    std::strcpy(Main().YourBirthdate, "05/21/94");
+    WhenModal("DIALOG_4", [](QWidget& entry) {
+        TypeInto(entry, 201, "");
+        TypeInto(entry, 202, "01/15/60");
+        WhenModal("MessageBox", [](QWidget& box) { EXPECT_EQ(ReadAndDismiss(box).text, kBoth); });
+        Click(entry, IDOK);
+        Click(entry, IDCANCEL);
+    });
+    PressCompatibility();
+    EXPECT_EQ(Main().YourBirthdate[0], '\0');
+    bool bothEmpty = false;
+    WhenModal("DIALOG_2", [&](QWidget& entry) {
+        bothEmpty = FieldOf(entry, 201)->text().isEmpty() && FieldOf(entry, 202)->text().isEmpty();
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_TRUE(bothEmpty);
+}
+
+TEST_F(EntryDialogs, CancelWithoutOkLeavesTheStoredDate) {
+    for (const char* stored : {"", "05/21/94"}) {
+        std::strcpy(Main().YourBirthdate, stored);
+        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [](QWidget& entry) {
+            TypeInto(entry, 201, "11/20/27");
+            TypeInto(entry, 202, "07/11/42");
+            Click(entry, IDCANCEL);
+        });
+        PressCompatibility();
+        EXPECT_STREQ(Main().YourBirthdate, stored);
+    }
+}
+
+TEST_F(EntryDialogs, TheAddedFieldTakesTwentyNineCharacters) {
+    std::strcpy(Main().YourBirthdate, "05/21/94");
+    QString kept;
+    WhenModal("DIALOG_4", [&](QWidget& entry) {
+        TypeInto(entry, 201, QString(35, '1'));
+        kept = FieldOf(entry, 201)->text();
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_EQ(kept, QString(29, '1'));
+}
+
+// Every template field of both dialogs, by dialog and id.
+struct TemplateField {
+    const char* dialog;
+    int id;
+};
+
+const TemplateField kTemplateFields[] = {{"DIALOG_2", 201}, {"DIALOG_2", 202}, {"DIALOG_4", 202}};
+
+TEST_F(EntryDialogs, TemplateFieldsTakeOnlyWhatTheirWidthShows) {
+    const QString typed(39, '0');
+    for (const TemplateField& f : kTemplateFields) {
+        SCOPED_TRACE(std::string(f.dialog) + " field " + std::to_string(f.id));
+        std::strcpy(Main().YourBirthdate, std::strcmp(f.dialog, "DIALOG_4") ? "" : "05/21/94");
+        WhenModal(f.dialog, [&](QWidget& entry) {
+            QLineEdit* field = FieldOf(entry, f.id);
+            TypeInto(entry, f.id, typed);
+            const QString kept = field->text();
+            EXPECT_GE(kept.size(), 8);
+            EXPECT_LT(kept.size(), typed.size());
+            // As many as fit, and not one more.
+            const QFontMetrics metrics(field->font());
+            EXPECT_LE(metrics.horizontalAdvance(kept), VisibleTextWidth(*field));
+            EXPECT_GT(metrics.horizontalAdvance(kept + '0'), VisibleTextWidth(*field));
+            PressKey(entry, Qt::Key_Escape);
+        });
+        PressCompatibility();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,164 @@
+// Whole readings, typed into the entry dialog and shown in the result dialog.
+#include <QImage>
+#include <cstring>
+
+#include "platform/qt_bridge.h"
+#include "platform/window_handle.h"
+#include "tests/app/support.h"
+
+namespace {
+
+struct Worked {
+    const char* own;
+    const char* partner;
+    int score;
+    char yearMatch;
+};
+
+// The worked readings of the pair rules.
+const Worked kWorked[] = {
+    {"05/21/94", "01/15/60", 1, '\0'}, {"04/02/58", "03/10/06", 3, 'c'},
+    {"10/26/49", "11/13/67", -3, 'i'}, {"11/20/27", "07/11/42", -1, 'i'},
+    {"10/10/56", "08/30/83", 2, 'i'},  {"01/20/98", "07/04/76", 0, 'i'},
+};
+
+constexpr int kHeartX[] = {32, 90, 150, 210, 270, 330, 388};
+
+struct Seen {
+    QString entry;        // the entry dialog's template
+    QString ownShown;     // the own field's text as it opened
+    bool result = false;  // a result dialog came up
+    int score = 99;       // the main window's, while the result dialog was open
+    char yearMatch = '?';
+    QString description;  // what the result dialog told assistive technology
+    int redAtHeart = 0;   // red pixels around the heart's place in its picture
+};
+
+// The red pixels across the heart's lobes at the score's place.
+int RedAtHeart(const QImage& picture, int score) {
+    if (score < -3 || score > 3) return 0;
+    const int x = kHeartX[score + 3];
+    int red = 0;
+    for (int dx = -15; dx <= 15; ++dx) {
+        const QRgb p = picture.pixel(x + dx, 42);
+        if (qRed(p) > 200 && qBlue(p) < 60) ++red;
+    }
+    return red;
+}
+
+class FlowTest : public ProgramTest {
+  protected:
+    // One reading: types the own date only when given (replacing what the field holds),
+    // then the partner's, and presses Enter; the result dialog is looked at and closed.
+    Seen Read(const char* own, const char* partner) {
+        Seen seen;
+        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+            seen.entry = entry.objectName();
+            seen.ownShown = FieldOf(entry, 201)->text();
+            if (own) TypeInto(entry, 201, own);
+            TypeInto(entry, 202, partner);
+            WhenModal("DIALOG_3", [&](QWidget& result) { LookAtResult(result, seen); });
+            PressKey(entry, Qt::Key_Return);
+        });
+        PressCompatibility();
+        return seen;
+    }
+
+  private:
+    void LookAtResult(QWidget& result, Seen& seen) {
+        seen.result = true;
+        seen.score = Main().Score;
+        seen.yearMatch = Main().YearMatch;
+        TWindowsObject* dialog = HandleOf(&result)->object;
+        seen.redAtHeart = RedAtHeart(RenderedPicture(*dialog), seen.score);
+        seen.description = result.accessibleDescription();
+        Click(result, IDOK);
+    }
+};
+
+TEST_F(FlowTest, WorkedReadingsThroughTheDialogs) {
+    for (const Worked& w : kWorked) {
+        for (bool swapped : {false, true}) {
+            const char* own = swapped ? w.partner : w.own;
+            const char* partner = swapped ? w.own : w.partner;
+            SCOPED_TRACE(std::string(own) + " with " + partner);
+            Main().YourBirthdate[0] = '\0';
+            const Seen seen = Read(own, partner);
+            EXPECT_EQ(seen.entry, "DIALOG_2");
+            ASSERT_TRUE(seen.result);
+            EXPECT_EQ(seen.score, w.score);
+            EXPECT_EQ(seen.yearMatch, w.yearMatch);
+            EXPECT_GT(seen.redAtHeart, 20);
+            EXPECT_EQ(seen.description, QString("Score %1 on a scale from -3 to +3").arg(w.score));
+            EXPECT_STREQ(Main().YourBirthdate, own);
+            EXPECT_EQ(Main().Score, w.score);
+            EXPECT_EQ(Main().YearMatch, w.yearMatch);
+        }
+    }
+}
+
+TEST_F(FlowTest, SameDatesWrittenOtherwiseGiveTheSameReading) {
+    const struct {
+        const char* own;
+        const char* partner;
+    } pairs[][2] = {
+        {{"05/21/94", "01/15/60"}, {"05/21/1994", "01/15/1960"}},
+        {{"5/1/94", "07/11/42"}, {"05/01/94", " 7/11/42 "}},
+    };
+    for (const auto& pair : pairs) {
+        Seen seen[2];
+        for (int i = 0; i < 2; ++i) {
+            Main().YourBirthdate[0] = '\0';
+            seen[i] = Read(pair[i].own, pair[i].partner);
+            ASSERT_TRUE(seen[i].result);
+        }
+        EXPECT_EQ(seen[0].score, seen[1].score) << pair[0].own;
+        EXPECT_EQ(seen[0].yearMatch, seen[1].yearMatch) << pair[0].own;
+        // Stored as typed, blanks and all.
+        EXPECT_STREQ(Main().YourBirthdate, pair[1].own);
+    }
+}
+
+TEST_F(FlowTest, LaterReadingsAskOnlyForThePartner) {
+    const Seen first = Read("04/02/58", "03/10/06");
+    EXPECT_EQ(first.entry, "DIALOG_2");
+    EXPECT_EQ(first.score, 3);
+    const Seen second = Read(nullptr, "01/15/60");
+    EXPECT_EQ(second.entry, "DIALOG_4");
+    EXPECT_EQ(second.ownShown, "04/02/58");
+    ASSERT_TRUE(second.result);
+    // 04/02/58 with 01/15/60 read the same as typed twice.
+    Main().YourBirthdate[0] = '\0';
+    const Seen typed = Read("04/02/58", "01/15/60");
+    EXPECT_EQ(second.score, typed.score);
+    EXPECT_EQ(second.yearMatch, typed.yearMatch);
+}
+
+TEST_F(FlowTest, ACancelledReadingLeavesNoScoreAfterOneOfThree) {
+    const Seen first = Read("04/02/58", "03/10/06");
+    ASSERT_EQ(first.score, 3);
+    ASSERT_EQ(first.yearMatch, 'c');
+    ASSERT_EQ(Main().Score, 3);
+    const ShowCounter results("DIALOG_3");
+    QString shown;
+    WhenModal("DIALOG_4", [&](QWidget& entry) {
+        shown = FieldOf(entry, 201)->text();
+        TypeInto(entry, 202, "01/15/60");
+        PressKey(entry, Qt::Key_Escape);
+    });
+    PressCompatibility();
+    EXPECT_EQ(shown, "04/02/58");
+    EXPECT_EQ(results.Count(), 0);
+    EXPECT_EQ(Main().Score, 0);
+    EXPECT_EQ(Main().YearMatch, '\0');
+    EXPECT_STREQ(Main().YourBirthdate, "04/02/58");
+}
+
+TEST_F(FlowTest, AReadingWithoutAnAnimalRuleLeavesNoYearMatch) {
+    ASSERT_EQ(Read("04/02/58", "03/10/06").yearMatch, 'c');
+    const Seen next = Read("05/21/94", "01/15/60");
+    EXPECT_EQ(next.score, 1);
+    EXPECT_EQ(next.yearMatch, '\0');
+}
+
+}  // namespace
