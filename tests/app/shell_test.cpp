@@ -43,6 +43,17 @@ TEST_F(ShellTest, MainWindowShowsItsCaptionAndClientSize) {
     EXPECT_EQ(Main().YearMatch, '\0');
 }
 
+TEST_F(ShellTest, SetupEmptiesTheWholeStoredBirthdate) {
+    TCalc calc;
+    EXPECT_EQ(calc.YearMatch, '\0');
+    EXPECT_EQ(calc.TemplateName(), "DIALOG_1");
+    EXPECT_EQ(calc.Parent(), nullptr);
+    std::memset(calc.YourBirthdate, 'x', sizeof calc.YourBirthdate);
+    ASSERT_TRUE(calc.Create());
+    for (char c : calc.YourBirthdate)
+        EXPECT_EQ(c, '\0');
+}
+
 TEST_F(ShellTest, MainWindowHasItsNineControlsInTemplateOrder) {
     const std::vector<QWidget*> controls = ControlsOf(MainWidget());
     ASSERT_EQ(controls.size(), std::size(kMainWindowControls));
