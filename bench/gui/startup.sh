@@ -1,0 +1,102 @@
+#!/usr/bin/env bash
+# Start-up of the desktop program beside a minimal Qt dialog, in one run:
+#   bench/gui/startup.sh [BUILD_DIR] [RUNS]
+# On a private X server (Xvfb, no window manager) each program is started RUNS times, the two
+# taking turns, with PAIRLORE_EXIT_AFTER_FIRST_PAINT set: each ends as soon as its first window
+# has been painted. Time to window: from the start until that end. Peak RSS: /usr/bin/time's
+# maximum resident set size. Figures are medians; the program's should be within 1.1 times the
+# minimal dialog's.
+set -euo pipefail
+
+build=${1:-build}
+runs=${2:-${RUNS:-15}}
+program=$build/bin/pairlore
+yardstick=$build/bin/bench_gui_minimal_dialog
+limit=1.1
+
+for need in Xvfb xdotool timeout /usr/bin/time; do
+    if ! command -v "$need" >/dev/null 2>&1; then
+        echo "startup.sh: $need is missing (scripts/install-deps installs it)" >&2
+        exit 2
+    fi
+done
+for binary in "$program" "$yardstick"; do
+    if [ ! -x "$binary" ]; then
+        echo "startup.sh: $binary is not built" >&2
+        exit 2
+    fi
+done
+
+work=$(mktemp -d)
+xvfb_pid=
+cleanup() {
+    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    rm -rf "$work"
+}
+trap cleanup EXIT
+
+# A display number nobody uses yet.
+display=
+for n in $(seq 90 189); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
+        display=":$n"
+        break
+    fi
+done
+[ -n "$display" ] || { echo "startup.sh: no free X display" >&2; exit 2; }
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+unset QT_QPA_PLATFORM
+for _ in $(seq 1 200); do
+    xdotool getdisplaygeometry >/dev/null 2>&1 && break
+    sleep 0.02
+done
+
+now_us() { echo $(($(date +%s%N) / 1000)); }
+
+# One start: prints "microseconds-to-first-paint peak-rss-kB".
+measure() {
+    local binary=$1 rss_file=$work/rss start end
+    start=$(now_us)
+    if ! PAIRLORE_EXIT_AFTER_FIRST_PAINT=1 timeout 10 /usr/bin/time -f '%M' -o "$rss_file" \
+        "$binary" >/dev/null 2>&1; then
+        echo "startup.sh: $binary did not end after its first paint" >&2
+        return 1
+    fi
+    end=$(now_us)
+    echo "$((end - start)) $(tail -n 1 "$rss_file")"
+}
+
+median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
+
+# A first start of each warms the disk cache; it is not counted.
+measure "$program" >/dev/null
+measure "$yardstick" >/dev/null
+: >"$work/program" && : >"$work/yardstick"
+for _ in $(seq 1 "$runs"); do
+    measure "$program" >>"$work/program"
+    measure "$yardstick" >>"$work/yardstick"
+done
+
+program_time=$(cut -d' ' -f1 "$work/program" | median)
+yardstick_time=$(cut -d' ' -f1 "$work/yardstick" | median)
+program_rss=$(cut -d' ' -f2 "$work/program" | median)
+yardstick_rss=$(cut -d' ' -f2 "$work/yardstick" | median)
+
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
+time_ratio=$(ratio "$program_time" "$yardstick_time")
+rss_ratio=$(ratio "$program_rss" "$yardstick_rss")
+
+printf '%-24s %12s %12s\n' "" "to painted" "peak RSS"
+printf '%-24s %9.1f ms %9d kB\n' "pairlore" "$(awk -v t="$program_time" 'BEGIN { print t / 1000 }')" "$program_rss"
+printf '%-24s %9.1f ms %9d kB\n' "minimal Qt dialog" "$(awk -v t="$yardstick_time" 'BEGIN { print t / 1000 }')" "$yardstick_rss"
+printf '%-24s %12s %12s   (target: at most %s)\n' "ratio" "$time_ratio" "$rss_ratio" "$limit"
+echo "($runs starts each, medians)"
+
+within() { awk -v r="$1" -v l="$limit" 'BEGIN { exit !(r <= l) }'; }
+if within "$time_ratio" && within "$rss_ratio"; then
+    echo "startup.sh: within target"
+else
+    echo "startup.sh: above target"
+fi
