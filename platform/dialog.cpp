@@ -66,8 +66,10 @@ class OwnerDisabled {
         : owner_(owner), wasEnabled_(owner && owner->isEnabled()) {
         if (owner_) owner_->setEnabled(false);
     }
-    ~OwnerDisabled() {
+    ~OwnerDisabled() { Restore(); }
+    void Restore() {
         if (owner_ && wasEnabled_) owner_->setEnabled(true);
+        owner_ = nullptr;
     }
     OwnerDisabled(const OwnerDisabled&) = delete;
     OwnerDisabled& operator=(const OwnerDisabled&) = delete;
@@ -113,12 +115,14 @@ int TDialog::Execute() {
     if (ProgramEnding()) return IDCANCEL;
     QWidget* widget = WindowWidget(HWindow);
     QWidget* owner = ParentWidget(*this);
-    const OwnerDisabled disabled(owner);
+    OwnerDisabled disabled(owner);
     KeepAboveOwner(*widget, owner);
     widget->setWindowModality(Qt::ApplicationModal);
     HWindow->endCode = IDCANCEL;
     ShowDialogWindow(*this, SW_SHOWNORMAL);
     RunEventLoop(HWindow->loop);
+    // The owner comes back first, so that it can take the activation when the dialog goes.
+    disabled.Restore();
     widget->hide();
     return HWindow->endCode;
 }
