@@ -1,12 +1,17 @@
 // Two typed birthdates, split at the input's first 0xFF byte: a whole reading gives either
 // the entry dialog's message for the first rule that fails, or a score and verdict that do
-// not change when the two dates are exchanged.
+// not change when the two dates are exchanged and that the main window's reading, which
+// parses the two 40-character buffers, also gives.
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
+
+#include "reading/birth_date.h"
+#include "reading/pair_rules.h"
+#include "reading/person_signs.h"
 
 #include "entry/date_rules.h"
 #include "fuzz/fuzz_check.h"
@@ -46,9 +51,30 @@ bool IsYearMatch(char c) {
     return c == 'c' || c == 'i' || c == '\0';
 }
 
+// As the main window reads the buffers its entry dialog filled: accepted texts fit with a NUL.
+PersonSigns SignsFromBuffer(std::string_view text) {
+    FUZZ_CHECK(text.size() < kBirthdateBufferSize);
+    BirthdateBuffer buffer{};
+    std::copy(text.begin(), text.end(), buffer);
+    return DerivePersonSigns(ParseBirthdate(buffer));
+}
+
+void CheckSameAsFromBuffers(const FullReading& reading, std::string_view own,
+                            std::string_view partner) {
+    const PersonSigns person1 = SignsFromBuffer(own);
+    const PersonSigns person2 = SignsFromBuffer(partner);
+    FUZZ_CHECK(person1 == reading.person1);
+    FUZZ_CHECK(person2 == reading.person2);
+    PairReading result;
+    ApplyPairRules(person1, person2, result);
+    FUZZ_CHECK(result.Score == reading.result.Score);
+    FUZZ_CHECK(result.YearMatch == reading.result.YearMatch);
+}
+
 void CheckAccepted(const FullReading& reading, std::string_view own, std::string_view partner) {
     FUZZ_CHECK(reading.result.Score >= -3 && reading.result.Score <= 3);
     FUZZ_CHECK(IsYearMatch(reading.result.YearMatch));
+    CheckSameAsFromBuffers(reading, own, partner);
     const FullReading exchanged = ReadBirthdates(partner, own);
     FUZZ_CHECK(exchanged.check == EntryCheck::Accepted);
     FUZZ_CHECK(exchanged.result.Score == reading.result.Score);
