@@ -123,7 +123,9 @@ int TDialog::Execute() {
     RunEventLoop(HWindow->loop);
     // The owner comes back first, so that it can take the activation when the dialog goes.
     disabled.Restore();
+    const bool wasActive = widget->isActiveWindow();
     widget->hide();
+    if (owner && wasActive) owner->activateWindow();
     return HWindow->endCode;
 }
 

@@ -86,6 +86,8 @@ TEST_F(ExecTest, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     EXPECT_FALSE(ownerEnabledDuring);
     EXPECT_TRUE(dialogEnabledDuring);
     EXPECT_TRUE(ownerWindow->isEnabled());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), ownerWindow) << "the owner is active again";
     EXPECT_TRUE(owner.Children().empty()) << "the finished dialog left its owner's children";
 }
 
