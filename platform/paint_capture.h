@@ -15,7 +15,7 @@ struct GdiCall {
 };
 
 // Brushes and pens appear as ids: the stock objects as 1000 + their index, created objects
-// as 1, 2, 3, ... in the order of creation within one recording; no object is 0.
+// as 1, 2, 3, ... in the order of creation within one recording; a null handle as 0.
 // The arguments, in order, leave out the device context and the window:
 //   CreateSolidBrush {colour} -> id        GetStockObject {index} -> id
 //   SelectObject {id} -> previous id       DeleteObject {id} -> TRUE / FALSE

@@ -34,6 +34,8 @@ class TWindowsObject {
     bool HasPaintHandler() const { return static_cast<bool>(paintHandler_); }
     bool HasCommandHandler(int id) const { return commandHandlers_.count(id) != 0; }
 
+    // Every object made with this one as parent, while it exists: child windows such as
+    // edits, and also dialogs until their modal run has destroyed them.
     const std::vector<TWindowsObject*>& Children() const { return childList_; }
 
     // Builds this object's window as a child of `parentWindow` (child objects such as edits);
