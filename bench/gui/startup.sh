@@ -74,15 +74,25 @@ median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] 
 measure "$program" >/dev/null
 measure "$yardstick" >/dev/null
 : >"$work/program" && : >"$work/yardstick"
-for _ in $(seq 1 "$runs"); do
-    measure "$program" >>"$work/program"
-    measure "$yardstick" >>"$work/yardstick"
+# Each goes first in every other round, so that neither always follows the other's exit.
+for round in $(seq 1 "$runs"); do
+    if [ $((round % 2)) -eq 1 ]; then
+        measure "$program" >>"$work/program"
+        measure "$yardstick" >>"$work/yardstick"
+    else
+        measure "$yardstick" >>"$work/yardstick"
+        measure "$program" >>"$work/program"
+    fi
 done
 
 program_time=$(cut -d' ' -f1 "$work/program" | median)
 yardstick_time=$(cut -d' ' -f1 "$work/yardstick" | median)
 program_rss=$(cut -d' ' -f2 "$work/program" | median)
 yardstick_rss=$(cut -d' ' -f2 "$work/yardstick" | median)
+
+minimum() { sort -n | head -n 1; }
+program_fastest=$(cut -d' ' -f1 "$work/program" | minimum)
+yardstick_fastest=$(cut -d' ' -f1 "$work/yardstick" | minimum)
 
 ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.3f", a / b }'; }
 time_ratio=$(ratio "$program_time" "$yardstick_time")
@@ -92,7 +102,10 @@ printf '%-24s %12s %12s\n' "" "to painted" "peak RSS"
 printf '%-24s %9.1f ms %9d kB\n' "pairlore" "$(awk -v t="$program_time" 'BEGIN { print t / 1000 }')" "$program_rss"
 printf '%-24s %9.1f ms %9d kB\n' "minimal Qt dialog" "$(awk -v t="$yardstick_time" 'BEGIN { print t / 1000 }')" "$yardstick_rss"
 printf '%-24s %12s %12s   (target: at most %s)\n' "ratio" "$time_ratio" "$rss_ratio" "$limit"
-echo "($runs starts each, medians)"
+printf '%-24s %9.1f ms %9.1f ms   (fastest start: pairlore, minimal)\n' "" \
+    "$(awk -v t="$program_fastest" 'BEGIN { print t / 1000 }')" \
+    "$(awk -v t="$yardstick_fastest" 'BEGIN { print t / 1000 }')"
+echo "($runs starts each, medians; on a busy machine the ratio moves by about 0.1 between runs)"
 
 within() { awk -v r="$1" -v l="$limit" 'BEGIN { exit !(r <= l) }'; }
 if within "$time_ratio" && within "$rss_ratio"; then
