@@ -1,4 +1,5 @@
 #include <QAbstractButton>
+#include <QKeyEvent>
 #include <QMessageBox>
 #include <array>
 
@@ -31,6 +32,22 @@ QMessageBox::Icon IconFor(unsigned type) {
     return (type & kIconMask) == MB_ICONSTOP ? QMessageBox::Critical : QMessageBox::NoIcon;
 }
 
+// A Yes/No box has no Cancel: Esc and its close box do nothing, only an answer ends it.
+class AnswerRequired final : public QObject {
+  public:
+    using QObject::QObject;
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Close) {
+            event->ignore();
+            return true;
+        }
+        return event->type() == QEvent::KeyPress &&
+               static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape;
+    }
+};
+
 int ResultOf(int button) {
     for (const Answer& answer : kAnswers) {
         if (answer.button == button) return answer.result;
@@ -52,5 +69,7 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
     // Plain word buttons, whatever pictures the style would put on them.
     for (QAbstractButton* button : box.buttons())
         button->setIcon(QIcon());
+    AnswerRequired answerRequired;
+    if ((type & kButtonsMask) == MB_YESNO) box.installEventFilter(&answerRequired);
     return ResultOf(box.exec());
 }

@@ -1,6 +1,8 @@
 // Message boxes: owner, modality, text, caption, buttons, icon and the answer.
 
 #include <QAbstractButton>
+#include <QCoreApplication>
+#include <QtTest/QTest>
 #include <memory>
 
 #include "platform/qt_bridge.h"
@@ -81,6 +83,25 @@ TEST_F(MessageBoxTest, TextIsShownAsItIsWithoutMarkup) {
     MessageBox(owner_->HWindow, "<b>not bold</b> & more ", "Help", MB_OK);
     EXPECT_EQ(format, Qt::PlainText);
     EXPECT_EQ(text, "<b>not bold</b> & more ");
+}
+
+TEST_F(MessageBoxTest, YesNoBoxTakesOnlyAnAnswer) {
+    bool openAfterEscapeAndClose = false;
+    WhenModal("MessageBox", [&](QWidget& widget) {
+        QTest::keyClick(&widget, Qt::Key_Escape);
+        widget.close();
+        QCoreApplication::processEvents();
+        openAfterEscapeAndClose = widget.isVisible();
+        Answer(widget, QMessageBox::Yes);
+    });
+    EXPECT_EQ(MessageBox(owner_->HWindow, "OK to proceed ?", "Calc", MB_YESNO | MB_ICONSTOP),
+              IDYES);
+    EXPECT_TRUE(openAfterEscapeAndClose);
+}
+
+TEST_F(MessageBoxTest, OkBoxEndsWithEscapeAsWithOk) {
+    WhenModal("MessageBox", [](QWidget& widget) { QTest::keyClick(&widget, Qt::Key_Escape); });
+    EXPECT_EQ(MessageBox(owner_->HWindow, "text", "Help", MB_OK), IDOK);
 }
 
 TEST_F(MessageBoxTest, OwnerlessBoxIsModalToTheApplication) {
