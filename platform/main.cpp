@@ -1,14 +1,12 @@
 #include <QApplication>
 #include <string>
 
-#include "platform/first_paint_exit.h"
 #include "platform/winmain.h"
 
 struct InstanceHandle {};
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    ExitAfterFirstPaintIfAsked(application);
     static InstanceHandle instance;
     // What Qt left of the arguments, as one line.
     std::string commandLine;

@@ -1,41 +1,12 @@
 // A fixed 284 x 186 window with two push buttons, nothing else: what start-up costs with Qt
-// Widgets alone. Like the program, it ends after its first paint when
-// PAIRLORE_EXIT_AFTER_FIRST_PAINT is set.
+// Widgets alone.
 
 #include <QApplication>
-#include <QEvent>
 #include <QPushButton>
-#include <QTimer>
 #include <QWidget>
-#include <cstdlib>
-
-namespace {
-
-class FirstPaintExit final : public QObject {
-  public:
-    using QObject::QObject;
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        auto* widget = qobject_cast<QWidget*>(watched);
-        if (event->type() == QEvent::Paint && widget && widget->isWindow() && !armed_) {
-            armed_ = true;
-            QTimer::singleShot(0, [] { std::_Exit(0); });
-        }
-        return false;
-    }
-
-  private:
-    bool armed_ = false;
-};
-
-}  // namespace
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
-    if (qEnvironmentVariableIsSet("PAIRLORE_EXIT_AFTER_FIRST_PAINT")) {
-        application.installEventFilter(new FirstPaintExit(&application));
-    }
     QWidget window;
     window.setWindowTitle(QStringLiteral("Minimal dialog"));
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |

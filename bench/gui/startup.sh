@@ -2,8 +2,8 @@
 # Start-up of the desktop program beside a minimal Qt dialog, in one run:
 #   bench/gui/startup.sh [BUILD_DIR] [RUNS]
 # On a private X server (Xvfb, no window manager) each program is started RUNS times, the two
-# taking turns, with PAIRLORE_EXIT_AFTER_FIRST_PAINT set: each ends as soon as its first window
-# has been painted. Time to window: from the start until that end. Peak RSS: /usr/bin/time's
+# taking turns, with a small probe preloaded that ends each as soon as its first window has
+# been painted. Time to window: from the start until that end. Peak RSS: /usr/bin/time's
 # maximum resident set size. Figures are medians; the program's should be within 1.1 times the
 # minimal dialog's.
 set -euo pipefail
@@ -12,6 +12,7 @@ build=${1:-build}
 runs=${2:-${RUNS:-15}}
 program=$build/bin/pairlore
 yardstick=$build/bin/bench_gui_minimal_dialog
+probe=$build/lib/libbench_gui_first_paint_probe.so
 limit=1.1
 
 for need in Xvfb xdotool timeout /usr/bin/time; do
@@ -20,8 +21,8 @@ for need in Xvfb xdotool timeout /usr/bin/time; do
         exit 2
     fi
 done
-for binary in "$program" "$yardstick"; do
-    if [ ! -x "$binary" ]; then
+for binary in "$program" "$yardstick" "$probe"; do
+    if [ ! -e "$binary" ]; then
         echo "startup.sh: $binary is not built" >&2
         exit 2
     fi
@@ -59,8 +60,9 @@ now_us() { echo $(($(date +%s%N) / 1000)); }
 measure() {
     local binary=$1 rss_file=$work/rss start end
     start=$(now_us)
-    if ! PAIRLORE_EXIT_AFTER_FIRST_PAINT=1 timeout 10 /usr/bin/time -f '%M' -o "$rss_file" \
-        "$binary" >/dev/null 2>&1; then
+    # env execs the program in place, so the probe is loaded into it alone.
+    if ! timeout 10 /usr/bin/time -f '%M' -o "$rss_file" \
+        env LD_PRELOAD="$probe" "$binary" >/dev/null 2>&1; then
         echo "startup.sh: $binary did not end after its first paint" >&2
         return 1
     fi

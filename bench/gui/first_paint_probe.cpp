@@ -1,6 +1,8 @@
-#include "platform/first_paint_exit.h"
+// Preloaded into a Qt program for start-up measurements: ends the process as soon as its first
+// window has been painted and flushed to the screen. The programs measured carry no hook of
+// their own.
 
-#include <QApplication>
+#include <QCoreApplication>
 #include <QEvent>
 #include <QTimer>
 #include <QWidget>
@@ -17,7 +19,7 @@ class FirstPaintExit final : public QObject {
         auto* widget = qobject_cast<QWidget*>(watched);
         if (event->type() == QEvent::Paint && widget && widget->isWindow() && !armed_) {
             armed_ = true;
-            // Queued, so that the painted picture is flushed to the screen first.
+            // Queued, so that the painted picture reaches the screen first.
             QTimer::singleShot(0, [] { std::_Exit(0); });
         }
         return false;
@@ -27,9 +29,12 @@ class FirstPaintExit final : public QObject {
     bool armed_ = false;
 };
 
+void InstallProbe() {
+    QCoreApplication::instance()->installEventFilter(
+        new FirstPaintExit(QCoreApplication::instance()));
+}
+
 }  // namespace
 
-void ExitAfterFirstPaintIfAsked(QApplication& application) {
-    if (!qEnvironmentVariableIsSet("PAIRLORE_EXIT_AFTER_FIRST_PAINT")) return;
-    application.installEventFilter(new FirstPaintExit(&application));
-}
+// Runs when the program constructs its application object.
+Q_COREAPP_STARTUP_FUNCTION(InstallProbe)
