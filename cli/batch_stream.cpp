@@ -1,4 +1,5 @@
 #include "cli/batch_stream.h"
+#include "cli/write_all.h"
 
 #include <unistd.h>
 
@@ -21,16 +22,6 @@ using LineFunction = bool (*)(std::string_view, std::uint64_t, std::string&);
 
 void Report(const char* what) {
     std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 class BatchRun {
