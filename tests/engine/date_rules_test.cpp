@@ -142,6 +142,11 @@ struct TwoTexts {
     EntryCheck expected;
 };
 
+// Names the case by its texts; gtest would otherwise print its raw bytes, padding included.
+void PrintTo(const TwoTexts& t, std::ostream* os) {
+    *os << t.own << " / " << t.partner;
+}
+
 class EntryOrder : public testing::TestWithParam<TwoTexts> {};
 
 TEST_P(EntryOrder, FirstRejectionWins) {
@@ -176,6 +181,10 @@ struct Message {
     EntryCheck check;
     std::string_view text;
 };
+
+void PrintTo(const Message& m, std::ostream* os) {
+    *os << m.text;
+}
 
 class EntryMessages : public testing::TestWithParam<Message> {};
 

@@ -72,6 +72,11 @@ struct Example {
     BirthDate expected;
 };
 
+// Names the case by its text; gtest would otherwise print its raw bytes, padding included.
+void PrintTo(const Example& e, std::ostream* os) {
+    *os << e.text;
+}
+
 class ParseExample : public testing::TestWithParam<Example> {};
 
 TEST_P(ParseExample, GivesMonthDayAndFullYear) {

@@ -70,6 +70,11 @@ struct Case {
     int expected;
 };
 
+// Names the case by its text; gtest would otherwise print its raw bytes, padding included.
+void PrintTo(const Case& c, std::ostream* os) {
+    *os << c.text;
+}
+
 class LunarAnimal : public testing::TestWithParam<Case> {};
 
 TEST_P(LunarAnimal, FromTheNewYearTable) {

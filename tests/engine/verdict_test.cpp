@@ -13,6 +13,10 @@ struct Verdict {
     std::string_view second;
 };
 
+void PrintTo(const Verdict& v, std::ostream* os) {
+    *os << v.score << ' ' << v.first;
+}
+
 class VerdictLines : public testing::TestWithParam<Verdict> {};
 
 TEST_P(VerdictLines, ExactTexts) {

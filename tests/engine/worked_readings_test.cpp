@@ -29,6 +29,10 @@ struct Worked {
     char yearMatch;
 };
 
+void PrintTo(const Worked& w, std::ostream* os) {
+    *os << w.own << " with " << w.partner;
+}
+
 std::ostream& operator<<(std::ostream& os, const Worked& w) {
     return os << w.own << " with " << w.partner;
 }
