@@ -5,7 +5,6 @@ FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
-export QT_QPA_PLATFORM ?= offscreen
 
 .PHONY: all deps build run test check test-asan bench screenshots package fuzz format clean
 
@@ -19,7 +18,7 @@ build: deps
 	cmake --build $(BUILD) -j $(JOBS)
 
 run: build
-	env -u QT_QPA_PLATFORM $(BUILD)/bin/pairlore
+	$(BUILD)/bin/pairlore
 
 # The whole suite: the normal build, then the same tests under the sanitizers, then a short
 # run of every fuzz target.
@@ -28,14 +27,14 @@ test: check test-asan fuzz-smoke
 check: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
-	ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
+	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
 test-asan: deps
 	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRLORE_WERROR=ON \
 	    -DPAIRLORE_SANITIZE=address,undefined -DPAIRLORE_BENCH=OFF $(CMAKE_FLAGS)
 	cmake --build $(ASAN_BUILD) -j $(JOBS)
 	ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
-	    ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE no-asan
+	    QT_QPA_PLATFORM=offscreen ctest --test-dir $(ASAN_BUILD) --output-on-failure -j $(JOBS) -LE no-asan
 
 bench: build
 	scripts/run-benchmarks $(BUILD)
@@ -56,7 +55,7 @@ fuzz-smoke: fuzz-build
 
 fuzz-build: deps
 	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DPAIRLORE_GUI=OFF \
-	    -DPAIRLORE_TESTS=OFF -DPAIRLORE_BENCH=OFF -DPAIRLORE_FUZZ=ON $(CMAKE_FLAGS)
+	    -DPAIRLORE_TESTS=OFF -DPAIRLORE_BENCH=OFF -DPAIRLORE_FUZZ=ON -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(FUZZ_BUILD) -j $(JOBS)
 
 format:
