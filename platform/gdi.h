@@ -1,5 +1,5 @@
 #pragma once
-// Drawing calls with GDI's pixel rules: a rectangle or ellipse covers its box without the
+// Drawing calls with exact pixel rules: a rectangle or ellipse covers its box without the
 // right and bottom edge, the pen draws inside it; a line leaves out its last point.
 
 #include "platform/windows_types.h"

@@ -1,6 +1,6 @@
 #pragma once
-// Which pixels GDI's shapes and lines cover. A pixel (x, y) is the unit square whose top-left
-// corner is (x, y); a shape's box (left, top, right, bottom) covers x in [left, right - 1]
+// Which pixels the drawing calls' shapes and lines cover. A pixel (x, y) is the unit square whose
+// top-left corner is (x, y); a shape's box (left, top, right, bottom) covers x in [left, right - 1]
 // and y in [top, bottom - 1].
 
 #include <vector>
