@@ -8,6 +8,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_window.h"
 #include "platform/event_loops.h"
+#include "platform/resources.h"
 #include "platform/system_font.h"
 #include "platform/user.h"
 
@@ -79,6 +80,9 @@ void TApplication::InitMainWindow() {}
 
 int TApplication::Run() {
     EnsureSystemFont();
+    if (const char* entry = ProgramResources().desktopEntry) {
+        QGuiApplication::setDesktopFileName(QString::fromUtf8(entry));
+    }
     // The loop ends with the main window's Close command, not with the last window shown.
     QGuiApplication::setQuitOnLastWindowClosed(false);
     InitMainWindow();

@@ -55,6 +55,9 @@ struct ResourceTable {
     std::span<const DialogTemplate> dialogs;
     std::span<const IconImage> icons;
     const char* systemFont;  // a Qt resource path of the font file every window uses
+    // The id of the program's desktop entry, so desktops match its windows to the entry's
+    // name and icon; none for a program without one.
+    const char* desktopEntry = nullptr;
 };
 
 // Supplied by whatever links the platform: the program's resources, or a test's own.

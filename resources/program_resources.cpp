@@ -12,6 +12,7 @@ const ResourceTable& ProgramResources() {
         .dialogs = dialogs,
         .icons = icons,
         .systemFont = ":/pairlore/fonts/LiberationSans-Regular.ttf",
+        .desktopEntry = "io.github.pairlore.Pairlore",
     };
     return table;
 }

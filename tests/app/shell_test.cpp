@@ -215,6 +215,16 @@ TEST(ProgramRun, TheCloseCommandEndsItWithStatusZero) {
     EXPECT_EQ(TWindowsObject::LiveCount(), objectsBefore);
 }
 
+TEST(ProgramRun, NamesItsDesktopEntrySoDesktopsMatchItsWindows) {
+    QString entry;
+    WhenMainWindowUp([&](QWidget& window) {
+        entry = QGuiApplication::desktopFileName();
+        window.close();
+    });
+    EXPECT_EQ(RunProgram(), 0);
+    EXPECT_EQ(entry, "io.github.pairlore.Pairlore");
+}
+
 TEST(ProgramRun, AltF4EndsItWithStatusZero) {
     WhenMainWindowUp([](QWidget& window) { PressKey(window, Qt::Key_F4, Qt::AltModifier); });
     EXPECT_EQ(RunProgram(), 0);
