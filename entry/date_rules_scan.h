@@ -17,9 +17,6 @@ inline constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
 inline constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
                                                              31, 31, 30, 31, 30, 31};
 
-// Every value beyond this compares with the rules' limits as its full value would.
-inline constexpr std::uint64_t kSaturation = 100000;
-
 inline bool IsAllowed(char c) {
     return IsDateDigit(c) || IsDateBlank(c);
 }
@@ -30,14 +27,10 @@ inline bool IsAllowed(char c) {
 inline long ReadPart(DateText& text) {
     while (IsDateBlank(text.Peek()))
         text.Next();
-    std::uint64_t value = 0;
-    for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
-        value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kSaturation);
-        text.Next();
-    }
+    const long value = ReadDigits(text);
     while (IsAllowed(text.Peek()))
         text.Next();
-    return static_cast<long>(value);
+    return value;
 }
 
 struct Parts {

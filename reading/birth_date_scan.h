@@ -9,9 +9,6 @@
 
 namespace birth_date_scan {
 
-// Any field value beyond this compares like it: a birthdate needs no more than four digits.
-inline constexpr std::uint64_t kSaturation = 100000;
-
 // Reads a field the way atol does, saturating instead of overflowing, and leaves `text` where
 // it stopped. A '/' or the end of the text stops it like any other character that is not a
 // digit.
@@ -21,12 +18,7 @@ inline long ReadField(DateText& text) {
     const char sign = text.Peek();
     const bool negative = sign == '-';
     if (sign == '+' || sign == '-') text.Next();
-    std::uint64_t v = 0;
-    for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
-        v = std::min(v * 10 + static_cast<std::uint64_t>(c - '0'), kSaturation);
-        text.Next();
-    }
-    const long magnitude = static_cast<long>(v);
+    const long magnitude = ReadDigits(text);
     return negative ? -magnitude : magnitude;
 }
 

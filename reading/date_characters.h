@@ -1,7 +1,9 @@
 #pragma once
 // What the parse and the entry rules share: the character classes and a bounded text.
 
+#include <algorithm>
 #include <cstddef>
+#include <cstdint>
 
 // The six white-space characters: space, tab, line feed, vertical tab, form feed, return.
 inline bool IsDateBlank(char c) {
@@ -22,3 +24,18 @@ struct DateText {
     void Next() { ++p; }
     bool AtEnd() const { return p == end; }
 };
+
+// Any number beyond this compares with every limit of the rules as its full value would: a
+// birthdate needs no more than four digits.
+inline constexpr std::uint64_t kDateNumberSaturation = 100000;
+
+// Reads the digits at `text` as one number, saturating instead of overflowing, and leaves
+// `text` on the first character that is not a digit.
+inline long ReadDigits(DateText& text) {
+    std::uint64_t value = 0;
+    for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
+        value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kDateNumberSaturation);
+        text.Next();
+    }
+    return static_cast<long>(value);
+}
