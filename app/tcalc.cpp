@@ -4,8 +4,9 @@
 
 #include "app/tabtdia.h"
 #include "platform/application.h"
+#include "resources/resource_ids.h"
 
-TCalc::TCalc() : TDialog(nullptr, "DIALOG_1", GetApplicationObject()) {
+TCalc::TCalc() : TDialog(nullptr, kMainWindowDialog, GetApplicationObject()) {
     YearMatch = kNoVerdict;
     BindCommand(kCompatibilityButtonId, &TCalc::HandleButtonMsg1);
     BindCommand(kAboutButtonId, &TCalc::HandleButtonMsg2);
@@ -23,5 +24,5 @@ void TCalc::HandleButtonMsg1(TMessage&) {
 }
 
 void TCalc::HandleButtonMsg2(TMessage&) {
-    GetModule()->ExecDialog(new Tabtdia(this, "DIALOG_5"));
+    GetModule()->ExecDialog(new Tabtdia(this, kAboutDialog));
 }

@@ -6,9 +6,6 @@
 #include "reading/birth_date.h"
 #include "reading/pair_rules.h"
 
-inline constexpr int kCompatibilityButtonId = 101;
-inline constexpr int kAboutButtonId = 102;
-
 class TCalc : public TDialog, public PairReading {
   public:
     TCalc();

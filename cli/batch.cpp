@@ -2,94 +2,40 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <cstring>
+#include <optional>
+#include <vector>
 
+#include "cli/explain_json.h"
+#include "cli/json.h"
 #include "cli/reading_json.h"
 #include "reading/full_reading.h"
+#include "reading/lunar_new_year_table.h"
+#include "reading/partner_rank.h"
 
 namespace {
 
-// Everything after the line number is one of a few texts: a result by score and lunar-year
-// verdict, or an error. They are made once, so a line costs a lookup and a copy or two.
-constexpr int kScores = kMaxScore - kMinScore + 1;
-constexpr std::array<char, 3> kYearMatches = {kCompatible, kIncompatible, kNoVerdict};
-constexpr std::array<EntryCheck, 4> kEntryErrors = {
-    EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
-    EntryCheck::YearOutOfRange};
+constexpr std::size_t kYears = kLastTableYear - kFirstTableYear + 1;
+constexpr std::size_t kDateSlots = kYears * 12 * 31;
 
-constexpr std::string_view kHead = "{\"line\":";
-constexpr std::size_t kNumberRoom = 20;  // the digits of any 64-bit number
-
-// Kept in fixed-size slots so that copying one is a handful of moves, not a library call.
-struct Tail {
-    static constexpr std::size_t kRoom = 160;
-    std::array<char, kRoom> bytes{};
-    std::size_t size = 0;
-};
-
-struct Tails {
-    std::array<std::array<Tail, kYearMatches.size()>, kScores> results;
-    std::array<Tail, kEntryErrors.size()> errors;
-    Tail missingComma;
-};
-
-Tail MakeTail(const std::string& text) {
-    Tail tail;
-    tail.size = std::min(text.size(), Tail::kRoom);
-    std::memcpy(tail.bytes.data(), text.data(), tail.size);
-    return tail;
+std::size_t SlotOf(const BirthDate& d) {
+    return ((static_cast<std::size_t>(d.Year - kFirstTableYear) * 12) + (d.Month - 1)) * 31 +
+           (d.Day - 1);
 }
 
-Tail ResultTail(int score, char yearMatch) {
-    std::string tail = ",";
-    AppendResultFields(PairReading{static_cast<std::int16_t>(score), yearMatch}, tail);
-    return MakeTail(tail + "}\n");
+// Ranking an own date means a reading with every partner, so each is worked out once and kept:
+// at most one small record per possible date.
+const ScoreHistogram& HistogramFor(const PersonSigns& own) {
+    static std::vector<std::optional<ScoreHistogram>> cache(kDateSlots);
+    std::optional<ScoreHistogram>& slot = cache[SlotOf(own.Date)];
+    if (!slot) slot = PartnerScores(own);
+    return *slot;
 }
 
-Tail ErrorTail(std::string_view message) {
-    std::string tail = ",";
-    AppendErrorField(message, tail);
-    return MakeTail(tail + "}\n");
-}
-
-Tails MakeTails() {
-    Tails tails;
-    for (int s = 0; s < kScores; ++s) {
-        for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
-            tails.results[s][y] = ResultTail(s + kMinScore, kYearMatches[y]);
-        }
-    }
-    for (std::size_t e = 0; e < kEntryErrors.size(); ++e) {
-        tails.errors[e] = ErrorTail(EntryMessage(kEntryErrors[e]));
-    }
-    tails.missingComma = ErrorTail(kMissingCommaMessage);
-    return tails;
-}
-
-const Tails& TheTails() {
-    static const Tails tails = MakeTails();
-    return tails;
-}
-
-std::size_t YearMatchIndex(char yearMatch) {
-    return yearMatch == kCompatible ? 0 : yearMatch == kIncompatible ? 1 : 2;
-}
-
-const Tail& ErrorTailFor(EntryCheck check) {
-    const auto& errors = TheTails().errors;
-    const auto* found = std::find(kEntryErrors.begin(), kEntryErrors.end(), check);
-    return errors[static_cast<std::size_t>(found - kEntryErrors.begin())];
-}
-
-// Appends the head with the line number and the tail in one piece.
-void AppendObject(std::uint64_t lineNumber, const Tail& tail, std::string& out) {
-    char line[kHead.size() + kNumberRoom + Tail::kRoom];
-    std::memcpy(line, kHead.data(), kHead.size());
-    char* end =
-        std::to_chars(line + kHead.size(), line + kHead.size() + kNumberRoom, lineNumber).ptr;
-    std::memcpy(end, tail.bytes.data(), Tail::kRoom);
-    out.append(line, static_cast<std::size_t>(end - line) + tail.size);
+bool AppendError(std::string_view message, std::string& out) {
+    AppendErrorField(message, out);
+    out += "}\n";
+    return false;
 }
 
 }  // namespace
@@ -102,20 +48,22 @@ bool SplitBatchLine(std::string_view line, BatchFields& fields) {
     return true;
 }
 
-bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, std::string& out) {
+bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
+                     std::string& out) {
+    out += "{\"line\":";
+    AppendJsonInt(lineNumber, out);
+    out += ',';
     BatchFields fields;
-    if (!SplitBatchLine(line, fields)) {
-        AppendObject(lineNumber, TheTails().missingComma, out);
-        return false;
-    }
+    if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
     const FullReading reading = ReadBirthdates(fields.own, fields.partner);
-    if (reading.check != EntryCheck::Accepted) {
-        AppendObject(lineNumber, ErrorTailFor(reading.check), out);
-        return false;
+    if (reading.check != EntryCheck::Accepted) return AppendError(EntryMessage(reading.check), out);
+    AppendResultFields(reading.result, out);
+    if (explain) {
+        out += ',';
+        AppendExplainFields(reading, RankOf(HistogramFor(reading.person1), reading.result.Score),
+                            out);
     }
-    const PairReading& r = reading.result;
-    AppendObject(lineNumber, TheTails().results[r.Score - kMinScore][YearMatchIndex(r.YearMatch)],
-                 out);
+    out += "}\n";
     return true;
 }
 

@@ -11,14 +11,11 @@
 #include <string_view>
 
 #include "cli/batch.h"
-#include "cli/batch_explained.h"
 
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::size_t kFlushAt = 1 << 19;
-
-using LineFunction = bool (*)(std::string_view, std::uint64_t, std::string&);
 
 void Report(const char* what) {
     std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
@@ -26,7 +23,7 @@ void Report(const char* what) {
 
 class BatchRun {
   public:
-    BatchRun(int outFd, LineFunction lineFunction) : outFd_(outFd), lineFunction_(lineFunction) {
+    BatchRun(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
         out_.reserve(kFlushAt + kReadSize / 8);
     }
 
@@ -63,7 +60,7 @@ class BatchRun {
             partial_.Append(rest);
             line = partial_.Equivalent();
         }
-        allValid_ &= lineFunction_(line, ++lineNumber_, out_);
+        allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
         if (inPartial_) {
             partial_.Clear();
             inPartial_ = false;
@@ -77,7 +74,7 @@ class BatchRun {
     }
 
     int outFd_;
-    LineFunction lineFunction_;
+    bool explain_;
     std::string out_;
     PartialLine partial_;
     bool inPartial_ = false;
@@ -88,7 +85,7 @@ class BatchRun {
 }  // namespace
 
 int RunBatch(int inFd, int outFd, bool explain) {
-    BatchRun run(outFd, explain ? AppendBatchLineExplained : AppendBatchLine);
+    BatchRun run(outFd, explain);
     const auto buffer = std::make_unique<char[]>(kReadSize);
     for (;;) {
         const ssize_t n = ::read(inFd, buffer.get(), kReadSize);

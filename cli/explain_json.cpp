@@ -1,6 +1,6 @@
 #include <cstdio>
 
-#include "cli/explain.h"
+#include "cli/explain_json.h"
 #include "cli/json.h"
 #include "reading/sign_names.h"
 

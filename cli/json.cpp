@@ -89,12 +89,6 @@ void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
 }
 
-void AppendJsonInt(std::int64_t value, std::string& out) {
-    std::array<char, 24> digits;
-    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
-    out.append(digits.data(), result.ptr);
-}
-
 void AppendJsonVerdictChar(char verdict, std::string& out) {
     if (verdict == 'c' || verdict == 'i') {
         out += '"';

@@ -1,6 +1,9 @@
 #pragma once
 // Small helpers that append JSON values to a string without allocating per call.
 
+#include <array>
+#include <charconv>
+#include <concepts>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -9,7 +12,13 @@
 // byte that does not belong to well-formed UTF-8 becomes U+FFFD.
 void AppendJsonString(std::string_view text, std::string& out);
 
-void AppendJsonInt(std::int64_t value, std::string& out);
+// Any integer, a 64-bit line number included.
+template <std::integral T>
+void AppendJsonInt(T value, std::string& out) {
+    std::array<char, 24> digits;
+    const auto result = std::to_chars(digits.data(), digits.data() + digits.size(), value);
+    out.append(digits.data(), static_cast<std::size_t>(result.ptr - digits.data()));
+}
 
 // 'c' and 'i' as one-letter strings, anything else as null.
 void AppendJsonVerdictChar(char verdict, std::string& out);

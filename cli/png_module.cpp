@@ -11,7 +11,10 @@
 #include "cli/png_module.h"
 #include "platform/dialog.h"
 #include "platform/paint_capture.h"
+#include "platform/resources.h"
 #include "reading/pair_rules.h"
+#include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "result/tdiasub.h"
 
 namespace {
@@ -54,8 +57,9 @@ extern "C" __attribute__((visibility("default"))) int pairlore_paint_result_png(
     int score, char yearMatch, PairloreBytesSink sink, void* context, char* error,
     std::size_t errorSize) {
     const auto qt = StartQt();
+    UseResources(ProgramResources());
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
-    auto* dialog = new Tdiasub(&owner, "DIALOG_3");  // owned by `owner` from here on
+    auto* dialog = new Tdiasub(&owner, kResultDialog);  // owned by `owner` from here on
     if (!dialog->Create()) {
         SetError("the result window cannot be built", error, errorSize);
         return 1;

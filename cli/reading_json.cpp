@@ -1,7 +1,7 @@
 #include "cli/reading_json.h"
 
 #include "cli/json.h"
-#include "result/verdict.h"
+#include "reading/verdict.h"
 
 void AppendResultFields(const PairReading& result, std::string& out) {
     out += "\"score\":";

@@ -2,8 +2,8 @@
 
 #include <string_view>
 
-#include "cli/explain.h"
-#include "result/verdict.h"
+#include "reading/verdict.h"
+#include "reading/worked_reading.h"
 
 namespace {
 

@@ -6,11 +6,12 @@
 #include <string>
 
 #include "cli/atomic_file.h"
-#include "cli/explain.h"
+#include "cli/explain_json.h"
 #include "cli/png_loader.h"
 #include "cli/reading_json.h"
 #include "cli/reading_text.h"
 #include "reading/full_reading.h"
+#include "reading/worked_reading.h"
 
 namespace {
 

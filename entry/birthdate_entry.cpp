@@ -2,9 +2,10 @@
 
 #include <string>
 
-#include "entry/date_rules.h"
 #include "platform/user.h"
 #include "reading/birth_date.h"
+#include "reading/date_rules.h"
+#include "resources/resource_ids.h"
 
 bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer) {
     GetDlgItemText(dialog, kOwnBirthdateId, ownBuffer, kBirthdateBufferSize);

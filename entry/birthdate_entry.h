@@ -3,9 +3,6 @@
 
 #include "platform/windows_types.h"
 
-inline constexpr int kOwnBirthdateId = 201;
-inline constexpr int kPartnerBirthdateId = 202;
-
 // Copies both fields into the caller's 40-character buffers, then judges the two texts; a
 // rejection is shown in an "Input Error" box owned by the dialog. True when both pass.
 bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer);

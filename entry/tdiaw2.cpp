@@ -6,6 +6,7 @@
 #include "entry/birthdate_entry.h"
 #include "platform/edit.h"
 #include "reading/birth_date.h"
+#include "resources/resource_ids.h"
 
 namespace {
 

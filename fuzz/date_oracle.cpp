@@ -1,4 +1,4 @@
-#include "fuzz/date_oracle.h"
+#include "date_oracle.h"
 
 #include <algorithm>
 #include <array>

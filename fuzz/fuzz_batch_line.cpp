@@ -11,15 +11,10 @@
 #include <string_view>
 
 #include "cli/batch.h"
-#include "cli/batch_explained.h"
-#include "fuzz/fuzz_check.h"
-#include "fuzz/strict_json.h"
+#include "fuzz_check.h"
+#include "strict_json.h"
 
 namespace {
-
-using LineFunction = bool (*)(std::string_view, std::uint64_t, std::string&);
-
-constexpr std::array<LineFunction, 2> kLineFunctions = {AppendBatchLine, AppendBatchLineExplained};
 
 // Piece lengths that a line is cut into, again and again, when it comes in pieces.
 constexpr std::array<std::size_t, 6> kPieceLengths = {1, 2, 3, 5, 8, 13};
@@ -54,13 +49,14 @@ std::string_view InPieces(std::string_view line, std::size_t start, PartialLine&
 
 void CheckLine(std::string_view line, std::uint64_t lineNumber) {
     PartialLine partial;
-    for (const LineFunction lineFunction : kLineFunctions) {
+    for (const bool explain : {false, true}) {
         std::string whole;
-        const bool valid = lineFunction(line, lineNumber, whole);
+        const bool valid = AppendBatchLine(line, lineNumber, explain, whole);
         CheckOutputLine(whole, lineNumber, valid);
         for (std::size_t start = 0; start < kPieceLengths.size(); ++start) {
             std::string pieces;
-            FUZZ_CHECK(lineFunction(InPieces(line, start, partial), lineNumber, pieces) == valid);
+            FUZZ_CHECK(AppendBatchLine(InPieces(line, start, partial), lineNumber, explain,
+                                       pieces) == valid);
             FUZZ_CHECK(pieces == whole);
         }
     }

@@ -10,10 +10,10 @@
 #include <memory>
 #include <string_view>
 
-#include "entry/date_rules.h"
-#include "fuzz/date_oracle.h"
-#include "fuzz/fuzz_check.h"
+#include "date_oracle.h"
+#include "fuzz_check.h"
 #include "reading/birth_date.h"
+#include "reading/date_rules.h"
 #include "reading/person_signs.h"
 
 namespace {

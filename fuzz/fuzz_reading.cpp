@@ -13,8 +13,8 @@
 #include "reading/pair_rules.h"
 #include "reading/person_signs.h"
 
-#include "entry/date_rules.h"
-#include "fuzz/fuzz_check.h"
+#include "fuzz_check.h"
+#include "reading/date_rules.h"
 #include "reading/full_reading.h"
 
 namespace {

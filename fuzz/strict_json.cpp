@@ -1,4 +1,4 @@
-#include "fuzz/strict_json.h"
+#include "strict_json.h"
 
 #include <cstddef>
 #include <cstdint>

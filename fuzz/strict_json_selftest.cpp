@@ -4,7 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "fuzz/strict_json.h"
+#include "strict_json.h"
 
 namespace {
 

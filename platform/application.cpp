@@ -80,7 +80,7 @@ void TApplication::InitMainWindow() {}
 
 int TApplication::Run() {
     EnsureSystemFont();
-    if (const char* entry = ProgramResources().desktopEntry) {
+    if (const char* entry = Resources().desktopEntry) {
         QGuiApplication::setDesktopFileName(QString::fromUtf8(entry));
     }
     // The loop ends with the main window's Close command, not with the last window shown.

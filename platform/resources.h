@@ -60,8 +60,11 @@ struct ResourceTable {
     const char* desktopEntry = nullptr;
 };
 
-// Supplied by whatever links the platform: the program's resources, or a test's own.
-const ResourceTable& ProgramResources();
+// The program hands its resources to the platform at start-up, before it builds a window; the
+// table must outlive every window. Until then no template or icon is found.
+void UseResources(const ResourceTable& resources);
+// The table in use; an empty one before UseResources.
+const ResourceTable& Resources();
 
 const DialogTemplate* FindDialogTemplate(std::string_view name);
 const IconImage* FindIcon(std::string_view name);

@@ -9,7 +9,7 @@ namespace {
 
 QFont LoadSystemFont() {
     QFont font;
-    const char* file = ProgramResources().systemFont;
+    const char* file = Resources().systemFont;
     const int id = file ? QFontDatabase::addApplicationFont(QString::fromUtf8(file)) : -1;
     const QStringList families = QFontDatabase::applicationFontFamilies(id);
     if (!families.isEmpty()) font = QFont(families.first());

@@ -3,7 +3,7 @@
 
 #include <string_view>
 
-#include "entry/date_rules.h"
+#include "reading/date_rules.h"
 #include "reading/pair_rules.h"
 
 struct FullReading {
@@ -14,5 +14,6 @@ struct FullReading {
     PairTrace trace;
 };
 
-// Validates both texts; when they are accepted, parses, derives and applies the rules.
+// Validates both texts; when they are accepted, derives the signs from the dates the validation
+// read (the same numbers the parse reads) and applies the rules.
 FullReading ReadBirthdates(std::string_view own, std::string_view partner);

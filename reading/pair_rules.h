@@ -1,9 +1,7 @@
 #pragma once
 // The five pair rules that turn two persons' signs into a score and a lunar-year verdict.
 
-#include <array>
 #include <cstdint>
-#include <string_view>
 
 #include "reading/person_signs.h"
 
@@ -32,40 +30,18 @@ struct PairTrace {
     int YearMatchPenalty = 0;  // the extra -1 at running -1, grade 'd', YearMatch 'i'
 };
 
-// One row of a sign or animal pair table: the partners that give 'c' and those that give 'i'.
-struct PairRuleRow {
-    std::array<std::int8_t, 6> compatible;  // zero-padded
-    std::array<std::int8_t, 6> incompatible;
-};
-
-struct DayRuleRow {
-    std::array<std::int8_t, 7> favourableMonths;  // zero-padded
-    std::array<std::int8_t, 6> favourableDays;
-    std::array<std::int8_t, 4> unfavourableMonths;
-    std::array<std::int8_t, 6> unfavourableDays;
-};
-
-struct TallyRow {
-    std::int8_t running;
-    char grade;
-    std::int8_t withCompatible;
-    std::int8_t withIncompatible;
-    std::int8_t withNoVerdict;
-};
-
-extern const std::array<PairRuleRow, 12> SignPairRules;    // row = person 1's sign - 1
-extern const std::array<PairRuleRow, 12> AnimalPairRules;  // row = person 1's animal - 1
-extern const std::array<DayRuleRow, 9> DayRuleTable;       // row = DayNumber - 1
-extern const std::string_view GradeTable;                  // 81 letters, row after row
-extern const std::array<TallyRow, 28> ScoreTally;
-
-// The verdict a pair table gives for person 1's and person 2's numbers (1..12).
+// Rule 1 and rule 2: the verdict of the sign or animal table for person 1's and person 2's
+// numbers (1..12): 'c', 'i' or none.
 char SignPairVerdict(int sign1, int sign2);
 char AnimalPairVerdict(int animal1, int animal2);
+// Rule 3 in one direction: -1, 0 or +1.
 int DayAffinity(const PersonSigns& from, const PersonSigns& to);
+// Rule 4: the grade letter for the two birth numbers (1..9).
 char PairGradeOf(int birthNumber1, int birthNumber2);
+// Rule 5: the tally's change for a running score (-3..+3), a grade ('a'..'d') and a sign verdict.
 int TallyChange(int running, char grade, char signVerdict);
 
-// Expects Score 0 and YearMatch NUL in `reading`; leaves the final values there.
+// All five rules in order. Expects Score 0 and YearMatch NUL in `reading`; leaves the final
+// values there.
 void ApplyPairRules(const PersonSigns& person1, const PersonSigns& person2, PairReading& reading,
                     PairTrace* trace = nullptr);

@@ -1,9 +1,96 @@
 #include "reading/person_signs.h"
 
-#include "reading/sign_derivation.h"
+#include <array>
+#include <cstddef>
 
-const std::array<LunarNewYear, 100> LunarNewYearTable = sign_derivation::kLunarNewYears;
+#include "reading/lunar_new_year_table.h"
+
+namespace {
+
+// Each month's threshold day: below it the sign that ends in the month, from it on the sign
+// that begins in it.
+struct SignThreshold {
+    std::int16_t threshold;
+    std::int16_t before;
+    std::int16_t from;
+};
+
+constexpr std::array<SignThreshold, 12> kSignByMonth = {{
+    {20, 10, 11},  // January
+    {20, 11, 12},  // February
+    {21, 12, 1},   // March
+    {20, 1, 2},    // April
+    {21, 2, 3},    // May
+    {21, 3, 4},    // June
+    {23, 4, 5},    // July
+    {23, 5, 6},    // August
+    {23, 6, 7},    // September
+    {23, 7, 8},    // October
+    {22, 8, 9},    // November
+    {22, 9, 10},   // December
+}};
+
+std::int16_t WesternSignOf(const BirthDate& date) {
+    const SignThreshold& t = kSignByMonth[date.Month - 1];
+    return date.Day < t.threshold ? t.before : t.from;
+}
+
+// A month and day as one number that orders like the dates.
+constexpr int DayOfYearKey(int month, int day) {
+    return month * 32 + day;
+}
+
+// The lunar new-year table as one comparison a year: the new year's key, the animal before it
+// and the animal from it on.
+struct LunarBoundary {
+    std::int16_t newYear;
+    std::int16_t before;
+    std::int16_t from;
+};
+
+constexpr std::array<LunarBoundary, 100> MakeBoundaries() {
+    std::array<LunarBoundary, 100> b{};
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        const LunarNewYear& r = LunarNewYearTable[k];
+        b[k] = {static_cast<std::int16_t>(DayOfYearKey(r.Month, r.Day)),
+                static_cast<std::int16_t>(r.Animal == 1 ? 12 : r.Animal - 1), r.Animal};
+    }
+    return b;
+}
+
+constexpr auto kBoundaries = MakeBoundaries();
+
+// Before the new year of its calendar year a birthday belongs to the lunar year before.
+std::int16_t LunarAnimalOf(const BirthDate& date) {
+    const LunarBoundary& b = kBoundaries[date.Year - kFirstTableYear];
+    return DayOfYearKey(date.Month, date.Day) < b.newYear ? b.before : b.from;
+}
+
+constexpr int DigitSum(int n) {
+    return n / 10 + n % 10;
+}
+
+// The sum is at most 39 for a valid date; two reductions bring any sum up to 99 to one digit.
+std::int16_t BirthNumberOf(const BirthDate& date) {
+    // The trailing 1 stands for the century digits 1 and 9.
+    int s = DigitSum(date.Year - 1900) + DigitSum(date.Month) + DigitSum(date.Day) + 1;
+    if (s >= 10) s = DigitSum(s);
+    if (s >= 10) s = DigitSum(s);
+    return static_cast<std::int16_t>(s);
+}
+
+std::int16_t DayNumberOf(const BirthDate& date) {
+    return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
+}
+
+}  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
-    return sign_derivation::Derive(date);
+    return PersonSigns{
+        .Date = date,
+        .WesternSign = WesternSignOf(date),
+        .LunarAnimal = LunarAnimalOf(date),
+        .DayNumber = DayNumberOf(date),
+        .BirthNumber = BirthNumberOf(date),
+    };
 }

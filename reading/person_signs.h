@@ -1,7 +1,6 @@
 #pragma once
 // One person's four derived numbers: western sign, lunar animal, day number, birth number.
 
-#include <array>
 #include <cstdint>
 
 #include "reading/birth_date.h"
@@ -15,18 +14,6 @@ struct PersonSigns {
 
     friend bool operator==(const PersonSigns&, const PersonSigns&) = default;
 };
-
-struct LunarNewYear {
-    std::int16_t Animal;  // the animal of the lunar year that begins on this date
-    std::int16_t Day;
-    std::int16_t Month;
-};
-
-inline constexpr int kFirstTableYear = 1900;
-inline constexpr int kLastTableYear = 1999;
-
-// Record k belongs to the year 1900 + k.
-extern const std::array<LunarNewYear, 100> LunarNewYearTable;
 
 // Expects a date that passed the entry rules (any date ParseBirthdate gives is safe).
 PersonSigns DerivePersonSigns(const BirthDate& date);

@@ -15,10 +15,10 @@ constexpr ControlTemplate kControls[] = {
     {kStatic, kNoId, "It reads western sun signs,",          3,  46, 142,  8, kCentredText},
     {kStatic, kNoId, "lunar-year animals, day numbers",      3,  56, 142,  8, kCentredText},
     {kStatic, kNoId, "Free software, MIT licence",           3,  86, 142, 10, kCentredText},
-    {kButton, 1,     "&OK",                                 61, 129,  30, 14, kPushButton},
+    {kButton, IDOK,  "&OK",                                 61, 129,  30, 14, kPushButton},
     {kStatic, kNoId, "Made by the Pairlore developers",      3,  96, 142,  8, kCentredText},
     {kStatic, kNoId, "Nothing you type is ever saved",       3, 106, 142,  8, kCentredText},
-    {kStatic, kNoId, "ICON_1",                              10,  14,  16, 16, kIconPicture},
+    {kStatic, kNoId, kAboutIconName,                        10,  14,  16, 16, kIconPicture},
     {kStatic, kNoId, "How well two people match",            3,  26, 142, 10, kCentredText},
     {kStatic, kNoId, "and birth numbers from birthdates.",   3,  66, 142,  8, kCentredText},
     {kStatic, kNoId, "",                                    20,  80, 107, 41, kBlackFrame},
@@ -28,5 +28,5 @@ constexpr ControlTemplate kControls[] = {
 }  // namespace
 
 const DialogTemplate kAboutTemplate = {
-    "DIALOG_5", "About", 31, 24, 145, 150, kDialogWindow, kControls,
+    kAboutDialog, "About", 31, 24, 145, 150, kDialogWindow, kControls,
 };

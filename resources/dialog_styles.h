@@ -4,6 +4,8 @@
 #include <cstdint>
 
 #include "platform/resources.h"
+#include "platform/windows_types.h"
+#include "resources/resource_ids.h"
 
 inline constexpr std::uint32_t kDialogWindow = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
 inline constexpr std::uint32_t kPushButton = WS_CHILD | WS_VISIBLE | WS_TABSTOP | BS_PUSHBUTTON;

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 // A red heart above the blue and yellow scale: the About dialog's emblem.
 
@@ -51,4 +52,4 @@ constexpr std::array<const char*, 32> kRows = {
 
 }  // namespace
 
-const IconImage kEmblemIcon = {"ICON_1", kPalette, kRows};
+const IconImage kEmblemIcon = {kAboutIconName, kPalette, kRows};

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 // A red heart, lit from the upper left.
 
@@ -51,4 +52,4 @@ constexpr std::array<const char*, 32> kRows = {
 
 }  // namespace
 
-const IconImage kHeartIcon = {"ICON_2", kPalette, kRows};
+const IconImage kHeartIcon = {kHeartIconName, kPalette, kRows};

@@ -2,6 +2,7 @@
 #include <cstdint>
 
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 // A gold star, lit from the upper left.
 
@@ -51,4 +52,4 @@ constexpr std::array<const char*, 32> kRows = {
 
 }  // namespace
 
-const IconImage kStarIcon = {"ICON_3", kPalette, kRows};
+const IconImage kStarIcon = {kStarIconName, kPalette, kRows};

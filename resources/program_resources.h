@@ -1,8 +1,12 @@
 #pragma once
-// The pieces the resource table is put together from, one file each.
+// The program's resources: its five dialog templates, three icons and font, one table that
+// the program hands to the platform at start-up.
 
 #include "platform/resources.h"
 
+const ResourceTable& ProgramResources();
+
+// The pieces the table is put together from, one file each.
 extern const DialogTemplate kMainWindowTemplate;    // DIALOG_1
 extern const DialogTemplate kEntryTemplate;         // DIALOG_2
 extern const DialogTemplate kResultTemplate;        // DIALOG_3

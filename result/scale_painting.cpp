@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "platform/gdi.h"
-#include "result/verdict.h"
+#include "reading/verdict.h"
 
 namespace {
 

@@ -6,6 +6,7 @@
 #include "platform/gdi.h"
 #include "platform/user.h"
 #include "reading/pair_rules.h"
+#include "resources/resource_ids.h"
 #include "result/help_text.h"
 #include "result/scale_painting.h"
 

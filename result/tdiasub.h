@@ -4,8 +4,6 @@
 
 #include "platform/dialog.h"
 
-inline constexpr int kHelpButtonId = 301;
-
 class Tdiasub : public TDialog {
   public:
     // The parent is the main window, whose Score and YearMatch the picture shows.

@@ -19,6 +19,9 @@
 #include "app/tcalc_app.h"
 #include "platform/dialog_window.h"
 #include "platform/qt_bridge.h"
+#include "platform/resources.h"
+#include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 
 namespace {
 
@@ -93,6 +96,7 @@ double Percentile(std::vector<double> values, double fraction) {
 int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
+    UseResources(ProgramResources());
     const int readings = argc > 1 ? std::max(2, std::atoi(argv[1])) : 1000;
 
     static char commandLine[] = "";

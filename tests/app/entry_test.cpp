@@ -4,7 +4,7 @@
 
 #include "entry/birthdate_entry.h"
 #include "platform/width_validator.h"
-#include "tests/app/support.h"
+#include "support.h"
 
 namespace {
 

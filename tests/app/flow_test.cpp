@@ -4,7 +4,7 @@
 
 #include "platform/qt_bridge.h"
 #include "platform/window_handle.h"
-#include "tests/app/support.h"
+#include "support.h"
 
 namespace {
 

@@ -9,6 +9,7 @@
 #include <string_view>
 
 #include "platform/resources.h"
+#include "resources/program_resources.h"
 
 namespace {
 

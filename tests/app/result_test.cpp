@@ -8,7 +8,7 @@
 #include "platform/paint_capture.h"
 #include "result/help_text.h"
 #include "result/tdiasub.h"
-#include "tests/app/support.h"
+#include "support.h"
 
 namespace {
 

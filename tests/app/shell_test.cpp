@@ -6,10 +6,10 @@
 #include <QTimer>
 #include <cstring>
 
+#include "app/winmain.h"
 #include "platform/application.h"
 #include "platform/static_widgets.h"
-#include "platform/winmain.h"
-#include "tests/app/support.h"
+#include "support.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "tests/app/support.h"
+#include "support.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -16,6 +16,7 @@
 
 #include "app/tcalc.h"
 #include "app/tcalc_app.h"
+#include "resources/resource_ids.h"
 
 // The widget of a built window object.
 QWidget& WidgetOf(const TWindowsObject& window);

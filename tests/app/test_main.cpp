@@ -2,6 +2,9 @@
 
 #include <QApplication>
 
+#include "platform/resources.h"
+#include "resources/program_resources.h"
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -19,6 +22,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication application(argc, argv);
+    UseResources(ProgramResources());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

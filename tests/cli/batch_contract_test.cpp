@@ -6,7 +6,7 @@
 
 #include "json_value.h"
 #include "reading/full_reading.h"
-#include "result/verdict.h"
+#include "reading/verdict.h"
 #include "run_program.h"
 
 namespace {

@@ -17,7 +17,7 @@ constexpr std::string_view kComma = "Expected two birthdates separated by a comm
 
 JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullptr) {
     std::string out;
-    const bool ok = AppendBatchLine(line, number, out);
+    const bool ok = AppendBatchLine(line, number, false, out);
     if (valid != nullptr) *valid = ok;
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n');
@@ -125,7 +125,7 @@ TEST(BatchLineTest, FortyBytesAreOneTooMany) {
 
 TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
     std::string out = "before\n";
-    AppendBatchLine("05/21/94,01/15/60", 18446744073709551615ull, out);
+    AppendBatchLine("05/21/94,01/15/60", 18446744073709551615ull, false, out);
     EXPECT_EQ(out.substr(0, 7), "before\n");
     EXPECT_EQ(out.substr(7, 29), R"({"line":18446744073709551615,)");
 }
@@ -175,7 +175,7 @@ std::vector<std::string> TrickyLines() {
 
 std::string Direct(std::string_view line) {
     std::string out;
-    AppendBatchLine(line, 1, out);
+    AppendBatchLine(line, 1, false, out);
     return out;
 }
 
@@ -190,7 +190,7 @@ std::string InPieces(std::string_view line, std::mt19937& random) {
     std::string out;
     const std::string_view equivalent = partial.Equivalent();
     EXPECT_LE(equivalent.size(), 82u);
-    AppendBatchLine(equivalent, 1, out);
+    AppendBatchLine(equivalent, 1, false, out);
     return out;
 }
 

@@ -10,8 +10,11 @@
 #include <QPixmap>
 #include <QWidget>
 
+#include "platform/resources.h"
 #include "platform/window_handle.h"
 #include "reading/full_reading.h"
+#include "resources/program_resources.h"
+#include "resources/resource_ids.h"
 #include "result/tdiasub.h"
 #include "result_pairs.h"
 #include "run_program.h"
@@ -31,7 +34,7 @@ class ReadingOwner : public TWindowsObject, public PairReading {
 // its paint handler draws on screen.
 QImage DialogPicture(int score, char yearMatch) {
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
-    auto* dialog = new Tdiasub(&owner, "DIALOG_3");
+    auto* dialog = new Tdiasub(&owner, kResultDialog);
     if (!dialog->Create()) return {};
     QWidget* widget = WindowWidget(dialog->HWindow);
     if (widget == nullptr) return {};
@@ -173,6 +176,7 @@ int main(int argc, char** argv) {
     // Listing the tests happens without the test's environment; it needs no display either.
     setenv("QT_QPA_PLATFORM", "offscreen", 0);
     QApplication app(argc, argv);
+    UseResources(ProgramResources());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -5,7 +5,7 @@
 #include <ostream>
 #include <string>
 
-#include "entry/date_rules.h"
+#include "reading/date_rules.h"
 #include "reading/full_reading.h"
 
 namespace {

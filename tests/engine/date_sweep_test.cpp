@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "entry/date_rules.h"
+#include "reading/date_rules.h"
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 

@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 
+#include "reading/pair_rule_tables.h"
 #include "reading/pair_rules.h"
 
 namespace {

@@ -6,6 +6,8 @@
 #include <set>
 #include <utility>
 
+#include "reading/lunar_new_year_table.h"
+#include "reading/pair_rule_tables.h"
 #include "reading/pair_rules.h"
 
 namespace {

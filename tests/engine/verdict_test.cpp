@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "result/verdict.h"
+#include "reading/verdict.h"
 
 namespace {
 

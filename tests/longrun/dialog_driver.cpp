@@ -1,4 +1,4 @@
-#include "tests/longrun/dialog_driver.h"
+#include "dialog_driver.h"
 
 #include <gtest/gtest.h>
 

@@ -9,7 +9,7 @@
 #include <QTimer>
 #include <functional>
 
-#include "tests/longrun/reading_plan.h"
+#include "reading_plan.h"
 
 class QWidget;
 

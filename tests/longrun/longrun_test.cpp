@@ -15,11 +15,13 @@
 
 #include "app/tcalc.h"
 #include "app/tcalc_app.h"
+#include "dialog_driver.h"
+#include "peak_memory.h"
 #include "platform/gdi.h"
+#include "platform/resources.h"
 #include "platform/windows_object.h"
 #include "reading/full_reading.h"
-#include "tests/longrun/dialog_driver.h"
-#include "tests/longrun/peak_memory.h"
+#include "resources/program_resources.h"
 
 namespace {
 
@@ -138,6 +140,7 @@ void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, con
 int main(int argc, char** argv) {
     qInstallMessageHandler(DropOffscreenNotices);
     QApplication application(argc, argv);
+    UseResources(ProgramResources());
     testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

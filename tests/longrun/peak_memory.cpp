@@ -1,4 +1,4 @@
-#include "tests/longrun/peak_memory.h"
+#include "peak_memory.h"
 
 #include <fstream>
 #include <sstream>

@@ -1,4 +1,4 @@
-#include "tests/longrun/reading_plan.h"
+#include "reading_plan.h"
 
 #include <array>
 #include <cstdio>

@@ -7,11 +7,11 @@
 #include <QPushButton>
 #include <memory>
 
+#include "modal.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
-#include "tests/platform/modal.h"
-#include "tests/platform/probe.h"
-#include "tests/platform/test_resources.h"
+#include "probe.h"
+#include "test_resources.h"
 
 namespace {
 

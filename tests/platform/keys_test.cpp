@@ -4,10 +4,10 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "modal.h"
 #include "platform/qt_bridge.h"
-#include "tests/platform/modal.h"
-#include "tests/platform/probe.h"
-#include "tests/platform/test_resources.h"
+#include "probe.h"
+#include "test_resources.h"
 
 namespace {
 

@@ -5,10 +5,10 @@
 #include <QtTest/QTest>
 #include <memory>
 
+#include "modal.h"
 #include "platform/qt_bridge.h"
-#include "tests/platform/modal.h"
-#include "tests/platform/probe.h"
-#include "tests/platform/test_resources.h"
+#include "probe.h"
+#include "test_resources.h"
 
 namespace {
 

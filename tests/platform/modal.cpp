@@ -1,4 +1,4 @@
-#include "tests/platform/modal.h"
+#include "modal.h"
 
 #include <gtest/gtest.h>
 

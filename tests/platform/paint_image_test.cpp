@@ -8,8 +8,8 @@
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
 #include "platform/qt_bridge.h"
-#include "tests/platform/probe.h"
-#include "tests/platform/test_resources.h"
+#include "probe.h"
+#include "test_resources.h"
 
 namespace {
 

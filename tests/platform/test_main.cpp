@@ -3,6 +3,9 @@
 #include <QApplication>
 #include <QString>
 
+#include "platform/resources.h"
+#include "test_resources.h"
+
 namespace {
 
 QtMessageHandler previousHandler = nullptr;
@@ -20,6 +23,7 @@ int main(int argc, char** argv) {
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     previousHandler = qInstallMessageHandler(QuietMessages);
     QApplication application(argc, argv);
+    UseResources(TestResources());
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -1,4 +1,4 @@
-#include "tests/platform/test_resources.h"
+#include "test_resources.h"
 
 #include <array>
 #include <cstring>
@@ -80,7 +80,7 @@ const std::array<IconImage, 1> kIcons = {{{"ICON_T", kPalette, kRows}}};
 
 }  // namespace
 
-const ResourceTable& ProgramResources() {
+const ResourceTable& TestResources() {
     static const ResourceTable table = {
         .dialogs = kDialogs,
         .icons = kIcons,

@@ -15,3 +15,4 @@ inline constexpr std::uint32_t kTestIconRed = 0xff0000;
 inline constexpr std::uint32_t kTestIconBlue = 0x0000ff;
 
 const DialogTemplate& TestTemplate(const char* name);
+const ResourceTable& TestResources();

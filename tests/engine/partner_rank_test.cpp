@@ -5,8 +5,8 @@
 #include <chrono>
 #include <string>
 
-#include "cli/rank.h"
 #include "reading/full_reading.h"
+#include "reading/partner_rank.h"
 
 namespace {
 

@@ -3,6 +3,8 @@
 
 #include <string_view>
 
+#include "reading/birth_date.h"
+
 enum class EntryCheck {
     Accepted,
     BothFieldsRequired,  // either text empty
@@ -12,11 +14,14 @@ enum class EntryCheck {
 };
 
 // The texts are what the fields hold, without a terminating NUL. A text longer than 39
-// characters cannot come from a field and is judged incorrect.
-EntryCheck CheckBirthdates(std::string_view own, std::string_view partner);
+// characters cannot come from a field and is judged incorrect. When both are accepted, their
+// dates go to `ownDate` and `partnerDate` if given: the numbers ParseBirthdate reads from them.
+EntryCheck CheckBirthdates(std::string_view own, std::string_view partner,
+                           BirthDate* ownDate = nullptr, BirthDate* partnerDate = nullptr);
 
 // The message the "Input Error" box shows; empty for Accepted.
 std::string_view EntryMessage(EntryCheck check);
 
-// One text by the date rules alone: Accepted, YearOutOfRange, or `incorrect`.
-EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect);
+// One text by the date rules alone: Accepted, YearOutOfRange, or `incorrect`; an accepted
+// text's date goes to `date` if given.
+EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date = nullptr);

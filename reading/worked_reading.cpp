@@ -2,9 +2,9 @@
 #include <cstdio>
 #include <initializer_list>
 
-#include "cli/explain.h"
 #include "reading/sign_names.h"
-#include "result/verdict.h"
+#include "reading/verdict.h"
+#include "reading/worked_reading.h"
 
 namespace {
 

@@ -1,11 +1,11 @@
+#include "platform/program_start.h"
+
 #include <QApplication>
 #include <string>
 
-#include "platform/winmain.h"
-
 struct InstanceHandle {};
 
-int main(int argc, char** argv) {
+int StartWindowsProgram(int argc, char** argv, WinMainFunction winMain) {
     QApplication application(argc, argv);
     static InstanceHandle instance;
     // What Qt left of the arguments, as one line.
@@ -14,5 +14,5 @@ int main(int argc, char** argv) {
         if (i > 1) commandLine += ' ';
         commandLine += argv[i];
     }
-    return WinMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
+    return winMain(&instance, nullptr, commandLine.data(), SW_SHOWNORMAL);
 }

@@ -1,10 +1,10 @@
-#include "cli/rank.h"
+#include "reading/partner_rank.h"
 
 #include <cstdio>
 #include <numeric>
 #include <vector>
 
-#include "entry/date_rules.h"
+#include "reading/date_rules.h"
 
 namespace {
 

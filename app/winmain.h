@@ -1,5 +1,5 @@
 #pragma once
-// The program's entry point, called by the platform once the windowing system is up.
+// The program's entry, once the platform has brought up the windowing system.
 
 #include "platform/windows_types.h"
 

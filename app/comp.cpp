@@ -5,6 +5,7 @@
 #include "reading/birth_date.h"
 #include "reading/pair_rules.h"
 #include "reading/person_signs.h"
+#include "resources/resource_ids.h"
 #include "result/tdiasub.h"
 
 void TCalc::comp() {
@@ -14,9 +15,9 @@ void TCalc::comp() {
 
     TDialog* entry = nullptr;
     if (YourBirthdate[0] == '\0') {
-        entry = new Tdiaw(this, "DIALOG_2", YourBirthdate, PartnerBirthdate);
+        entry = new Tdiaw(this, kEntryDialog, YourBirthdate, PartnerBirthdate);
     } else {
-        entry = new Tdiaw2(this, "DIALOG_4", YourBirthdate, PartnerBirthdate);
+        entry = new Tdiaw2(this, kEntryWithOwnDialog, YourBirthdate, PartnerBirthdate);
     }
     if (GetModule()->ExecDialog(entry) != 1) return;
 
@@ -26,5 +27,5 @@ void TCalc::comp() {
     const PersonSigns person2 = DerivePersonSigns(partnerDate);
     ApplyPairRules(person1, person2, *this);
 
-    GetModule()->ExecDialog(new Tdiasub(this, "DIALOG_3"));
+    GetModule()->ExecDialog(new Tdiasub(this, kResultDialog));
 }

@@ -1,4 +1,4 @@
-#include "result/verdict.h"
+#include "reading/verdict.h"
 
 #include <algorithm>
 #include <array>

@@ -1,0 +1,6 @@
+#include "app/winmain.h"
+#include "platform/program_start.h"
+
+int main(int argc, char** argv) {
+    return StartWindowsProgram(argc, argv, WinMain);
+}

@@ -1,0 +1,10 @@
+#pragma once
+// The worked reading as JSON members: every intermediate value and the rank.
+
+#include <string>
+
+#include "reading/full_reading.h"
+#include "reading/partner_rank.h"
+
+// JSON members (without braces) for both persons, every rule's value and the rank.
+void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, std::string& out);

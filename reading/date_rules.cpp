@@ -1,0 +1,104 @@
+#include "reading/date_rules.h"
+
+#include <array>
+#include <cstdint>
+
+#include "reading/birth_date.h"
+#include "reading/date_characters.h"
+
+namespace {
+
+constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
+
+// February holds 29 here; the leap-year rule is a test of its own.
+constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
+                                                      31, 31, 30, 31, 30, 31};
+
+bool IsAllowed(char c) {
+    return IsDateDigit(c) || IsDateBlank(c);
+}
+
+// Reads one part: leading blanks, then the digits up to the first other character make the
+// number; the rest of the part may hold only digits and blanks. Leaves `text` on the character
+// that ended the part: a '/', a forbidden character, or the end of the text.
+long ReadPart(DateText& text) {
+    while (IsDateBlank(text.Peek()))
+        text.Next();
+    const long value = ReadDigits(text);
+    while (IsAllowed(text.Peek()))
+        text.Next();
+    return value;
+}
+
+// Takes the '/' that must end a month or day part.
+bool Slash(DateText& text) {
+    if (text.Peek() != '/') return false;
+    text.Next();
+    return true;
+}
+
+struct Parts {
+    long month = 0, day = 0, year = 0;
+};
+
+// False when a part holds a forbidden character or a '/' is missing (the scan would reach the
+// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part,
+// and so is a NUL inside the text.
+bool ReadParts(std::string_view s, Parts& parts) {
+    DateText text{s.data(), s.data() + s.size()};
+    parts.month = ReadPart(text);
+    if (!Slash(text)) return false;
+    parts.day = ReadPart(text);
+    if (!Slash(text)) return false;
+    parts.year = ReadPart(text);
+    return text.AtEnd();
+}
+
+bool IsCalendarDate(long month, long day, long year) {
+    if (month < 1 || month > 12 || day < 1 || year < 1) return false;
+    if (day > DaysInMonth[month - 1]) return false;
+    return !(month == 2 && day > 28 && year % 4 != 0);
+}
+
+}  // namespace
+
+EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date) {
+    Parts parts;
+    if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
+    long year = parts.year;
+    if (year >= 1 && year <= 99) year += 1900;
+    if (year > 1999 || (year >= 100 && year <= 1900)) return EntryCheck::YearOutOfRange;
+    if (!IsCalendarDate(parts.month, parts.day, year)) return incorrect;
+    // The parse splits and converts the same way: an accepted text has no sign and no other
+    // character that would make it read the parts differently.
+    if (date) {
+        *date = {static_cast<std::int16_t>(parts.month), static_cast<std::int16_t>(parts.day),
+                 static_cast<std::int16_t>(year)};
+    }
+    return EntryCheck::Accepted;
+}
+
+// Both fields first, then the own text completely, then the partner's.
+EntryCheck CheckBirthdates(std::string_view own, std::string_view partner, BirthDate* ownDate,
+                           BirthDate* partnerDate) {
+    if (own.empty() || partner.empty()) return EntryCheck::BothFieldsRequired;
+    const EntryCheck ownCheck = CheckBirthdate(own, EntryCheck::OwnIncorrect, ownDate);
+    if (ownCheck != EntryCheck::Accepted) return ownCheck;
+    return CheckBirthdate(partner, EntryCheck::PartnerIncorrect, partnerDate);
+}
+
+std::string_view EntryMessage(EntryCheck check) {
+    switch (check) {
+        case EntryCheck::Accepted:
+            return "";
+        case EntryCheck::BothFieldsRequired:
+            return "Both fields must be filled in";
+        case EntryCheck::OwnIncorrect:
+            return "Your Birthdate Entry is incorrect";
+        case EntryCheck::PartnerIncorrect:
+            return "His/Her Birthdate Entry is incorrect";
+        case EntryCheck::YearOutOfRange:
+            return "Specify a date that falls between the years 1901 and 1999";
+    }
+    return "";
+}

@@ -1,0 +1,21 @@
+#pragma once
+// The names and control ids that the program's templates, its dialogs and the tests share.
+
+// Dialog templates.
+inline constexpr const char* kMainWindowDialog = "DIALOG_1";
+inline constexpr const char* kEntryDialog = "DIALOG_2";  // both birthdates to type
+inline constexpr const char* kResultDialog = "DIALOG_3";
+inline constexpr const char* kEntryWithOwnDialog = "DIALOG_4";  // the own date filled in
+inline constexpr const char* kAboutDialog = "DIALOG_5";
+
+// Icons.
+inline constexpr const char* kAboutIconName = "ICON_1";
+inline constexpr const char* kHeartIconName = "ICON_2";
+inline constexpr const char* kStarIconName = "ICON_3";
+
+// Controls; 1 and 2 are the platform's OK and Cancel.
+inline constexpr int kCompatibilityButtonId = 101;
+inline constexpr int kAboutButtonId = 102;
+inline constexpr int kOwnBirthdateId = 201;
+inline constexpr int kPartnerBirthdateId = 202;
+inline constexpr int kHelpButtonId = 301;
