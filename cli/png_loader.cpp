@@ -25,10 +25,6 @@ std::string LoaderError() {
     return message != nullptr ? message : "unknown error";
 }
 
-void AppendBytes(void* context, const char* data, std::size_t size) {
-    static_cast<std::string*>(context)->append(data, size);
-}
-
 void* OpenModule(std::string& error) {
     const std::string folder = ExecutableFolder();
     for (const bool installed : {true, false}) {
@@ -49,21 +45,21 @@ std::string PngModulePath(const std::string& exeFolder, bool installedLayout) {
            (installedLayout ? PAIRLORE_PNG_MODULE_INSTALLED : PAIRLORE_PNG_MODULE_BUILD);
 }
 
-bool PaintResultPng(const PairReading& result, std::string& png, std::string& error) {
-    void* module = OpenModule(error);
-    if (module == nullptr) return false;
-    const auto paint =
-        reinterpret_cast<PairlorePaintResultPng>(::dlsym(module, kPaintResultPngSymbol));
-    if (paint == nullptr) {
-        error = LoaderError();
-        return false;
+PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& file,
+                                  std::string& reason) {
+    void* module = OpenModule(reason);
+    if (module == nullptr) return kPairlorePngNotPainted;
+    const auto write =
+        reinterpret_cast<PairloreWriteResultPng>(::dlsym(module, kWriteResultPngSymbol));
+    if (write == nullptr) {
+        reason = LoaderError();
+        return kPairlorePngNotPainted;
     }
     std::array<char, 256> message{};
-    if (paint(result.Score, result.YearMatch, AppendBytes, &png, message.data(), message.size()) !=
-        0) {
-        error = message.data();
-        return false;
-    }
+    const int outcome =
+        write(result.Score, result.YearMatch, file.c_str(), message.data(), message.size());
     // The module stays loaded: Qt does not take kindly to being unloaded in a running process.
-    return true;
+    if (outcome == kPairlorePngWritten) return kPairlorePngWritten;
+    reason = message.data();
+    return outcome == kPairlorePngNotWritten ? kPairlorePngNotWritten : kPairlorePngNotPainted;
 }

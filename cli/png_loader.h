@@ -1,12 +1,15 @@
 #pragma once
-// Loads the picture module next to the executable and has it paint a result.
+// Loads the picture module next to the executable and has it write a result's picture.
 
 #include <string>
 
+#include "cli/png_module.h"
 #include "reading/pair_rules.h"
 
 // The module's path for an executable in `exeFolder`: the installed layout, then the build's.
 std::string PngModulePath(const std::string& exeFolder, bool installedLayout);
 
-// False with a reason in `error` when the module cannot be loaded or cannot paint.
-bool PaintResultPng(const PairReading& result, std::string& png, std::string& error);
+// Writes the picture of `result` to `file`; when it is not written, `reason` says why (a module
+// that cannot be loaded counts as not painted).
+PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& file,
+                                  std::string& reason);

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "cli/png_module.h"
+#include "platform/atomic_file.h"
 #include "platform/dialog.h"
 #include "platform/paint_capture.h"
 #include "platform/resources.h"
@@ -53,22 +54,25 @@ std::unique_ptr<QApplication> StartQt() {
 
 }  // namespace
 
-extern "C" __attribute__((visibility("default"))) int pairlore_paint_result_png(
-    int score, char yearMatch, PairloreBytesSink sink, void* context, char* error,
-    std::size_t errorSize) {
+extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
+    int score, char yearMatch, const char* path, char* error, std::size_t errorSize) {
     const auto qt = StartQt();
     UseResources(ProgramResources());
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
     auto* dialog = new Tdiasub(&owner, kResultDialog);  // owned by `owner` from here on
     if (!dialog->Create()) {
         SetError("the result window cannot be built", error, errorSize);
-        return 1;
+        return kPairlorePngNotPainted;
     }
     const std::string png = RenderPaintPng(*dialog);
     if (png.empty()) {
         SetError("the result window painted no picture", error, errorSize);
-        return 1;
+        return kPairlorePngNotPainted;
     }
-    sink(context, png.data(), png.size());
-    return 0;
+    std::string reason;
+    if (!WriteFileAtomically(path, png, reason)) {
+        SetError(reason.c_str(), error, errorSize);
+        return kPairlorePngNotWritten;
+    }
+    return kPairlorePngWritten;
 }

@@ -3,14 +3,19 @@
 
 #include <cstddef>
 
-extern "C" {
-// Receives the picture's bytes; called once.
-using PairloreBytesSink = void (*)(void* context, const char* data, std::size_t size);
+// What became of the picture.
+enum PairlorePngOutcome : int {
+    kPairlorePngWritten = 0,
+    kPairlorePngNotPainted = 1,  // the result window could not be built or painted
+    kPairlorePngNotWritten = 2,  // the file could not be written; nothing was left behind
+};
 
-// Paints the result dialog for `score` and `yearMatch` as a PNG. Returns 0 when the sink got
-// the picture; otherwise non-zero with a message of at most errorSize - 1 bytes in `error`.
-using PairlorePaintResultPng = int (*)(int score, char yearMatch, PairloreBytesSink sink,
-                                       void* context, char* error, std::size_t errorSize);
+extern "C" {
+// Paints the result dialog for `score` and `yearMatch` as a PNG and writes it to `path` as the
+// program saves files. Returns a PairlorePngOutcome; when it is not written, the reason, at most
+// errorSize - 1 bytes, is in `error`.
+using PairloreWriteResultPng = int (*)(int score, char yearMatch, const char* path, char* error,
+                                       std::size_t errorSize);
 }
 
-inline constexpr const char* kPaintResultPngSymbol = "pairlore_paint_result_png";
+inline constexpr const char* kWriteResultPngSymbol = "pairlore_write_result_png";

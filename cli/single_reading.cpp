@@ -5,7 +5,6 @@
 #include <cstring>
 #include <string>
 
-#include "cli/atomic_file.h"
 #include "cli/explain_json.h"
 #include "cli/png_loader.h"
 #include "cli/reading_json.h"
@@ -35,16 +34,19 @@ std::string OutputText(const FullReading& reading, const Options& options) {
 }
 
 bool WritePicture(const PairReading& result, const std::string& file) {
-    std::string png, reason;
-    if (!PaintResultPng(result, png, reason)) {
-        std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", reason.c_str());
-        return false;
+    std::string reason;
+    switch (WriteResultPng(result, file, reason)) {
+        case kPairlorePngWritten:
+            return true;
+        case kPairlorePngNotWritten:
+            std::fprintf(stderr, "pairlore-cli: cannot write %s: %s\n", file.c_str(),
+                         reason.c_str());
+            return false;
+        case kPairlorePngNotPainted:
+            break;
     }
-    if (!WriteFileAtomically(file, png, reason)) {
-        std::fprintf(stderr, "pairlore-cli: cannot write %s: %s\n", file.c_str(), reason.c_str());
-        return false;
-    }
-    return true;
+    std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", reason.c_str());
+    return false;
 }
 
 bool PrintAll(const std::string& text) {

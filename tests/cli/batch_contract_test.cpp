@@ -7,7 +7,7 @@
 #include "json_value.h"
 #include "reading/full_reading.h"
 #include "reading/verdict.h"
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "json_value.h"
 #include "reading/full_reading.h"
 #include "result_pairs.h"
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

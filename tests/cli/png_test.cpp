@@ -17,7 +17,7 @@
 #include "resources/resource_ids.h"
 #include "result/tdiasub.h"
 #include "result_pairs.h"
-#include "run_program.h"
+#include "tests/support/run_program.h"
 
 namespace {
 

@@ -1,5 +1,6 @@
 #pragma once
-// Writing a whole file so that it either appears complete or not at all.
+// Writing a whole file so that it either appears complete or not at all: what the program saves
+// for the user, a picture of a result.
 
 #include <string>
 #include <string_view>

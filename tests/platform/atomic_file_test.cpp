@@ -4,8 +4,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#include "cli/atomic_file.h"
-#include "run_program.h"
+#include "platform/atomic_file.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
