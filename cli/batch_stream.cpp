@@ -10,82 +10,59 @@
 #include <string>
 #include <string_view>
 
-#include "cli/batch.h"
-
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
-constexpr std::size_t kFlushAt = 1 << 19;
 
 void Report(const char* what) {
     std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
 }
 
-class BatchRun {
-  public:
-    BatchRun(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
-        out_.reserve(kFlushAt + kReadSize / 8);
-    }
-
-    // Takes one chunk of input; false when the output could not be written.
-    bool Feed(std::string_view chunk) {
-        for (;;) {
-            const void* found = std::memchr(chunk.data(), '\n', chunk.size());
-            if (found == nullptr) break;
-            const auto end =
-                static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
-            EndLine(chunk.substr(0, end));
-            chunk.remove_prefix(end + 1);
-            if (out_.size() >= kFlushAt && !Flush()) return false;
-        }
-        // What is left belongs to a line that the next chunk goes on with.
-        if (!chunk.empty()) {
-            partial_.Append(chunk);
-            inPartial_ = true;
-        }
-        return true;
-    }
-
-    bool Finish() {
-        if (inPartial_) EndLine({});
-        return Flush();
-    }
-
-    bool AllValid() const { return allValid_; }
-
-  private:
-    void EndLine(std::string_view rest) {
-        std::string_view line = rest;
-        if (inPartial_) {
-            partial_.Append(rest);
-            line = partial_.Equivalent();
-        }
-        allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
-        if (inPartial_) {
-            partial_.Clear();
-            inPartial_ = false;
-        }
-    }
-
-    bool Flush() {
-        const bool written = WriteAll(outFd_, out_);
-        out_.clear();
-        return written;
-    }
-
-    int outFd_;
-    bool explain_;
-    std::string out_;
-    PartialLine partial_;
-    bool inPartial_ = false;
-    bool allValid_ = true;
-    std::uint64_t lineNumber_ = 0;
-};
-
 }  // namespace
 
+bool BatchStream::Feed(std::string_view chunk) {
+    for (;;) {
+        const void* found = std::memchr(chunk.data(), '\n', chunk.size());
+        if (found == nullptr) break;
+        const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
+        EndLine(chunk.substr(0, end));
+        chunk.remove_prefix(end + 1);
+        if (out_.size() >= kFlushAt && !Flush()) return false;
+    }
+    // What is left belongs to a line that the next chunk goes on with.
+    if (!chunk.empty()) {
+        partial_.Append(chunk);
+        inPartial_ = true;
+    }
+    return true;
+}
+
+bool BatchStream::Finish() {
+    if (inPartial_) EndLine({});
+    return Flush();
+}
+
+void BatchStream::EndLine(std::string_view rest) {
+    std::string_view line = rest;
+    if (inPartial_) {
+        partial_.Append(rest);
+        line = partial_.Equivalent();
+    }
+    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
+    if (inPartial_) {
+        partial_.Clear();
+        inPartial_ = false;
+    }
+}
+
+bool BatchStream::Flush() {
+    const bool written = WriteAll(outFd_, out_);
+    out_.clear();
+    return written;
+}
+
 int RunBatch(int inFd, int outFd, bool explain) {
-    BatchRun run(outFd, explain);
+    BatchStream run(outFd, explain);
     const auto buffer = std::make_unique<char[]>(kReadSize);
     for (;;) {
         const ssize_t n = ::read(inFd, buffer.get(), kReadSize);

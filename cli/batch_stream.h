@@ -1,5 +1,41 @@
 #pragma once
-// --batch: standard input to standard output, one JSON object per line, in order.
+// --batch: lines in, one JSON object per line out, in order.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/batch.h"
+
+// The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
+// once its '\n' has come, and a line that spans chunks keeps only a few bytes. The answers
+// collect until about kFlushAt bytes, then go to `outFd`.
+class BatchStream {
+  public:
+    static constexpr std::size_t kFlushAt = 1 << 19;
+
+    BatchStream(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
+        out_.reserve(kFlushAt + kFlushAt / 4);
+    }
+
+    // Takes one chunk of input; false when the output could not be written.
+    bool Feed(std::string_view chunk);
+    // Answers a last line without '\n' and writes out what is left; false when writing failed.
+    bool Finish();
+    bool AllValid() const { return allValid_; }
+
+  private:
+    void EndLine(std::string_view rest);
+    bool Flush();
+
+    int outFd_;
+    bool explain_;
+    std::string out_;
+    PartialLine partial_;
+    bool inPartial_ = false;
+    bool allValid_ = true;
+    std::uint64_t lineNumber_ = 0;
+};
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without
 // '\n' counts, an empty input gives nothing. Returns 0 when every line was a valid reading,
