@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test check test-asan bench screenshots package fuzz format clean
+.PHONY: all deps build run test check format-check test-asan bench screenshots package fuzz format clean
 
 all: build
 
@@ -20,9 +20,9 @@ build: deps
 run: build
 	$(BUILD)/bin/pairlore
 
-# The whole suite: the normal build, then the same tests under the sanitizers, then a short
-# run of every fuzz target.
-test: check test-asan fuzz-smoke
+# The whole suite: the source formatted, the normal build, then the same tests under the
+# sanitizers, then a short run of every fuzz target.
+test: format-check check test-asan fuzz-smoke
 
 check: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
@@ -60,6 +60,9 @@ fuzz-build: deps
 
 format:
 	git ls-files '*.cpp' '*.h' | xargs clang-format -i
+
+format-check: deps
+	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
