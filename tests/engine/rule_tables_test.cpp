@@ -142,9 +142,15 @@ TEST(RuleTables, Grades) {
     }
 }
 
+// Stored as 81 letters, row after row: row r, column c at (r - 1) * 9 + (c - 1).
 TEST(RuleTables, GradesAsStored) {
-    EXPECT_EQ(GradeTable,
-              "babdcbccaaabbdbbbabbdccbbcadbcbcbabbcdccdbdabbbbbbadaacbbaddabacbcbaabcbaaabbaaba");
+    ASSERT_EQ(GradeTable.size(), 81u);
+    for (int r = 1; r <= 9; ++r) {
+        for (int c = 1; c <= 9; ++c) {
+            EXPECT_EQ(GradeTable[(r - 1) * 9 + (c - 1)], kPrintedGrades[r - 1][2 * (c - 1)])
+                << r << "," << c;
+        }
+    }
 }
 
 struct PrintedTallyRow {

@@ -141,11 +141,24 @@ TEST(LunarNewYearTable, NewYearFallsBetweenJanuary21AndFebruary20) {
     }
 }
 
-TEST(LunarNewYearTable, CoversTheCenturyFrom1900) {
-    EXPECT_EQ(LunarNewYearTable.size(),
-              static_cast<std::size_t>(kLastTableYear - kFirstTableYear + 1));
-    EXPECT_EQ(kFirstTableYear, 1900);
-    EXPECT_EQ(kLastTableYear, 1999);
+struct KnownNewYear {
+    int year, animal, month, day;
+};
+
+// Dates the almanac gives, at both ends of the century and around the table's edge cases.
+TEST(LunarNewYearTable, RecordsOfKnownYears) {
+    constexpr KnownNewYear kKnown[] = {
+        {1900, 11, 1, 31}, {1901, 12, 2, 19}, {1925, 12, 1, 25},
+        {1960, 11, 1, 28}, {1966, 5, 1, 21},  {1985, 12, 2, 20},
+        {1994, 9, 2, 10},  {1998, 1, 1, 28},  {1999, 2, 2, 16},
+    };
+    for (const KnownNewYear& k : kKnown) {
+        const LunarNewYear& r =
+            LunarNewYearTable[static_cast<std::size_t>(k.year - kFirstTableYear)];
+        EXPECT_EQ(r.Animal, k.animal) << k.year;
+        EXPECT_EQ(r.Month, k.month) << k.year;
+        EXPECT_EQ(r.Day, k.day) << k.year;
+    }
 }
 
 TEST(DayRuleTable, ListsHoldMonthsAndDayNumbers) {
