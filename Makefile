@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test check format-check test-asan bench screenshots package fuzz format clean
+.PHONY: all deps build run test check format-check tidy test-asan bench screenshots package fuzz format clean
 
 all: build
 
@@ -63,6 +63,12 @@ format:
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+# The checks of .clang-tidy over the programs' sources, on the normal build's compile commands.
+tidy: build
+	git ls-files 'reading/*.cpp' 'platform/*.cpp' 'resources/*.cpp' 'entry/*.cpp' \
+	    'result/*.cpp' 'app/*.cpp' 'cli/*.cpp' | \
+	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -30,7 +30,7 @@ TWindowsObject::~TWindowsObject() {
 void TWindowsObject::SetupWindow() {
     for (TWindowsObject* child : childList_) {
         // A dialog made with this window as parent builds its own window when it runs.
-        if (dynamic_cast<TDialog*>(child) || child->HWindow) continue;
+        if (child->HWindow || dynamic_cast<TDialog*>(child)) continue;
         child->CreateChild(HWindow);
     }
 }

@@ -32,7 +32,7 @@ class TWindowsObject {
     // the bound handler; false when none is bound.
     bool Dispatch(TMessage& msg);
     bool HasPaintHandler() const { return static_cast<bool>(paintHandler_); }
-    bool HasCommandHandler(int id) const { return commandHandlers_.count(id) != 0; }
+    bool HasCommandHandler(int id) const { return commandHandlers_.contains(id); }
 
     // Every object made with this one as parent, while it exists: child windows such as
     // edits, and also dialogs until their modal run has destroyed them.
