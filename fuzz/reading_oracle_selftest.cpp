@@ -132,6 +132,33 @@ void CheckPerson(const PersonCase& c) {
     if (c.birthNumber != 0) Expect(p.birthNumber == c.birthNumber, "birth number", c.text);
 }
 
+// One direction of the day rule: X's day number, Y's month and day number.
+struct AffinityCase {
+    int fromDayNumber;
+    long toMonth;
+    long toDay;
+    int affinity;
+};
+
+constexpr AffinityCase kAffinities[] = {
+    {9, 7, 4, 0},    // month 7 is both favourable and unfavourable for 9
+    {9, 7, 1, 0},    // and a favourable day number does not outweigh it
+    {9, 3, 4, +1},   // a favourable month alone
+    {9, 1, 2, -1},   // unfavourable month and day number count once
+    {1, 3, 3, 0},    // neither
+    {1, 2, 6, 0},    // favourable month, unfavourable day number
+    {8, 10, 8, +1},  // favourable month and day number count once
+};
+
+void CheckAffinity(const AffinityCase& c) {
+    OraclePerson from;
+    from.dayNumber = c.fromDayNumber;
+    const OraclePerson to = OracleSigns(c.toMonth, c.toDay, 1950);
+    const std::string where = std::to_string(c.fromDayNumber) + " to " + std::to_string(c.toMonth) +
+                              "/" + std::to_string(c.toDay);
+    Expect(OracleDayAffinity(from, to) == c.affinity, "day affinity", where);
+}
+
 // The first day of each sign, by the dates column of the sign table.
 struct SignStart {
     int sign;
@@ -229,6 +256,8 @@ int main() {
         CheckWorked(w);
     for (const PersonCase& c : kPersons)
         CheckPerson(c);
+    for (const AffinityCase& c : kAffinities)
+        CheckAffinity(c);
     CheckEveryDayOfAYear();
     CheckAnimalCycle();
     CheckSymmetryAndRange();
