@@ -1,9 +1,10 @@
-// Any bytes as the input of pairlore-cli --batch, fed to the streaming reader in one piece
-// and again cut where the input says. After the input's last 0xFF byte, each byte is the
-// length of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an
-// empty chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the
-// same output, one line per input line, each the answer the batch judge expects, in both
-// plain and explain modes.
+// Any bytes as the input of pairlore-cli --batch, read whole (in plain mode from a
+// descriptor, as the program reads standard input) and again fed to the streaming reader in
+// chunks cut where the input says. After the input's last 0xFF byte, each byte is the length
+// of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an empty
+// chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the same
+// output, one line per input line, each the answer the batch judge expects, in both plain
+// and explain modes.
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -22,10 +23,26 @@
 
 namespace {
 
-// A file in memory that the stream writes to, emptied before each run.
-int OutputFd() {
-    static const int fd = ::memfd_create("fuzz_batch_line", MFD_CLOEXEC);
+// Files in memory for the batch's input and output, emptied before each run.
+int MemoryFile(const char* name) {
+    const int fd = ::memfd_create(name, MFD_CLOEXEC);
     FUZZ_CHECK(fd >= 0);
+    return fd;
+}
+
+int InputFd() {
+    static const int fd = MemoryFile("batch input");
+    return fd;
+}
+
+int OutputFd() {
+    static const int fd = MemoryFile("batch output");
+    return fd;
+}
+
+int Emptied(int fd) {
+    FUZZ_CHECK(::ftruncate(fd, 0) == 0);
+    FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
     return fd;
 }
 
@@ -48,11 +65,24 @@ struct Run {
     bool allValid = false;
 };
 
+// The text as standard input: status 0 exactly when every line was a valid reading.
+Run FromDescriptor(std::string_view text, bool explain) {
+    const int in = Emptied(InputFd());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n =
+            ::pwrite(in, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        FUZZ_CHECK(n > 0);
+        done += static_cast<std::size_t>(n);
+    }
+    const int out = Emptied(OutputFd());
+    const int status = RunBatch(in, out, explain);
+    FUZZ_CHECK(status == 0 || status == 1);
+    return {ReadBack(out), status == 0};
+}
+
 // Chunk lengths taken in turn, again and again; zero lengths feed empty chunks.
 Run Stream(std::string_view text, bool explain, const std::vector<std::size_t>& lengths) {
-    const int fd = OutputFd();
-    FUZZ_CHECK(::ftruncate(fd, 0) == 0);
-    FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
+    const int fd = Emptied(OutputFd());
     BatchStream stream(fd, explain);
     for (std::size_t i = 0; !text.empty(); ++i) {
         const std::size_t n = std::min(lengths[i % lengths.size()], text.size());
@@ -104,7 +134,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::vector<std::size_t> lengths = CutLengths(cuts, text, given);
 
     for (const bool explain : {false, true}) {
-        const Run whole = Stream(text, explain, {text.size()});
+        // The descriptor reader once; its million-byte buffer is costly under the sanitizers.
+        const Run whole =
+            explain ? Stream(text, explain, {text.size()}) : FromDescriptor(text, explain);
         Judge(text, explain, whole);
         const Run cut = Stream(text, explain, lengths);
         FUZZ_CHECK(cut.output == whole.output);
