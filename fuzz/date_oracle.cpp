@@ -11,6 +11,11 @@ constexpr std::size_t kLongestText = 39;
 constexpr std::string_view kAllowed = "0123456789 \t\n\v\f\r";
 constexpr std::array<long, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
+constexpr std::string_view kBothFields = "Both fields must be filled in";
+constexpr std::string_view kOwnIncorrect = "Your Birthdate Entry is incorrect";
+constexpr std::string_view kPartnerIncorrect = "His/Her Birthdate Entry is incorrect";
+constexpr std::string_view kYearRange = "Specify a date that falls between the years 1901 and 1999";
+
 bool AllAllowed(std::string_view part) {
     return std::all_of(part.begin(), part.end(),
                        [](char c) { return kAllowed.find(c) != std::string_view::npos; });
@@ -56,4 +61,20 @@ OracleDate JudgeDateText(std::string_view text) {
         date.verdict = OracleVerdict::Accepted;
     }
     return date;
+}
+
+OracleEntry JudgeEntry(std::string_view own, std::string_view partner) {
+    OracleEntry entry;
+    if (own.empty() || partner.empty()) {
+        entry.message = kBothFields;
+        return entry;
+    }
+    entry.own = JudgeDateText(own);
+    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
+    if (!entry.message.empty()) return entry;
+    entry.partner = JudgeDateText(partner);
+    if (entry.partner.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
+    return entry;
 }

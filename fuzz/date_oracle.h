@@ -16,5 +16,15 @@ struct OracleDate {
 // A text longer than 39 characters is incorrect: no field can hold it.
 OracleDate JudgeDateText(std::string_view text);
 
+// Both texts as one OK press judges them: the "Input Error" message of the first rule that
+// fails, empty when both are accepted.
+struct OracleEntry {
+    std::string_view message;
+    OracleDate own;
+    OracleDate partner;
+};
+
+OracleEntry JudgeEntry(std::string_view own, std::string_view partner);
+
 // 28, 29, 30 or 31; February has 29 days in years divisible by 4.
 long DaysInMonthOf(long month, long year);

@@ -1,76 +1,146 @@
-// Any bytes as the input of pairlore-cli --batch, cut into lines at '\n': every line gives
-// exactly one line of output, a well-formed JSON object that carries the line's number and
-// an error exactly when the line was not a valid reading. A line that arrives in pieces
-// must be answered as the whole line is.
+// Any bytes as the input of pairlore-cli --batch, read whole (in plain mode from a
+// descriptor, as the program reads standard input) and again fed to the streaming reader in
+// chunks cut where the input says. After the input's last 0xFF byte, each byte is the length
+// of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an empty
+// chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the same
+// output, one line per input line, each the answer the batch judge expects, in both plain
+// and explain modes.
 
-#include <array>
-#include <charconv>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "cli/batch.h"
+#include "batch_judge.h"
+#include "cli/batch_stream.h"
 #include "fuzz_check.h"
-#include "strict_json.h"
 
 namespace {
 
-// Piece lengths that a line is cut into, again and again, when it comes in pieces.
-constexpr std::array<std::size_t, 6> kPieceLengths = {1, 2, 3, 5, 8, 13};
-
-std::string LinePrefix(std::uint64_t lineNumber) {
-    std::array<char, 24> digits;
-    const auto end = std::to_chars(digits.begin(), digits.end(), lineNumber).ptr;
-    return "{\"line\":" + std::string(digits.begin(), end) + ",";
+// Files in memory for the batch's input and output, emptied before each run.
+int MemoryFile(const char* name) {
+    const int fd = ::memfd_create(name, MFD_CLOEXEC);
+    FUZZ_CHECK(fd >= 0);
+    return fd;
 }
 
-void CheckOutputLine(std::string_view out, std::uint64_t lineNumber, bool valid) {
-    FUZZ_CHECK(!out.empty() && out.back() == '\n');
-    const std::string_view object = out.substr(0, out.size() - 1);
-    FUZZ_CHECK(object.find('\n') == std::string_view::npos);
-    FUZZ_CHECK(IsStrictJson(object));
-    FUZZ_CHECK(object.starts_with(LinePrefix(lineNumber)));
-    const bool hasError = object.find("\"error\":") != std::string_view::npos;
-    const bool hasScore = object.find("\"score\":") != std::string_view::npos;
-    FUZZ_CHECK(hasError != valid);
-    FUZZ_CHECK(hasScore == valid);
+int InputFd() {
+    static const int fd = MemoryFile("batch input");
+    return fd;
 }
 
-std::string_view InPieces(std::string_view line, std::size_t start, PartialLine& partial) {
-    partial.Clear();
-    for (std::size_t i = start; !line.empty(); ++i) {
-        const std::size_t n = std::min(line.size(), kPieceLengths[i % kPieceLengths.size()]);
-        partial.Append(line.substr(0, n));
-        line.remove_prefix(n);
+int OutputFd() {
+    static const int fd = MemoryFile("batch output");
+    return fd;
+}
+
+int Emptied(int fd) {
+    FUZZ_CHECK(::ftruncate(fd, 0) == 0);
+    FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
+    return fd;
+}
+
+std::string ReadBack(int fd) {
+    struct stat info {};
+    FUZZ_CHECK(::fstat(fd, &info) == 0);
+    std::string contents(static_cast<std::size_t>(info.st_size), '\0');
+    std::size_t done = 0;
+    while (done < contents.size()) {
+        const ssize_t n =
+            ::pread(fd, contents.data() + done, contents.size() - done, static_cast<off_t>(done));
+        FUZZ_CHECK(n > 0);
+        done += static_cast<std::size_t>(n);
     }
-    return partial.Equivalent();
+    return contents;
 }
 
-void CheckLine(std::string_view line, std::uint64_t lineNumber) {
-    PartialLine partial;
-    for (const bool explain : {false, true}) {
-        std::string whole;
-        const bool valid = AppendBatchLine(line, lineNumber, explain, whole);
-        CheckOutputLine(whole, lineNumber, valid);
-        for (std::size_t start = 0; start < kPieceLengths.size(); ++start) {
-            std::string pieces;
-            FUZZ_CHECK(AppendBatchLine(InPieces(line, start, partial), lineNumber, explain,
-                                       pieces) == valid);
-            FUZZ_CHECK(pieces == whole);
-        }
+struct Run {
+    std::string output;
+    bool allValid = false;
+};
+
+// The text as standard input: status 0 exactly when every line was a valid reading.
+Run FromDescriptor(std::string_view text, bool explain) {
+    const int in = Emptied(InputFd());
+    for (std::size_t done = 0; done < text.size();) {
+        const ssize_t n =
+            ::pwrite(in, text.data() + done, text.size() - done, static_cast<off_t>(done));
+        FUZZ_CHECK(n > 0);
+        done += static_cast<std::size_t>(n);
     }
+    const int out = Emptied(OutputFd());
+    const int status = RunBatch(in, out, explain);
+    FUZZ_CHECK(status == 0 || status == 1);
+    return {ReadBack(out), status == 0};
+}
+
+// Chunk lengths taken in turn, again and again; zero lengths feed empty chunks.
+Run Stream(std::string_view text, bool explain, const std::vector<std::size_t>& lengths) {
+    const int fd = Emptied(OutputFd());
+    BatchStream stream(fd, explain);
+    for (std::size_t i = 0; !text.empty(); ++i) {
+        const std::size_t n = std::min(lengths[i % lengths.size()], text.size());
+        FUZZ_CHECK(stream.Feed(text.substr(0, n)));
+        text.remove_prefix(n);
+    }
+    FUZZ_CHECK(stream.Finish());
+    return {ReadBack(fd), stream.AllValid()};
+}
+
+// Each input line against its output line: as many of them, in order, nothing left over.
+void Judge(std::string_view text, bool explain, const Run& run) {
+    std::string_view out = run.output;
+    std::uint64_t lineNumber = 0;
+    bool allValid = true;
+    while (!text.empty()) {
+        const auto end = text.find('\n');
+        const std::string_view line = text.substr(0, end);
+        text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
+        const auto outEnd = out.find('\n');
+        FUZZ_CHECK(outEnd != std::string_view::npos);
+        allValid &= JudgeBatchLine(line, ++lineNumber, explain, out.substr(0, outEnd));
+        out.remove_prefix(outEnd + 1);
+    }
+    FUZZ_CHECK(out.empty());
+    FUZZ_CHECK(run.allValid == allValid);
+}
+
+std::vector<std::size_t> CutLengths(std::string_view cuts, std::string_view text, bool given) {
+    std::vector<std::size_t> lengths;
+    for (const char c : given ? cuts : text) {
+        const auto byte = static_cast<unsigned char>(c);
+        lengths.push_back(given ? byte : byte % 41);
+    }
+    // Some chunk must take text, or the stream would never end.
+    if (std::all_of(lengths.begin(), lengths.end(), [](std::size_t n) { return n == 0; }))
+        lengths.push_back(text.size());
+    return lengths;
 }
 
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    std::uint64_t lineNumber = 0;
-    while (!input.empty()) {
-        const auto end = input.find('\n');
-        CheckLine(input.substr(0, end), ++lineNumber);
-        input.remove_prefix(end == std::string_view::npos ? input.size() : end + 1);
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    const auto mark = input.rfind('\xff');
+    const bool given = mark != std::string_view::npos;
+    const std::string_view text = given ? input.substr(0, mark) : input;
+    const std::string_view cuts = given ? input.substr(mark + 1) : std::string_view();
+    const std::vector<std::size_t> lengths = CutLengths(cuts, text, given);
+
+    for (const bool explain : {false, true}) {
+        // The descriptor reader once; its million-byte buffer is costly under the sanitizers.
+        const Run whole =
+            explain ? Stream(text, explain, {text.size()}) : FromDescriptor(text, explain);
+        Judge(text, explain, whole);
+        const Run cut = Stream(text, explain, lengths);
+        FUZZ_CHECK(cut.output == whole.output);
+        FUZZ_CHECK(cut.allValid == whole.allValid);
     }
     return 0;
 }

@@ -1,54 +1,69 @@
-// Two typed birthdates, split at the input's first 0xFF byte: a whole reading gives either
-// the entry dialog's message for the first rule that fails, or a score and verdict that do
-// not change when the two dates are exchanged and that the main window's reading, which
-// parses the two 40-character buffers, also gives.
+// Two typed birthdates, split at the input's first 0xFF byte: a whole reading must give the
+// message the date judge gives, or, for accepted texts, every value a plain reading of the
+// tables gives, step by step, in both orders and from the two 40-character buffers alike.
 
 #include <algorithm>
-#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
+#include "date_oracle.h"
+#include "fuzz_check.h"
 #include "reading/birth_date.h"
+#include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 #include "reading/person_signs.h"
-
-#include "fuzz_check.h"
-#include "reading/date_rules.h"
-#include "reading/full_reading.h"
+#include "reading_oracle.h"
 
 namespace {
 
-struct Message {
-    EntryCheck check;
-    std::string_view text;
-};
-
-constexpr std::array<Message, 5> kMessages = {{
-    {EntryCheck::Accepted, ""},
-    {EntryCheck::BothFieldsRequired, "Both fields must be filled in"},
-    {EntryCheck::OwnIncorrect, "Your Birthdate Entry is incorrect"},
-    {EntryCheck::PartnerIncorrect, "His/Her Birthdate Entry is incorrect"},
-    {EntryCheck::YearOutOfRange, "Specify a date that falls between the years 1901 and 1999"},
-}};
-
-std::string_view MessageFor(EntryCheck check) {
-    const auto* found = std::find_if(kMessages.begin(), kMessages.end(),
-                                     [&](const Message& m) { return m.check == check; });
-    FUZZ_CHECK(found != kMessages.end());
-    return found->text;
+void CheckPerson(const PersonSigns& got, const OraclePerson& expected) {
+    FUZZ_CHECK(got.Date.Month == expected.month);
+    FUZZ_CHECK(got.Date.Day == expected.day);
+    FUZZ_CHECK(got.Date.Year == expected.year);
+    FUZZ_CHECK(got.WesternSign == expected.westernSign);
+    FUZZ_CHECK(got.LunarAnimal == expected.lunarAnimal);
+    FUZZ_CHECK(got.DayNumber == expected.dayNumber);
+    FUZZ_CHECK(got.BirthNumber == expected.birthNumber);
 }
 
-// Empty fields first, then the own date completely, then the partner's.
-EntryCheck FirstFailure(std::string_view own, std::string_view partner) {
-    if (own.empty() || partner.empty()) return EntryCheck::BothFieldsRequired;
-    const EntryCheck ownCheck = CheckBirthdate(own, EntryCheck::OwnIncorrect);
-    if (ownCheck != EntryCheck::Accepted) return ownCheck;
-    return CheckBirthdate(partner, EntryCheck::PartnerIncorrect);
+void CheckTrace(const PairTrace& got, const OracleReading& expected) {
+    FUZZ_CHECK(got.SignVerdict == expected.signVerdict);
+    FUZZ_CHECK(got.AnimalChange == expected.animalChange);
+    FUZZ_CHECK(got.DayAffinityA == expected.dayAffinityA);
+    FUZZ_CHECK(got.DayAffinityB == expected.dayAffinityB);
+    FUZZ_CHECK(got.RunningScore == expected.runningScore);
+    FUZZ_CHECK(got.PairGrade == expected.pairGrade);
+    FUZZ_CHECK(got.TallyChange == expected.tallyChange);
+    FUZZ_CHECK(got.YearMatchPenalty == expected.yearMatchPenalty);
 }
 
-bool IsYearMatch(char c) {
-    return c == 'c' || c == 'i' || c == '\0';
+void CheckResult(const PairReading& got, const OracleReading& expected) {
+    FUZZ_CHECK(got.Score == expected.score);
+    FUZZ_CHECK(got.YearMatch == expected.yearMatch);
+}
+
+// The rules one at a time, as explanations look them up, the tally in all three columns.
+void CheckSingleRules(const OracleReading& expected) {
+    const OraclePerson& p1 = expected.person1;
+    const OraclePerson& p2 = expected.person2;
+    FUZZ_CHECK(SignPairVerdict(p1.westernSign, p2.westernSign) == expected.signVerdict);
+    FUZZ_CHECK(AnimalPairVerdict(p1.lunarAnimal, p2.lunarAnimal) == expected.animalVerdict);
+    FUZZ_CHECK(PairGradeOf(p1.birthNumber, p2.birthNumber) == expected.pairGrade);
+    for (const char verdict : {'c', 'i', '\0'}) {
+        FUZZ_CHECK(TallyChange(expected.runningScore, expected.pairGrade, verdict) ==
+                   OracleTally(expected.runningScore, expected.pairGrade, verdict));
+    }
+}
+
+void CheckFullReading(const FullReading& got, const OracleReading& expected) {
+    FUZZ_CHECK(got.check == EntryCheck::Accepted);
+    CheckPerson(got.person1, expected.person1);
+    CheckPerson(got.person2, expected.person2);
+    CheckTrace(got.trace, expected);
+    CheckResult(got.result, expected);
+    FUZZ_CHECK(DayAffinity(got.person1, got.person2) == expected.dayAffinityA);
+    FUZZ_CHECK(DayAffinity(got.person2, got.person1) == expected.dayAffinityB);
 }
 
 // As the main window reads the buffers its entry dialog filled: accepted texts fit with a NUL.
@@ -59,28 +74,29 @@ PersonSigns SignsFromBuffer(std::string_view text) {
     return DerivePersonSigns(ParseBirthdate(buffer));
 }
 
-void CheckSameAsFromBuffers(const FullReading& reading, std::string_view own,
-                            std::string_view partner) {
+void CheckFromBuffers(std::string_view own, std::string_view partner,
+                      const OracleReading& expected) {
     const PersonSigns person1 = SignsFromBuffer(own);
     const PersonSigns person2 = SignsFromBuffer(partner);
-    FUZZ_CHECK(person1 == reading.person1);
-    FUZZ_CHECK(person2 == reading.person2);
+    CheckPerson(person1, expected.person1);
+    CheckPerson(person2, expected.person2);
     PairReading result;
-    ApplyPairRules(person1, person2, result);
-    FUZZ_CHECK(result.Score == reading.result.Score);
-    FUZZ_CHECK(result.YearMatch == reading.result.YearMatch);
+    PairTrace trace;
+    ApplyPairRules(person1, person2, result, &trace);
+    CheckTrace(trace, expected);
+    CheckResult(result, expected);
 }
 
-void CheckAccepted(const FullReading& reading, std::string_view own, std::string_view partner) {
-    FUZZ_CHECK(reading.result.Score >= -3 && reading.result.Score <= 3);
-    FUZZ_CHECK(IsYearMatch(reading.result.YearMatch));
-    CheckSameAsFromBuffers(reading, own, partner);
-    const FullReading exchanged = ReadBirthdates(partner, own);
-    FUZZ_CHECK(exchanged.check == EntryCheck::Accepted);
-    FUZZ_CHECK(exchanged.result.Score == reading.result.Score);
-    FUZZ_CHECK(exchanged.result.YearMatch == reading.result.YearMatch);
-    FUZZ_CHECK(exchanged.person1 == reading.person2);
-    FUZZ_CHECK(exchanged.person2 == reading.person1);
+void CheckAccepted(std::string_view own, std::string_view partner, const OracleEntry& entry,
+                   const FullReading& reading) {
+    const OraclePerson person1 = OracleSigns(entry.own.month, entry.own.day, entry.own.year);
+    const OraclePerson person2 =
+        OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year);
+    const OracleReading expected = OracleRead(person1, person2);
+    CheckFullReading(reading, expected);
+    CheckSingleRules(expected);
+    CheckFromBuffers(own, partner, expected);
+    CheckFullReading(ReadBirthdates(partner, own), OracleRead(person2, person1));
 }
 
 }  // namespace
@@ -92,9 +108,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view partner =
         split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
+    const OracleEntry entry = JudgeEntry(own, partner);
     const FullReading reading = ReadBirthdates(own, partner);
-    FUZZ_CHECK(reading.check == FirstFailure(own, partner));
-    FUZZ_CHECK(EntryMessage(reading.check) == MessageFor(reading.check));
-    if (reading.check == EntryCheck::Accepted) CheckAccepted(reading, own, partner);
+    FUZZ_CHECK(EntryMessage(reading.check) == entry.message);
+    FUZZ_CHECK((reading.check == EntryCheck::Accepted) == entry.message.empty());
+    if (entry.message.empty()) CheckAccepted(own, partner, entry, reading);
     return 0;
 }

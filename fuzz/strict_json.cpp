@@ -8,13 +8,31 @@ namespace {
 // Deep enough for anything the program writes, shallow enough to keep the stack small.
 constexpr int kMaxDepth = 64;
 
+void AppendUtf8(std::uint32_t code, std::string& out) {
+    if (code < 0x80) {
+        out += static_cast<char>(code);
+    } else if (code < 0x800) {
+        out += static_cast<char>(0xc0 | (code >> 6));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else if (code < 0x10000) {
+        out += static_cast<char>(0xe0 | (code >> 12));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    } else {
+        out += static_cast<char>(0xf0 | (code >> 18));
+        out += static_cast<char>(0x80 | ((code >> 12) & 0x3f));
+        out += static_cast<char>(0x80 | ((code >> 6) & 0x3f));
+        out += static_cast<char>(0x80 | (code & 0x3f));
+    }
+}
+
 class Reader {
   public:
     explicit Reader(std::string_view text) : text_(text) {}
 
-    bool Document() {
+    bool Document(JsonValue& value) {
         SkipBlanks();
-        if (!Value(0)) return false;
+        if (!Value(0, value)) return false;
         SkipBlanks();
         return pos_ == text_.size();
     }
@@ -42,50 +60,59 @@ class Reader {
             ++pos_;
     }
 
-    bool Value(int depth) {
+    bool Value(int depth, JsonValue& value) {
         if (depth > kMaxDepth || AtEnd()) return false;
         switch (Peek()) {
             case '{':
-                return Object(depth + 1);
+                value.kind = JsonValue::Kind::Object;
+                return Object(depth + 1, value);
             case '[':
-                return Array(depth + 1);
+                value.kind = JsonValue::Kind::Array;
+                return Array(depth + 1, value);
             case '"':
-                return String();
+                value.kind = JsonValue::Kind::String;
+                return String(value.text);
             case 't':
+                value.kind = JsonValue::Kind::Boolean;
+                value.boolean = true;
                 return TakeWord("true");
             case 'f':
+                value.kind = JsonValue::Kind::Boolean;
                 return TakeWord("false");
             case 'n':
+                value.kind = JsonValue::Kind::Null;
                 return TakeWord("null");
             default:
-                return Number();
+                value.kind = JsonValue::Kind::Number;
+                return Number(value.text);
         }
     }
 
-    bool Object(int depth) {
+    bool Object(int depth, JsonValue& object) {
         Take('{');
         SkipBlanks();
         if (Take('}')) return true;
         for (;;) {
             SkipBlanks();
-            if (Peek() != '"' || !String()) return false;
+            JsonMember& member = object.members.emplace_back();
+            if (Peek() != '"' || !String(member.name)) return false;
             SkipBlanks();
             if (!Take(':')) return false;
             SkipBlanks();
-            if (!Value(depth)) return false;
+            if (!Value(depth, member.value)) return false;
             SkipBlanks();
             if (Take('}')) return true;
             if (!Take(',')) return false;
         }
     }
 
-    bool Array(int depth) {
+    bool Array(int depth, JsonValue& array) {
         Take('[');
         SkipBlanks();
         if (Take(']')) return true;
         for (;;) {
             SkipBlanks();
-            if (!Value(depth)) return false;
+            if (!Value(depth, array.items.emplace_back())) return false;
             SkipBlanks();
             if (Take(']')) return true;
             if (!Take(',')) return false;
@@ -93,7 +120,8 @@ class Reader {
     }
 
     // -?(0|[1-9][0-9]*)(\.[0-9]+)?([eE][+-]?[0-9]+)?
-    bool Number() {
+    bool Number(std::string& written) {
+        const std::size_t start = pos_;
         Take('-');
         if (Take('0')) {
             if (IsDigit()) return false;
@@ -111,10 +139,11 @@ class Reader {
             if (!IsDigit()) return false;
             SkipDigits();
         }
+        written = text_.substr(start, pos_ - start);
         return true;
     }
 
-    bool String() {
+    bool String(std::string& decoded) {
         Take('"');
         for (;;) {
             if (AtEnd()) return false;
@@ -125,16 +154,17 @@ class Reader {
             }
             if (c < 0x20) return false;
             if (c == '\\') {
-                if (!Escape()) return false;
+                if (!Escape(decoded)) return false;
             } else if (c >= 0x80) {
-                if (!Utf8Sequence()) return false;
+                if (!Utf8Sequence(decoded)) return false;
             } else {
+                decoded += static_cast<char>(c);
                 ++pos_;
             }
         }
     }
 
-    bool Escape() {
+    bool Escape(std::string& decoded) {
         ++pos_;
         if (AtEnd()) return false;
         const char c = text_[pos_++];
@@ -142,14 +172,25 @@ class Reader {
             case '"':
             case '\\':
             case '/':
+                decoded += c;
+                return true;
             case 'b':
+                decoded += '\b';
+                return true;
             case 'f':
+                decoded += '\f';
+                return true;
             case 'n':
+                decoded += '\n';
+                return true;
             case 'r':
+                decoded += '\r';
+                return true;
             case 't':
+                decoded += '\t';
                 return true;
             case 'u':
-                return UnicodeEscape();
+                return UnicodeEscape(decoded);
             default:
                 return false;
         }
@@ -171,14 +212,19 @@ class Reader {
     }
 
     // A high surrogate must be followed by an escaped low one; a lone low one is an error.
-    bool UnicodeEscape() {
+    bool UnicodeEscape(std::string& decoded) {
         std::uint32_t unit = 0;
         if (!Hex4(unit)) return false;
         if (unit >= 0xdc00 && unit <= 0xdfff) return false;
-        if (unit < 0xd800 || unit > 0xdbff) return true;
+        if (unit < 0xd800 || unit > 0xdbff) {
+            AppendUtf8(unit, decoded);
+            return true;
+        }
         std::uint32_t low = 0;
         if (!TakeWord("\\u") || !Hex4(low)) return false;
-        return low >= 0xdc00 && low <= 0xdfff;
+        if (low < 0xdc00 || low > 0xdfff) return false;
+        AppendUtf8(0x10000 + ((unit - 0xd800) << 10) + (low - 0xdc00), decoded);
+        return true;
     }
 
     bool Continuation(std::size_t at, unsigned char low = 0x80, unsigned char high = 0xbf) const {
@@ -188,7 +234,7 @@ class Reader {
     }
 
     // Well-formed UTF-8 only: no overlong forms, no surrogates, nothing above U+10FFFF.
-    bool Utf8Sequence() {
+    bool Utf8Sequence(std::string& decoded) {
         const unsigned char lead = Peek();
         std::size_t length = 0;
         unsigned char low = 0x80, high = 0xbf;
@@ -209,6 +255,7 @@ class Reader {
         for (std::size_t i = 2; i < length; ++i) {
             if (!Continuation(pos_ + i)) return false;
         }
+        decoded.append(text_.substr(pos_, length));
         pos_ += length;
         return true;
     }
@@ -219,6 +266,19 @@ class Reader {
 
 }  // namespace
 
+const JsonValue* JsonValue::Member(std::string_view name) const {
+    for (const JsonMember& member : members) {
+        if (member.name == name) return &member.value;
+    }
+    return nullptr;
+}
+
+std::optional<JsonValue> ParseStrictJson(std::string_view text) {
+    JsonValue value;
+    if (!Reader(text).Document(value)) return std::nullopt;
+    return value;
+}
+
 bool IsStrictJson(std::string_view text) {
-    return Reader(text).Document();
+    return ParseStrictJson(text).has_value();
 }

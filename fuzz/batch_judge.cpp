@@ -1,0 +1,193 @@
+#include "batch_judge.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstdlib>
+#include <initializer_list>
+#include <string>
+
+#include "date_oracle.h"
+#include "fuzz_check.h"
+#include "reading/full_reading.h"
+#include "reading_oracle.h"
+#include "strict_json.h"
+#include "verdict_oracle.h"
+
+namespace {
+
+constexpr std::string_view kNoComma = "Expected two birthdates separated by a comma";
+
+struct Fields {
+    bool split = false;
+    std::string_view own;
+    std::string_view partner;
+};
+
+// One trailing CR goes; the first comma divides the two dates.
+Fields SplitLine(std::string_view line) {
+    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
+    const auto comma = line.find(',');
+    if (comma == std::string_view::npos) return {};
+    return {true, line.substr(0, comma), line.substr(comma + 1)};
+}
+
+// Every date from 1901-01-01 to 1999-12-31, the partners a rank is taken over.
+long long AllDates() {
+    static const long long count = [] {
+        long long n = 0;
+        for (long year = 1901; year <= 1999; ++year) {
+            for (long month = 1; month <= 12; ++month)
+                n += DaysInMonthOf(month, year);
+        }
+        return n;
+    }();
+    return count;
+}
+
+void CheckNames(const JsonValue& object, std::initializer_list<std::string_view> names) {
+    FUZZ_CHECK(object.kind == JsonValue::Kind::Object);
+    FUZZ_CHECK(object.members.size() == names.size());
+    std::size_t i = 0;
+    for (const std::string_view name : names)
+        FUZZ_CHECK(object.members[i++].name == name);
+}
+
+const JsonValue& Member(const JsonValue& object, std::string_view name) {
+    const JsonValue* value = object.Member(name);
+    FUZZ_CHECK(value != nullptr);
+    return *value;
+}
+
+long long IntegerOf(const JsonValue& value) {
+    FUZZ_CHECK(value.kind == JsonValue::Kind::Number);
+    const char* end = value.text.data() + value.text.size();
+    long long n = 0;
+    const auto [ptr, error] = std::from_chars(value.text.data(), end, n);
+    FUZZ_CHECK(error == std::errc() && ptr == end);
+    return n;
+}
+
+void CheckInteger(const JsonValue& object, std::string_view name, long long expected) {
+    FUZZ_CHECK(IntegerOf(Member(object, name)) == expected);
+}
+
+void CheckString(const JsonValue& object, std::string_view name, std::string_view expected) {
+    const JsonValue& value = Member(object, name);
+    FUZZ_CHECK(value.kind == JsonValue::Kind::String);
+    FUZZ_CHECK(value.text == expected);
+}
+
+// 'c' and 'i' as one-letter strings, no verdict as null.
+void CheckVerdictChar(const JsonValue& object, std::string_view name, char expected) {
+    if (expected == 'c' || expected == 'i') {
+        CheckString(object, name, std::string_view(&expected, 1));
+    } else {
+        FUZZ_CHECK(Member(object, name).kind == JsonValue::Kind::Null);
+    }
+}
+
+void CheckShare(const JsonValue& rank, std::string_view name, long long part, long long whole) {
+    const JsonValue& value = Member(rank, name);
+    FUZZ_CHECK(value.kind == JsonValue::Kind::Number);
+    const double share = std::strtod(value.text.c_str(), nullptr);
+    FUZZ_CHECK(std::fabs(share - static_cast<double>(part) / static_cast<double>(whole)) <= 5e-7);
+}
+
+void CheckVerdictLines(const JsonValue& object, const PairReading& result) {
+    const JsonValue& verdict = Member(object, "verdict");
+    FUZZ_CHECK(verdict.kind == JsonValue::Kind::Array);
+    const auto lines = OracleVerdictLines(result.Score, result.YearMatch);
+    FUZZ_CHECK(verdict.items.size() == lines.size());
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        FUZZ_CHECK(verdict.items[i].kind == JsonValue::Kind::String);
+        FUZZ_CHECK(verdict.items[i].text == lines[i]);
+    }
+}
+
+void CheckPerson(const JsonValue& object, std::string_view name, const PersonSigns& p) {
+    const JsonValue& person = Member(object, name);
+    CheckNames(person, {"month", "day", "year", "western_sign", "western_sign_name", "lunar_animal",
+                        "lunar_animal_name", "day_number", "birth_number"});
+    CheckInteger(person, "month", p.Date.Month);
+    CheckInteger(person, "day", p.Date.Day);
+    CheckInteger(person, "year", p.Date.Year);
+    CheckInteger(person, "western_sign", p.WesternSign);
+    CheckString(person, "western_sign_name", OracleSignName(p.WesternSign));
+    CheckInteger(person, "lunar_animal", p.LunarAnimal);
+    CheckString(person, "lunar_animal_name", OracleAnimalName(p.LunarAnimal));
+    CheckInteger(person, "day_number", p.DayNumber);
+    CheckInteger(person, "birth_number", p.BirthNumber);
+}
+
+// The rank's own counts are the engine's; what holds for any own date is checked.
+void CheckRank(const JsonValue& object) {
+    const JsonValue& rank = Member(object, "rank");
+    CheckNames(rank, {"partners", "lower", "same", "lower_share", "same_share"});
+    const long long partners = IntegerOf(Member(rank, "partners"));
+    const long long lower = IntegerOf(Member(rank, "lower"));
+    const long long same = IntegerOf(Member(rank, "same"));
+    FUZZ_CHECK(partners == AllDates());
+    FUZZ_CHECK(lower >= 0 && same >= 1 && lower + same <= partners);
+    CheckShare(rank, "lower_share", lower, partners);
+    CheckShare(rank, "same_share", same, partners);
+}
+
+void CheckExplained(const JsonValue& object, const FullReading& reading) {
+    const PairTrace& t = reading.trace;
+    CheckPerson(object, "person1", reading.person1);
+    CheckPerson(object, "person2", reading.person2);
+    CheckVerdictChar(object, "sign_verdict", t.SignVerdict);
+    CheckInteger(object, "animal_change", t.AnimalChange);
+    CheckInteger(object, "day_affinity_a", t.DayAffinityA);
+    CheckInteger(object, "day_affinity_b", t.DayAffinityB);
+    CheckInteger(object, "running_score", t.RunningScore);
+    CheckString(object, "grade", std::string_view(&t.PairGrade, 1));
+    CheckInteger(object, "tally_change", t.TallyChange);
+    CheckInteger(object, "year_match_penalty", t.YearMatchPenalty);
+    CheckRank(object);
+}
+
+void CheckReading(const JsonValue& object, const Fields& fields, bool explain) {
+    const FullReading reading = ReadBirthdates(fields.own, fields.partner);
+    FUZZ_CHECK(reading.check == EntryCheck::Accepted);
+    if (explain) {
+        CheckNames(object,
+                   {"line", "score", "year_match", "verdict", "person1", "person2", "sign_verdict",
+                    "animal_change", "day_affinity_a", "day_affinity_b", "running_score", "grade",
+                    "tally_change", "year_match_penalty", "rank"});
+        CheckExplained(object, reading);
+    } else {
+        CheckNames(object, {"line", "score", "year_match", "verdict"});
+    }
+    CheckInteger(object, "score", reading.result.Score);
+    CheckVerdictChar(object, "year_match", reading.result.YearMatch);
+    CheckVerdictLines(object, reading.result);
+}
+
+void CheckError(const JsonValue& object, std::string_view message) {
+    CheckNames(object, {"line", "error"});
+    CheckString(object, "error", message);
+}
+
+}  // namespace
+
+bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
+                    std::string_view object) {
+    const auto parsed = ParseStrictJson(object);
+    FUZZ_CHECK(parsed.has_value());
+    FUZZ_CHECK(parsed->kind == JsonValue::Kind::Object);
+    CheckInteger(*parsed, "line", static_cast<long long>(lineNumber));
+
+    const Fields fields = SplitLine(line);
+    if (!fields.split) {
+        CheckError(*parsed, kNoComma);
+        return false;
+    }
+    const OracleEntry entry = JudgeEntry(fields.own, fields.partner);
+    if (!entry.message.empty()) {
+        CheckError(*parsed, entry.message);
+        return false;
+    }
+    CheckReading(*parsed, fields, explain);
+    return true;
+}

@@ -1,0 +1,12 @@
+#pragma once
+// What pairlore-cli --batch must answer for one input line, judged apart from the batch code:
+// the line split here, each rejection's message from the date judge, the verdict lines from
+// the verdict table, and the numbers from the single reading of the same two texts.
+
+#include <cstdint>
+#include <string_view>
+
+// `line` is one input line and `object` the output line that answers it, both without their
+// '\n'. Any difference is a fuzz failure. True when the line was a valid reading.
+bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
+                    std::string_view object);

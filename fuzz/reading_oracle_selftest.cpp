@@ -1,0 +1,265 @@
+// The plain reading that judges the engine must itself give the readings worked by hand,
+// or the fuzzer would hold the engine to a wrong answer. run-fuzzers runs this before
+// fuzzing.
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "date_oracle.h"
+#include "reading_oracle.h"
+#include "verdict_oracle.h"
+
+namespace {
+
+int failures = 0;
+
+void Expect(bool holds, std::string_view what, std::string_view where) {
+    if (holds) return;
+    std::fprintf(stderr, "reading_oracle_selftest: %.*s: %.*s\n", static_cast<int>(where.size()),
+                 where.data(), static_cast<int>(what.size()), what.data());
+    ++failures;
+}
+
+OraclePerson PersonOf(std::string_view text) {
+    const OracleDate date = JudgeDateText(text);
+    Expect(date.verdict == OracleVerdict::Accepted, "date not accepted", text);
+    return OracleSigns(date.month, date.day, date.year);
+}
+
+constexpr char kNone = '\0';
+
+struct Worked {
+    const char* own;
+    const char* partner;
+    int sign1, sign2;
+    char signVerdict;
+    int animal1, animal2;
+    int animalChange;
+    int day1, day2;
+    int a, b;
+    int running;
+    int birth1, birth2;
+    char grade;
+    int tally;
+    int penalty;
+    int score;
+    char yearMatch;
+    const char* verdict1;
+    const char* verdict2;  // empty: one line
+};
+
+// clang-format off
+constexpr Worked kWorked[] = {
+    // own        partner     signs      verdict  animals rule 2  days  A   B  run births grade tally pen score YearMatch
+    {"05/21/94", "01/15/60",  3, 10, 'i',    9, 10,  0,   3, 6, +1, +1, +2,  4, 5, 'c', -1,  0, +1, kNone,
+     "Compatible !", ""},
+    {"04/02/58", "03/10/06",  1, 12, kNone,  9,  5, +1,   2, 1, +1, +1, +3,  2, 2, 'a',  0,  0, +3, 'c',
+     "An Excellent Match !!!", ""},
+    {"10/26/49", "11/13/67",  8,  8, kNone, 12,  6, -1,   8, 4, -1, -1, -3,  5, 2, 'd',  0,  0, -3, 'i',
+     "A Mismatch !", ""},
+    {"11/20/27", "07/11/42",  8,  4, 'c',    2,  5, -1,   2, 2, +1, -1, -1,  5, 7, 'd', +1, -1, -1, 'i',
+     "Average compatibility, need more", "consideration and observation before marriage."},
+    {"10/10/56", "08/30/83",  7,  6, kNone,  7, 10, -1,   1, 3, +1,  0,  0,  5, 5, 'd', +2,  0, +2, 'i',
+     "Good Compatibility !", ""},
+    {"01/20/98", "07/04/76", 11,  4, 'i',   12,  3, -1,   2, 4, +1,  0,  0,  3, 7, 'b',  0,  0,  0, 'i',
+     "Average", ""},
+};
+// clang-format on
+
+void CheckWorked(const Worked& w) {
+    const std::string where = std::string(w.own) + " with " + w.partner;
+    const OracleReading r = OracleRead(PersonOf(w.own), PersonOf(w.partner));
+    Expect(r.person1.westernSign == w.sign1 && r.person2.westernSign == w.sign2, "signs", where);
+    Expect(r.signVerdict == w.signVerdict, "sign verdict", where);
+    Expect(r.person1.lunarAnimal == w.animal1 && r.person2.lunarAnimal == w.animal2, "animals",
+           where);
+    Expect(r.animalChange == w.animalChange, "animal rule", where);
+    Expect(r.person1.dayNumber == w.day1 && r.person2.dayNumber == w.day2, "day numbers", where);
+    Expect(r.dayAffinityA == w.a && r.dayAffinityB == w.b, "day affinities", where);
+    Expect(r.runningScore == w.running, "running score", where);
+    Expect(r.person1.birthNumber == w.birth1 && r.person2.birthNumber == w.birth2, "birth numbers",
+           where);
+    Expect(r.pairGrade == w.grade, "grade", where);
+    Expect(r.tallyChange == w.tally, "tally", where);
+    Expect(r.yearMatchPenalty == w.penalty, "year match penalty", where);
+    Expect(r.score == w.score, "score", where);
+    Expect(r.yearMatch == w.yearMatch, "year match", where);
+
+    std::vector<std::string_view> lines = {w.verdict1};
+    if (*w.verdict2 != '\0') lines.push_back(w.verdict2);
+    Expect(OracleVerdictLines(r.score, r.yearMatch) == lines, "verdict lines", where);
+
+    // Exchanged: A and B trade places, the persons too, and nothing else moves.
+    const OracleReading s = OracleRead(r.person2, r.person1);
+    Expect(s.dayAffinityA == w.b && s.dayAffinityB == w.a, "exchanged affinities", where);
+    Expect(s.signVerdict == r.signVerdict && s.animalChange == r.animalChange &&
+               s.runningScore == r.runningScore && s.pairGrade == r.pairGrade &&
+               s.tallyChange == r.tallyChange && s.yearMatchPenalty == r.yearMatchPenalty &&
+               s.score == r.score && s.yearMatch == r.yearMatch,
+           "exchanged reading", where);
+}
+
+// 0: the case says nothing about that number.
+struct PersonCase {
+    const char* text;
+    int sign;
+    int animal;
+    int dayNumber;
+    int birthNumber;
+};
+
+constexpr PersonCase kPersons[] = {
+    {"01/19/94", 10, 0, 0, 0}, {"01/20/94", 11, 0, 0, 0}, {"02/19/94", 11, 0, 0, 0},
+    {"02/20/94", 12, 0, 0, 0}, {"03/20/94", 12, 0, 0, 0}, {"03/21/94", 1, 0, 0, 0},
+    {"12/21/94", 9, 0, 0, 0},  {"12/22/94", 10, 0, 0, 0}, {"02/10/94", 0, 9, 0, 0},
+    {"02/09/94", 0, 8, 0, 0},  {"01/15/60", 0, 10, 0, 0}, {"01/20/98", 0, 12, 0, 0},
+    {"01/24/25", 0, 11, 0, 0}, {"01/25/25", 0, 12, 0, 0}, {"01/10/50", 0, 0, 1, 0},
+    {"01/19/50", 0, 0, 1, 0},  {"01/28/50", 0, 0, 1, 0},  {"01/31/50", 0, 0, 4, 0},
+    {"05/21/94", 3, 9, 3, 4},  {"12/31/99", 10, 2, 4, 8}, {"01/01/01", 10, 11, 1, 4},
+    {"09/29/89", 7, 4, 2, 2},
+};
+
+void CheckPerson(const PersonCase& c) {
+    const OraclePerson p = PersonOf(c.text);
+    if (c.sign != 0) Expect(p.westernSign == c.sign, "western sign", c.text);
+    if (c.animal != 0) Expect(p.lunarAnimal == c.animal, "lunar animal", c.text);
+    if (c.dayNumber != 0) Expect(p.dayNumber == c.dayNumber, "day number", c.text);
+    if (c.birthNumber != 0) Expect(p.birthNumber == c.birthNumber, "birth number", c.text);
+}
+
+// One direction of the day rule: X's day number, Y's month and day number.
+struct AffinityCase {
+    int fromDayNumber;
+    long toMonth;
+    long toDay;
+    int affinity;
+};
+
+constexpr AffinityCase kAffinities[] = {
+    {9, 7, 4, 0},    // month 7 is both favourable and unfavourable for 9
+    {9, 7, 1, 0},    // and a favourable day number does not outweigh it
+    {9, 3, 4, +1},   // a favourable month alone
+    {9, 1, 2, -1},   // unfavourable month and day number count once
+    {1, 3, 3, 0},    // neither
+    {1, 2, 6, 0},    // favourable month, unfavourable day number
+    {8, 10, 8, +1},  // favourable month and day number count once
+};
+
+void CheckAffinity(const AffinityCase& c) {
+    OraclePerson from;
+    from.dayNumber = c.fromDayNumber;
+    const OraclePerson to = OracleSigns(c.toMonth, c.toDay, 1950);
+    const std::string where = std::to_string(c.fromDayNumber) + " to " + std::to_string(c.toMonth) +
+                              "/" + std::to_string(c.toDay);
+    Expect(OracleDayAffinity(from, to) == c.affinity, "day affinity", where);
+}
+
+// The first day of each sign, by the dates column of the sign table.
+struct SignStart {
+    int sign;
+    int month;
+    int day;
+};
+
+constexpr SignStart kSignStarts[] = {
+    {11, 1, 20}, {12, 2, 20}, {1, 3, 21}, {2, 4, 20},  {3, 5, 21},  {4, 6, 21},
+    {5, 7, 23},  {6, 8, 23},  {7, 9, 23}, {8, 10, 23}, {9, 11, 22}, {10, 12, 22},
+};
+
+int SignByStarts(int month, int day) {
+    int sign = 10;  // from December 22 on into January
+    for (const SignStart& s : kSignStarts) {
+        if (month > s.month || (month == s.month && day >= s.day)) sign = s.sign;
+    }
+    return sign;
+}
+
+// The days of the month listed for each day number.
+constexpr std::array<std::array<int, 4>, 9> kDaysOfDayNumber = {{
+    {1, 10, 19, 28},
+    {2, 11, 20, 29},
+    {3, 12, 21, 30},
+    {4, 13, 22, 31},
+    {5, 14, 23, 0},
+    {6, 15, 24, 0},
+    {7, 16, 25, 0},
+    {8, 17, 26, 0},
+    {9, 18, 27, 0},
+}};
+
+void CheckEveryDayOfAYear() {
+    for (int month = 1; month <= 12; ++month) {
+        for (int day = 1; day <= DaysInMonthOf(month, 1904); ++day) {
+            const OraclePerson p = OracleSigns(month, day, 1904);
+            const std::string where = std::to_string(month) + "/" + std::to_string(day) + "/04";
+            Expect(p.westernSign == SignByStarts(month, day), "sign by its dates", where);
+            const auto& days = kDaysOfDayNumber[static_cast<std::size_t>(p.dayNumber - 1)];
+            Expect(std::find(days.begin(), days.end(), day) != days.end(), "day number list",
+                   where);
+        }
+    }
+}
+
+// Every year: its last day has the animal of its own lunar year, its first day the one before.
+void CheckAnimalCycle() {
+    for (int year = 1901; year <= 1999; ++year) {
+        const int own = ((year - 1902) % 12 + 12) % 12 + 1;
+        const int before = own == 1 ? 12 : own - 1;
+        const std::string where = std::to_string(year);
+        Expect(OracleSigns(12, 31, year).lunarAnimal == own, "animal at the year's end", where);
+        Expect(OracleSigns(1, 1, year).lunarAnimal == before, "animal at the year's start", where);
+    }
+}
+
+// Over many pairs: exchanging gives the same result, scores stay on the scale, all seven occur.
+void CheckSymmetryAndRange() {
+    std::vector<OraclePerson> people;
+    for (const int year : {1901, 1925, 1950, 1972, 1999}) {
+        for (int month = 1; month <= 12; ++month) {
+            for (const int day : {1, 9, 15, 22, 28})
+                people.push_back(OracleSigns(month, day, year));
+        }
+    }
+    std::set<int> scores;
+    for (const OraclePerson& p : people) {
+        for (const OraclePerson& q : people) {
+            const OracleReading pq = OracleRead(p, q);
+            const OracleReading qp = OracleRead(q, p);
+            scores.insert(pq.score);
+            if (pq.score != qp.score || pq.yearMatch != qp.yearMatch) {
+                Expect(false, "not symmetric",
+                       std::to_string(p.year) + " and " + std::to_string(q.year));
+                return;
+            }
+        }
+    }
+    Expect(scores == std::set<int>{-3, -2, -1, 0, 1, 2, 3}, "not all seven scores", "sample");
+}
+
+void CheckTables() {
+    for (const std::string& fault : OracleSignTableFaults())
+        Expect(false, fault, "sign tables");
+    for (const std::string& fault : OraclePairTableFaults())
+        Expect(false, fault, "pair tables");
+}
+
+}  // namespace
+
+int main() {
+    CheckTables();
+    for (const Worked& w : kWorked)
+        CheckWorked(w);
+    for (const PersonCase& c : kPersons)
+        CheckPerson(c);
+    for (const AffinityCase& c : kAffinities)
+        CheckAffinity(c);
+    CheckEveryDayOfAYear();
+    CheckAnimalCycle();
+    CheckSymmetryAndRange();
+    return failures == 0 ? 0 : 1;
+}
