@@ -1,6 +1,6 @@
 #include "cli/batch_stream.h"
-#include "cli/write_all.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,12 +10,31 @@
 #include <string>
 #include <string_view>
 
+#include "cli/write_all.h"
+
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 
-void Report(const char* what) {
-    std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
+int ReadFailed(std::string_view inputName) {
+    std::fprintf(stderr, "pairlore-cli: cannot read %.*s: %s\n", static_cast<int>(inputName.size()),
+                 inputName.data(), std::strerror(errno));
+    return 1;
+}
+
+int WriteFailed() {
+    std::fprintf(stderr, "pairlore-cli: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// True when a read of `fd` would wait for more input; when that cannot be told, it might.
+bool ReadWouldWait(int fd) {
+    pollfd input{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&input, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 1;
 }
 
 }  // namespace
@@ -61,26 +80,22 @@ bool BatchStream::Flush() {
     return written;
 }
 
-int RunBatch(int inFd, int outFd, bool explain) {
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain) {
     BatchStream run(outFd, explain);
     const auto buffer = std::make_unique<char[]>(kReadSize);
     for (;;) {
+        // Whoever waits for the answers to the lines so far gets them before the wait.
+        if (ReadWouldWait(inFd) && !run.Flush()) return WriteFailed();
         const ssize_t n = ::read(inFd, buffer.get(), kReadSize);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            Report("cannot read standard input");
+            const int status = ReadFailed(inputName);
             run.Finish();
-            return 1;
+            return status;
         }
         if (n == 0) break;
-        if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) {
-            Report("cannot write standard output");
-            return 1;
-        }
+        if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) return WriteFailed();
     }
-    if (!run.Finish()) {
-        Report("cannot write standard output");
-        return 1;
-    }
+    if (!run.Finish()) return WriteFailed();
     return run.AllValid() ? 0 : 1;
 }

@@ -9,7 +9,7 @@
 
 // The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
 // once its '\n' has come, and a line that spans chunks keeps only a few bytes. The answers
-// collect until about kFlushAt bytes, then go to `outFd`.
+// collect until about kFlushAt bytes, or until Flush, then go to `outFd`.
 class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
@@ -20,13 +20,14 @@ class BatchStream {
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
+    // Writes out the answers given so far; false when writing failed.
+    bool Flush();
     // Answers a last line without '\n' and writes out what is left; false when writing failed.
     bool Finish();
     bool AllValid() const { return allValid_; }
 
   private:
     void EndLine(std::string_view rest);
-    bool Flush();
 
     int outFd_;
     bool explain_;
@@ -38,6 +39,7 @@ class BatchStream {
 };
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without
-// '\n' counts, an empty input gives nothing. Returns 0 when every line was a valid reading,
-// 1 when any was not or when reading or writing failed (reported on standard error).
-int RunBatch(int inFd, int outFd, bool explain);
+// '\n' counts, an empty input gives nothing. Every answer is written out before a read that
+// would wait for more input. Returns 0 when every line was a valid reading, 1 when any was not
+// or when reading or writing failed (reported on standard error, the input by `inputName`).
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain);
