@@ -1,6 +1,7 @@
-#include <cstdio>
-
 #include "cli/explain_json.h"
+
+#include <charconv>
+
 #include "cli/json.h"
 #include "reading/sign_names.h"
 
@@ -36,14 +37,16 @@ void AppendPerson(std::string_view name, const PersonSigns& p, std::string& out)
     out += '}';
 }
 
+// A fraction with six decimals and a point, whatever the locale.
 void AppendShare(std::string_view name, std::uint32_t part, std::uint32_t whole, std::string& out) {
     char number[32];
     const double share = whole == 0 ? 0.0 : static_cast<double>(part) / whole;
-    std::snprintf(number, sizeof number, "%.6f", share);
+    const auto end =
+        std::to_chars(number, number + sizeof number, share, std::chars_format::fixed, 6);
     out += ",\"";
     out += name;
     out += "\":";
-    out += number;
+    out.append(number, end.ptr);
 }
 
 void AppendRank(const ScoreRank& rank, std::string& out) {

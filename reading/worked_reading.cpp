@@ -1,4 +1,5 @@
 #include <array>
+#include <charconv>
 #include <cstdio>
 #include <initializer_list>
 
@@ -110,11 +111,14 @@ std::string Signed(int value) {
     return text;
 }
 
+// Written with to_chars, which knows no locale: a point in every language.
 std::string Percent(std::uint32_t part, std::uint32_t whole) {
     char text[16];
     const double share = whole == 0 ? 0.0 : 100.0 * part / whole;
-    std::snprintf(text, sizeof text, "%.1f%%", share);
-    return text;
+    const auto end =
+        std::to_chars(text, text + sizeof text - 1, share, std::chars_format::fixed, 1);
+    *end.ptr = '%';
+    return std::string(text, end.ptr + 1);
 }
 
 std::string ExplainText(const FullReading& reading, const ScoreRank& rank) {

@@ -5,6 +5,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cstdio>
+
 #include <QApplication>
 #include <QImage>
 #include <QPixmap>
@@ -167,6 +169,138 @@ TEST(PngTest, AFailedWriteReportsAndLeavesNothing) {
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         chmod((folder.Path() + "/locked").c_str(), 0700);
         EXPECT_EQ(FolderEntries(folder.Path() + "/locked"), std::vector<std::string>{});
+    }
+}
+
+// --png -: the picture is standard output, and nothing else is.
+TEST(PngTest, DashWritesThePictureToStandardOutput) {
+    for (const std::vector<std::string>& extra :
+         std::vector<std::vector<std::string>>{{}, {"--json"}, {"--explain"}}) {
+        std::vector<std::string> args = {"--png", "-", "04/02/58", "03/10/06"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const ProgramResult r = RunCli(args);
+        SCOPED_TRACE(extra.empty() ? "" : extra[0]);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(reinterpret_cast<const uchar*>(r.out.data()),
+                                     static_cast<int>(r.out.size()), "PNG"));
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
+                                  DialogPicture(3, kCompatible)),
+                  0);
+        EXPECT_EQ(r.out.substr(r.out.size() - 8, 4), "IEND") << "the file ends with the picture";
+    }
+}
+
+TEST(PngTest, DashWithARejectedDateWritesNothing) {
+    const ProgramResult r = RunCli({"--json", "--png", "-", "02/29/93", "01/15/60"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+}
+
+ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args) {
+    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, PAIRLORE_CLI});
+    return RunProgram(args);
+}
+
+TEST(PngTest, DashIntoAFailingOutputIsReported) {
+    const std::pair<std::string, std::string> cases[] = {
+        {">/dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const auto& [redirection, reason] : cases) {
+        const ProgramResult r = RunRedirected(redirection, {"--png", "-", "05/21/94", "01/15/60"});
+        EXPECT_EQ(r.status, 1) << redirection;
+        EXPECT_EQ(r.err, "pairlore-cli: cannot write standard output: " + reason + "\n");
+    }
+}
+
+// With descriptor 0, 1 or 2 closed at the start, the toolkit's own descriptors must not take
+// its number: the picture is still right, and a reading meant for a closed standard output is
+// reported as not written.
+struct ClosedStream {
+    std::string redirection;
+    int status;
+    std::string err;
+};
+
+TEST(PngTest, ClosedStandardStreamsKeepTheirMeaning) {
+    const ClosedStream cases[] = {
+        {">&-", 1, "pairlore-cli: cannot write standard output: Bad file descriptor\n"},
+        {"<&-", 0, ""},
+        {"2>&-", 0, ""},
+        {"<&- >&-", 1, "pairlore-cli: cannot write standard output: Bad file descriptor\n"},
+    };
+    for (const ClosedStream& c : cases) {
+        SCOPED_TRACE(c.redirection);
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/r.png";
+        const ProgramResult r =
+            RunRedirected(c.redirection, {"--explain", "--png", file, "04/02/58", "03/10/06"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.redirection.find(">&-") == std::string::npos) {
+            EXPECT_EQ(r.out, RunCli({"--explain", "04/02/58", "03/10/06"}).out);
+        }
+        QImage png;
+        ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
+                                  DialogPicture(3, kCompatible)),
+                  0);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.png"});
+    }
+}
+
+// A German locale, made for the test: it writes 76,2 for 76.2.
+class GermanLocaleTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = new TemporaryFolder;
+        const ProgramResult made = RunProgram(
+            {"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", folder_->Path() + "/de_DE.UTF-8"});
+        made_ = made.status == 0;
+        if (!made_) std::fprintf(stderr, "localedef failed: %s\n", made.err.c_str());
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static std::vector<std::string> German() {
+        return {"LOCPATH=" + folder_->Path(), "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    }
+
+    static TemporaryFolder* folder_;
+    static bool made_;
+};
+
+TemporaryFolder* GermanLocaleTest::folder_ = nullptr;
+bool GermanLocaleTest::made_ = false;
+
+// The locale is real: a program that follows it writes a decimal comma.
+TEST_F(GermanLocaleTest, TheLocaleWritesADecimalComma) {
+    ASSERT_TRUE(made_);
+    const ProgramResult r = RunProgram({"/usr/bin/printf", "%.1f", "0,5"}, {}, German());
+    EXPECT_EQ(r.out, "0,5");
+}
+
+TEST_F(GermanLocaleTest, OutputIsTheSameInEveryLocale) {
+    ASSERT_TRUE(made_);
+    const std::vector<std::vector<std::string>> commands = {
+        {"--explain", "11/20/27", "07/11/42"},
+        {"--json", "--explain", "05/21/94", "01/15/60"},
+        {"05/21/94", "01/15/60"},
+        {"--json", "05/21/94", "1/1/1900"},
+    };
+    for (const auto& command : commands) {
+        TemporaryFolder folder;
+        std::vector<std::string> args = command;
+        args.insert(args.begin(), {"--png", folder.Path() + "/r.png"});
+        const ProgramResult plain = RunCli(args, {"LC_ALL=C"});
+        const ProgramResult german = RunCli(args, German());
+        EXPECT_EQ(german.out, plain.out) << command[0];
+        EXPECT_EQ(german.err, plain.err) << command[0];
+        EXPECT_EQ(german.status, plain.status) << command[0];
     }
 }
 
