@@ -1,6 +1,7 @@
 // --png: the picture is the result dialog's own, pixel for pixel, and a failed write leaves
 // nothing behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -20,6 +21,7 @@
 #include "result/tdiasub.h"
 #include "result_pairs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -249,6 +251,96 @@ TEST(PngTest, ClosedStandardStreamsKeepTheirMeaning) {
                                   DialogPicture(3, kCompatible)),
                   0);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.png"});
+    }
+}
+
+// The picture and its file, as the result dialog paints it.
+bool IsTheDialogsPicture(const std::string& png, int score, char yearMatch) {
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size()), "PNG")) {
+        return false;
+    }
+    return DifferentPixels(image.convertToFormat(QImage::Format_RGB32),
+                           DialogPicture(score, yearMatch)) == 0;
+}
+
+// Where a PNG file ends: after the IEND chunk's type and checksum.
+std::size_t PngLength(const std::string& data) {
+    const auto end = data.find("IEND");
+    return end == std::string::npos ? 0 : end + 8;
+}
+
+// A link to standard output writes the picture into the pipe that is there, followed by the
+// reading; the link and the pipe stay what they were.
+TEST(PngTest, ALinkToStandardOutputWritesIntoItsPipe) {
+    TemporaryFolder folder;
+    const std::string link = folder.Path() + "/out.png";
+    ASSERT_EQ(symlink("/dev/stdout", link.c_str()), 0);
+    RunningProgram cli({PAIRLORE_CLI, "--png", link, "04/02/58", "03/10/06"});
+    std::string out;
+    EXPECT_EQ(cli.Wait(&out), 0);
+    const std::size_t length = PngLength(out);
+    ASSERT_GT(length, 0u) << out.substr(0, 200);
+    EXPECT_TRUE(IsTheDialogsPicture(out.substr(0, length), 3, kCompatible));
+    EXPECT_EQ(out.substr(length), RunCli({"04/02/58", "03/10/06"}).out);
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(PngTest, AFullDeviceIsReported) {
+    TemporaryFolder folder;
+    const std::string link = folder.Path() + "/full.png";
+    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    const ProgramResult r = RunCli({"--png", link, "04/02/58", "03/10/06"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "pairlore-cli: cannot write " + link + ": No space left on device\n");
+    EXPECT_TRUE(r.out.empty());
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(PngTest, AFifoGetsThePicture) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.Path() + "/picture";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ProgramResult r = RunCli({"--png", fifo, "10/26/49", "11/13/67"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string png;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        png.append(buffer, static_cast<std::size_t>(n));
+    close(reader);
+    EXPECT_TRUE(IsTheDialogsPicture(png, -3, kIncompatible));
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Replacing a file keeps its permissions; replacing through a link keeps the link.
+TEST(PngTest, AReplacedFileKeepsItsModeAndItsLink) {
+    TemporaryFolder folder;
+    const std::string base = folder.Path();
+    ASSERT_EQ(mkdir((base + "/pictures").c_str(), 0700), 0);
+    const std::string real = base + "/pictures/result.png";
+    WriteWholeFile(real, "old");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pictures/result.png", (base + "/latest.png").c_str()), 0);
+    for (const std::string& path : {real, base + "/latest.png"}) {
+        SCOPED_TRACE(path);
+        const ProgramResult r = RunCli({"--png", path, "05/21/94", "01/15/60"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(IsTheDialogsPicture(ReadWholeFile(real), 1, kNoVerdict));
+        struct stat st {};
+        ASSERT_EQ(stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_EQ(lstat((base + "/latest.png").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(FolderEntries(base + "/pictures"), std::vector<std::string>{"result.png"});
     }
 }
 
