@@ -46,7 +46,7 @@ bool BatchStream::Feed(std::string_view chunk) {
         const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
         EndLine(chunk.substr(0, end));
         chunk.remove_prefix(end + 1);
-        if (out_.size() >= kFlushAt && !Flush()) return false;
+        if (used_ >= kFlushAt && !Flush()) return false;
     }
     // What is left belongs to a line that the next chunk goes on with.
     if (!chunk.empty()) {
@@ -67,22 +67,39 @@ void BatchStream::EndLine(std::string_view rest) {
         partial_.Append(rest);
         line = partial_.Equivalent();
     }
-    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
+    ++lineNumber_;
+    lineText_.Next();
+    if (explain_) {
+        explained_.clear();
+        allValid_ &= AppendBatchLine(line, lineNumber_, true, explained_);
+        Append(explained_);
+    } else {
+        bool valid = false;
+        used_ = static_cast<std::size_t>(
+            WritePlainAnswer(line, lineText_, out_.get() + used_, valid) - out_.get());
+        allValid_ &= valid;
+    }
     if (inPartial_) {
         partial_.Clear();
         inPartial_ = false;
     }
 }
 
+// An answer with --explain is a few hundred bytes: there is always room for it.
+void BatchStream::Append(std::string_view answer) {
+    std::memcpy(out_.get() + used_, answer.data(), answer.size());
+    used_ += answer.size();
+}
+
 bool BatchStream::Flush() {
-    const bool written = WriteAll(outFd_, out_);
-    out_.clear();
+    const bool written = WriteAll(outFd_, {out_.get(), used_});
+    used_ = 0;
     return written;
 }
 
 int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain) {
     BatchStream run(outFd, explain);
-    const auto buffer = std::make_unique<char[]>(kReadSize);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
     for (;;) {
         // Whoever waits for the answers to the lines so far gets them before the wait.
         if (ReadWouldWait(inFd) && !run.Flush()) return WriteFailed();

@@ -2,6 +2,7 @@
 // --batch: lines in, one JSON object per line out, in order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -14,9 +15,8 @@ class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
 
-    BatchStream(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
-        out_.reserve(kFlushAt + kFlushAt / 4);
-    }
+    BatchStream(int outFd, bool explain)
+        : outFd_(outFd), explain_(explain), out_(std::make_unique_for_overwrite<char[]>(kRoom)) {}
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
@@ -27,15 +27,22 @@ class BatchStream {
     bool AllValid() const { return allValid_; }
 
   private:
+    // The answers collect here; past kFlushAt there is room for any one more.
+    static constexpr std::size_t kRoom = kFlushAt + (1 << 14);
+
     void EndLine(std::string_view rest);
+    void Append(std::string_view answer);
 
     int outFd_;
     bool explain_;
-    std::string out_;
+    std::unique_ptr<char[]> out_;
+    std::size_t used_ = 0;
+    std::string explained_;  // the answer with --explain, built before it is added
     PartialLine partial_;
     bool inPartial_ = false;
     bool allValid_ = true;
     std::uint64_t lineNumber_ = 0;
+    LineNumber lineText_;  // the same number as text
 };
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without

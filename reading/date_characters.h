@@ -29,13 +29,18 @@ struct DateText {
 // birthdate needs no more than four digits.
 inline constexpr std::uint64_t kDateNumberSaturation = 100000;
 
+// A number read so far followed by one more digit, saturating instead of overflowing.
+inline long WithDigit(long value, char digit) {
+    return std::min(value * 10 + (digit - '0'), static_cast<long>(kDateNumberSaturation));
+}
+
 // Reads the digits at `text` as one number, saturating instead of overflowing, and leaves
 // `text` on the first character that is not a digit.
 inline long ReadDigits(DateText& text) {
-    std::uint64_t value = 0;
+    long value = 0;
     for (char c = text.Peek(); IsDateDigit(c); c = text.Peek()) {
-        value = std::min(value * 10 + static_cast<std::uint64_t>(c - '0'), kDateNumberSaturation);
+        value = WithDigit(value, c);
         text.Next();
     }
-    return static_cast<long>(value);
+    return value;
 }

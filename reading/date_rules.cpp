@@ -18,40 +18,33 @@ bool IsAllowed(char c) {
     return IsDateDigit(c) || IsDateBlank(c);
 }
 
-// Reads one part: leading blanks, then the digits up to the first other character make the
-// number; the rest of the part may hold only digits and blanks. Leaves `text` on the character
-// that ended the part: a '/', a forbidden character, or the end of the text.
-long ReadPart(DateText& text) {
-    while (IsDateBlank(text.Peek()))
-        text.Next();
-    const long value = ReadDigits(text);
-    while (IsAllowed(text.Peek()))
-        text.Next();
-    return value;
-}
-
-// Takes the '/' that must end a month or day part.
-bool Slash(DateText& text) {
-    if (text.Peek() != '/') return false;
-    text.Next();
-    return true;
-}
-
 struct Parts {
     long month = 0, day = 0, year = 0;
 };
 
-// False when a part holds a forbidden character or a '/' is missing (the scan would reach the
-// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part,
-// and so is a NUL inside the text.
+// Month, day and year, each part read the same way: leading blanks, then the digits up to the
+// first other character make the number, and the rest of the part may hold only digits and
+// blanks. False when a part holds a forbidden character or a '/' is missing; a third '/' is a
+// forbidden character of the year part, and so is a NUL inside the text.
 bool ReadParts(std::string_view s, Parts& parts) {
-    DateText text{s.data(), s.data() + s.size()};
-    parts.month = ReadPart(text);
-    if (!Slash(text)) return false;
-    parts.day = ReadPart(text);
-    if (!Slash(text)) return false;
-    parts.year = ReadPart(text);
-    return text.AtEnd();
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto readPart = [&p, end](long& number) {
+        while (p != end && IsDateBlank(*p))
+            ++p;
+        number = 0;
+        for (; p != end && IsDateDigit(*p); ++p)
+            number = WithDigit(number, *p);
+        while (p != end && IsAllowed(*p))
+            ++p;
+    };
+    const auto slash = [&p, end] { return p != end && *p++ == '/'; };
+    readPart(parts.month);
+    if (!slash()) return false;
+    readPart(parts.day);
+    if (!slash()) return false;
+    readPart(parts.year);
+    return p == end;
 }
 
 bool IsCalendarDate(long month, long day, long year) {

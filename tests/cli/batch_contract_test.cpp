@@ -12,6 +12,7 @@
 #include "json_value.h"
 #include "reading/full_reading.h"
 #include "reading/verdict.h"
+#include "result_pairs.h"
 #include "tests/support/run_program.h"
 #include "tests/support/running_program.h"
 
@@ -232,6 +233,37 @@ TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
     EXPECT_EQ(ParseJson(out[1])->Find("error")->text, kComma);
     EXPECT_EQ(out[0].substr(out[0].find(',')), out[3].substr(out[3].find(',')));
     EXPECT_EQ(ParseJson(out[2])->Find("year_match_penalty")->number, -1);
+}
+
+// Each kind of result reads in a batch as the single reading with --json gives it, with the
+// line's number in front.
+TEST(BatchContractTest, EveryResultReadsAsTheSingleReading) {
+    std::string input;
+    std::vector<std::string> expected;
+    for (const auto& [result, dates] : OnePairForEachResult()) {
+        input += dates.first + "," + dates.second + "\n";
+        const ProgramResult single =
+            RunProgram({PAIRLORE_CLI, "--json", dates.first, dates.second});
+        ASSERT_EQ(single.status, 0);
+        ASSERT_EQ(single.out.front(), '{');
+        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+                           single.out.substr(1, single.out.size() - 2));
+    }
+    const std::pair<std::string, std::string> rejected[] = {
+        {"", "1/1/1"}, {"x/1/1", "1/1/1"}, {"1/1/1", "13/1/1"}, {"1/1/1", "1/1/1900"}};
+    for (const auto& [own, partner] : rejected) {
+        input += own + "," + partner + "\n";
+        const ProgramResult single = RunProgram({PAIRLORE_CLI, "--json", "--", own, partner});
+        ASSERT_EQ(single.status, 1);
+        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+                           single.out.substr(1, single.out.size() - 2));
+    }
+    const ProgramResult r = Batch(input);
+    const std::vector<std::string> out = SplitOutput(r.out);
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out[i], expected[i]);
+    EXPECT_GE(out.size(), 13u) << "seven scores, -1 three ways, and the rejections";
 }
 
 // --batch FILE reads the file, not standard input; "-" is standard input.
