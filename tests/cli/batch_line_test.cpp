@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cli/batch.h"
-#include "reading/birth_date.h"
 #include "json_value.h"
+#include "reading/birth_date.h"
 
 namespace {
 
