@@ -14,8 +14,21 @@ constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
 constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
                                                       31, 31, 30, 31, 30, 31};
 
-bool IsAllowed(char c) {
-    return IsDateDigit(c) || IsDateBlank(c);
+// What a character may be in a birthdate, as bits, so that one look-up answers each test.
+enum CharKind : std::uint8_t { kDigitChar = 1, kBlankChar = 2 };
+
+constexpr std::array<std::uint8_t, 256> kCharKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const char c = static_cast<char>(i);
+        kinds[i] = static_cast<std::uint8_t>((IsDateDigit(c) ? kDigitChar : 0) |
+                                             (IsDateBlank(c) ? kBlankChar : 0));
+    }
+    return kinds;
+}();
+
+bool IsOfKind(char c, unsigned kinds) {
+    return (kCharKinds[static_cast<unsigned char>(c)] & kinds) != 0;
 }
 
 struct Parts {
@@ -30,12 +43,12 @@ bool ReadParts(std::string_view s, Parts& parts) {
     const char* p = s.data();
     const char* const end = p + s.size();
     const auto readPart = [&p, end](long& number) {
-        while (p != end && IsDateBlank(*p))
+        while (p != end && IsOfKind(*p, kBlankChar))
             ++p;
         number = 0;
-        for (; p != end && IsDateDigit(*p); ++p)
-            number = WithDigit(number, *p);
-        while (p != end && IsAllowed(*p))
+        for (unsigned digit; p != end && (digit = DigitValue(*p)) <= 9; ++p)
+            number = WithDigit(number, digit);
+        while (p != end && IsOfKind(*p, kDigitChar | kBlankChar))
             ++p;
     };
     const auto slash = [&p, end] { return p != end && *p++ == '/'; };
