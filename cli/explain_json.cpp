@@ -1,9 +1,8 @@
 #include "cli/explain_json.h"
 
-#include <charconv>
-
 #include "cli/json.h"
 #include "reading/sign_names.h"
+#include "reading/worked_reading.h"
 
 namespace {
 
@@ -37,16 +36,11 @@ void AppendPerson(std::string_view name, const PersonSigns& p, std::string& out)
     out += '}';
 }
 
-// A fraction with six decimals and a point, whatever the locale.
 void AppendShare(std::string_view name, std::uint32_t part, std::uint32_t whole, std::string& out) {
-    char number[32];
-    const double share = whole == 0 ? 0.0 : static_cast<double>(part) / whole;
-    const auto end =
-        std::to_chars(number, number + sizeof number, share, std::chars_format::fixed, 6);
     out += ",\"";
     out += name;
     out += "\":";
-    out.append(number, end.ptr);
+    out += DecimalFraction(part, whole, 6);
 }
 
 void AppendRank(const ScoreRank& rank, std::string& out) {
