@@ -1,6 +1,6 @@
 #include "cli/batch_stream.h"
-#include "cli/write_all.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -10,12 +10,31 @@
 #include <string>
 #include <string_view>
 
+#include "cli/write_all.h"
+
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 
-void Report(const char* what) {
-    std::fprintf(stderr, "pairlore-cli: %s: %s\n", what, std::strerror(errno));
+int ReadFailed(std::string_view inputName) {
+    std::fprintf(stderr, "pairlore-cli: cannot read %.*s: %s\n", static_cast<int>(inputName.size()),
+                 inputName.data(), std::strerror(errno));
+    return 1;
+}
+
+int WriteFailed() {
+    std::fprintf(stderr, "pairlore-cli: cannot write standard output: %s\n", std::strerror(errno));
+    return 1;
+}
+
+// True when a read of `fd` would wait for more input; when that cannot be told, it might.
+bool ReadWouldWait(int fd) {
+    pollfd input{fd, POLLIN, 0};
+    int ready;
+    do {
+        ready = ::poll(&input, 1, 0);
+    } while (ready < 0 && errno == EINTR);
+    return ready != 1;
 }
 
 }  // namespace
@@ -27,7 +46,7 @@ bool BatchStream::Feed(std::string_view chunk) {
         const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
         EndLine(chunk.substr(0, end));
         chunk.remove_prefix(end + 1);
-        if (out_.size() >= kFlushAt && !Flush()) return false;
+        if (used_ >= kFlushAt && !Flush()) return false;
     }
     // What is left belongs to a line that the next chunk goes on with.
     if (!chunk.empty()) {
@@ -48,39 +67,52 @@ void BatchStream::EndLine(std::string_view rest) {
         partial_.Append(rest);
         line = partial_.Equivalent();
     }
-    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
+    ++lineNumber_;
+    lineText_.Next();
+    if (explain_) {
+        explained_.clear();
+        allValid_ &= AppendBatchLine(line, lineNumber_, true, explained_);
+        Append(explained_);
+    } else {
+        bool valid = false;
+        used_ = static_cast<std::size_t>(
+            WritePlainAnswer(line, lineText_, out_.get() + used_, valid) - out_.get());
+        allValid_ &= valid;
+    }
     if (inPartial_) {
         partial_.Clear();
         inPartial_ = false;
     }
 }
 
+// An answer with --explain is a few hundred bytes: there is always room for it.
+void BatchStream::Append(std::string_view answer) {
+    std::memcpy(out_.get() + used_, answer.data(), answer.size());
+    used_ += answer.size();
+}
+
 bool BatchStream::Flush() {
-    const bool written = WriteAll(outFd_, out_);
-    out_.clear();
+    const bool written = WriteAll(outFd_, {out_.get(), used_});
+    used_ = 0;
     return written;
 }
 
-int RunBatch(int inFd, int outFd, bool explain) {
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain) {
     BatchStream run(outFd, explain);
-    const auto buffer = std::make_unique<char[]>(kReadSize);
+    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
     for (;;) {
+        // Whoever waits for the answers to the lines so far gets them before the wait.
+        if (ReadWouldWait(inFd) && !run.Flush()) return WriteFailed();
         const ssize_t n = ::read(inFd, buffer.get(), kReadSize);
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
-            Report("cannot read standard input");
+            const int status = ReadFailed(inputName);
             run.Finish();
-            return 1;
+            return status;
         }
         if (n == 0) break;
-        if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) {
-            Report("cannot write standard output");
-            return 1;
-        }
+        if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) return WriteFailed();
     }
-    if (!run.Finish()) {
-        Report("cannot write standard output");
-        return 1;
-    }
+    if (!run.Finish()) return WriteFailed();
     return run.AllValid() ? 0 : 1;
 }

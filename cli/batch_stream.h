@@ -2,6 +2,7 @@
 // --batch: lines in, one JSON object per line out, in order.
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -9,35 +10,43 @@
 
 // The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
 // once its '\n' has come, and a line that spans chunks keeps only a few bytes. The answers
-// collect until about kFlushAt bytes, then go to `outFd`.
+// collect until about kFlushAt bytes, or until Flush, then go to `outFd`.
 class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
 
-    BatchStream(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
-        out_.reserve(kFlushAt + kFlushAt / 4);
-    }
+    BatchStream(int outFd, bool explain)
+        : outFd_(outFd), explain_(explain), out_(std::make_unique_for_overwrite<char[]>(kRoom)) {}
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
+    // Writes out the answers given so far; false when writing failed.
+    bool Flush();
     // Answers a last line without '\n' and writes out what is left; false when writing failed.
     bool Finish();
     bool AllValid() const { return allValid_; }
 
   private:
+    // The answers collect here; past kFlushAt there is room for any one more.
+    static constexpr std::size_t kRoom = kFlushAt + (1 << 14);
+
     void EndLine(std::string_view rest);
-    bool Flush();
+    void Append(std::string_view answer);
 
     int outFd_;
     bool explain_;
-    std::string out_;
+    std::unique_ptr<char[]> out_;
+    std::size_t used_ = 0;
+    std::string explained_;  // the answer with --explain, built before it is added
     PartialLine partial_;
     bool inPartial_ = false;
     bool allValid_ = true;
     std::uint64_t lineNumber_ = 0;
+    LineNumber lineText_;  // the same number as text
 };
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without
-// '\n' counts, an empty input gives nothing. Returns 0 when every line was a valid reading,
-// 1 when any was not or when reading or writing failed (reported on standard error).
-int RunBatch(int inFd, int outFd, bool explain);
+// '\n' counts, an empty input gives nothing. Every answer is written out before a read that
+// would wait for more input. Returns 0 when every line was a valid reading, 1 when any was not
+// or when reading or writing failed (reported on standard error, the input by `inputName`).
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain);

@@ -1,8 +1,8 @@
-#include <cstdio>
-
 #include "cli/explain_json.h"
+
 #include "cli/json.h"
 #include "reading/sign_names.h"
+#include "reading/worked_reading.h"
 
 namespace {
 
@@ -37,13 +37,10 @@ void AppendPerson(std::string_view name, const PersonSigns& p, std::string& out)
 }
 
 void AppendShare(std::string_view name, std::uint32_t part, std::uint32_t whole, std::string& out) {
-    char number[32];
-    const double share = whole == 0 ? 0.0 : static_cast<double>(part) / whole;
-    std::snprintf(number, sizeof number, "%.6f", share);
     out += ",\"";
     out += name;
     out += "\":";
-    out += number;
+    out += DecimalFraction(part, whole, 6);
 }
 
 void AppendRank(const ScoreRank& rank, std::string& out) {

@@ -7,7 +7,7 @@
 
 inline constexpr std::string_view kUsage =
     "Usage: pairlore-cli [--explain] [--json] [--png FILE] YOUR_DATE PARTNER_DATE\n"
-    "       pairlore-cli --batch [--explain] < LINES\n";
+    "       pairlore-cli --batch [--explain] [FILE]\n";
 
 inline constexpr std::string_view kHelp =
     "Tells how well two people match, judged from their birthdates.\n"
@@ -15,18 +15,26 @@ inline constexpr std::string_view kHelp =
     "Birthdates are month/day/year, as in 05/21/94; two-digit years are 19YY, and the\n"
     "years 1901 to 1999 are accepted.\n"
     "\n"
-    "  --explain    show the worked reading: signs, animals, numbers, every rule's value,\n"
-    "               and how the score ranks among all partner birthdates\n"
-    "  --json       print the reading as one JSON object\n"
-    "  --batch      read \"YOUR_DATE,PARTNER_DATE\" lines from standard input and print\n"
-    "               one JSON object per line\n"
-    "  --png FILE   also write the result picture to FILE\n"
-    "  --help       show this help and exit\n"
-    "  --version    show the version and exit\n"
+    "      --explain       show the worked reading: signs, animals, numbers, every\n"
+    "                      rule's value, and how the score ranks among all partner\n"
+    "                      birthdates\n"
+    "      --json          print the reading as one JSON object, and a rejected\n"
+    "                      birthdate as {\"error\":MESSAGE}\n"
+    "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
+    "                      standard input when FILE is absent or -, and print one\n"
+    "                      JSON object per line as soon as the line is complete\n"
+    "      --png FILE      also write the result picture to FILE; with FILE -, write\n"
+    "                      the picture to standard output in place of the reading\n"
+    "  -h, --help          show this help and exit\n"
+    "  -V, --version       show the version and exit\n"
+    "\n"
+    "Long options may be shortened to any unambiguous beginning, as in --exp.\n"
     "\n"
     "Exit status: 0 for a reading (with --batch: every line valid), 1 for a rejected\n"
-    "birthdate (with --batch: any line rejected) or a file that cannot be written,\n"
-    "2 for a wrong command line.\n";
+    "birthdate (with --batch: any line rejected) or a file that cannot be read or\n"
+    "written, 2 for a wrong command line.\n"
+    "\n"
+    "Report bugs to: <" PAIRLORE_BUG_URL ">\n";
 
 inline constexpr std::string_view kVersion =
     "pairlore-cli " PAIRLORE_CLI_VERSION

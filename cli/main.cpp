@@ -1,42 +1,58 @@
 // pairlore-cli: readings from the command line. Only --png loads the picture module (and
 // with it Qt); everything else is the plain engine.
 
+#include <fcntl.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <string>
 
 #include "cli/batch_stream.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/single_reading.h"
+#include "cli/standard_descriptors.h"
+#include "cli/standard_output.h"
 
 namespace {
 
-void Print(std::FILE* stream, std::string_view text) {
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 int UsageError(const std::string& reason) {
-    std::fprintf(stderr, "pairlore-cli: %s\n", reason.c_str());
-    Print(stderr, kUsage);
-    Print(stderr, kTryHelp);
+    std::fprintf(stderr, "pairlore-cli: %s\n%.*s%.*s", reason.c_str(),
+                 static_cast<int>(kUsage.size()), kUsage.data(), static_cast<int>(kTryHelp.size()),
+                 kTryHelp.data());
     return 2;
 }
 
 int PrintAndExit(std::string_view text) {
-    Print(stdout, text);
-    return std::fflush(stdout) == 0 ? 0 : 1;
+    return WriteStandardOutput(text) ? 0 : 1;
+}
+
+int RunBatchOn(const std::string& file, bool explain) {
+    if (file == kStandardStream) {
+        return RunBatch(STDIN_FILENO, "standard input", STDOUT_FILENO, explain);
+    }
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        std::fprintf(stderr, "pairlore-cli: cannot read %s: %s\n", file.c_str(),
+                     std::strerror(errno));
+        return 1;
+    }
+    const int status = RunBatch(fd, file, STDOUT_FILENO, explain);
+    ::close(fd);
+    return status;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    OccupyClosedStandardDescriptors();
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
     if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + std::string(kHelp));
     if (options.version) return PrintAndExit(kVersion);
-    if (options.batch) return RunBatch(STDIN_FILENO, STDOUT_FILENO, options.explain);
+    if (options.batch) return RunBatchOn(options.batchFile, options.explain);
     return RunSingleReading(options);
 }

@@ -1,58 +1,162 @@
 #include "cli/options.h"
 
+#include <getopt.h>
+
+#include <algorithm>
 #include <array>
+#include <cctype>
+#include <numeric>
 
 namespace {
 
-struct Flag {
-    std::string_view name;
-    bool Options::*member;
+enum OptionId : int {
+    kOperand = 1,  // what getopt_long returns for an operand when asked to keep their order
+    kHelp = 'h',
+    kVersion = 'V',
+    kExplain = 256,
+    kJson,
+    kBatch,
+    kPng,
 };
 
-constexpr std::array<Flag, 5> kFlags = {{
-    {"--explain", &Options::explain},
-    {"--json", &Options::json},
-    {"--batch", &Options::batch},
-    {"--help", &Options::help},
-    {"--version", &Options::version},
+// '-': operands come back in their place among the options; ':': a missing argument is told
+// apart from an unknown option.
+constexpr char kShortOptions[] = "-:hV";
+
+constexpr std::array<option, 7> kLongOptions = {{
+    {"explain", no_argument, nullptr, kExplain},
+    {"json", no_argument, nullptr, kJson},
+    {"batch", optional_argument, nullptr, kBatch},
+    {"png", required_argument, nullptr, kPng},
+    {"help", no_argument, nullptr, kHelp},
+    {"version", no_argument, nullptr, kVersion},
+    {nullptr, 0, nullptr, 0},
 }};
 
-constexpr std::string_view kPng = "--png";
-
-bool SetFlag(std::string_view arg, Options& options) {
-    for (const Flag& flag : kFlags) {
-        if (arg == flag.name) {
-            options.*flag.member = true;
-            return true;
-        }
-    }
-    return false;
+std::string Dashed(std::string_view name) {
+    std::string dashed = "--";
+    dashed += name;
+    return dashed;
 }
 
-// "--png FILE" or "--png=FILE"; `i` moves past a separate FILE.
-bool TakePng(int argc, const char* const* argv, int& i, Options& options, std::string& error) {
-    const std::string_view arg = argv[i];
-    if (arg.size() > kPng.size() && arg[kPng.size()] == '=') {
-        options.pngFile = arg.substr(kPng.size() + 1);
-    } else if (i + 1 < argc) {
-        options.pngFile = argv[++i];
+std::string LongName(int id) {
+    for (const option& o : kLongOptions) {
+        if (o.name != nullptr && o.val == id) return Dashed(o.name);
     }
-    if (options.pngFile.empty()) error = "option '--png' requires a file name";
+    return {};
+}
+
+// Edits (insertions, deletions, replacements, swaps of neighbours) from `a` to `b`.
+std::size_t EditDistance(std::string_view a, std::string_view b) {
+    std::vector<std::size_t> beforePrevious(b.size() + 1), previous(b.size() + 1),
+        current(b.size() + 1);
+    std::iota(previous.begin(), previous.end(), 0);
+    for (std::size_t i = 1; i <= a.size(); ++i) {
+        current[0] = i;
+        for (std::size_t j = 1; j <= b.size(); ++j) {
+            const std::size_t replace = previous[j - 1] + (a[i - 1] == b[j - 1] ? 0 : 1);
+            current[j] = std::min({previous[j] + 1, current[j - 1] + 1, replace});
+            if (i > 1 && j > 1 && a[i - 1] == b[j - 2] && a[i - 2] == b[j - 1]) {
+                current[j] = std::min(current[j], beforePrevious[j - 2] + 1);
+            }
+        }
+        std::swap(beforePrevious, previous);
+        std::swap(previous, current);
+    }
+    return previous[b.size()];
+}
+
+// The known long option a mistyped word most likely meant; empty when none is near enough
+// to be a slip of the fingers.
+std::string NearestOption(std::string_view element) {
+    element = element.substr(0, element.find('='));
+    while (element.starts_with('-'))
+        element.remove_prefix(1);
+    std::string typed(element);
+    for (char& c : typed)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    std::string nearest;
+    std::size_t nearestDistance = typed.size() + 1;
+    for (const option& o : kLongOptions) {
+        if (o.name == nullptr) continue;
+        const std::string_view name = o.name;
+        const std::size_t distance = EditDistance(typed, name);
+        if (distance <= (name.size() + 2) / 3 && distance < nearestDistance) {
+            nearest = Dashed(name);
+            nearestDistance = distance;
+        }
+    }
+    return nearest;
+}
+
+std::string WithSuggestion(std::string message, std::string_view typed) {
+    const std::string nearest = NearestOption(typed);
+    if (!nearest.empty()) message += "; did you mean '" + nearest + "'?";
+    return message;
+}
+
+// What getopt_long reports as '?': an unknown long option, an unknown short one, or an
+// argument given to a long option that takes none. `element` is the argument it was in.
+std::string UnknownOption(std::string_view element) {
+    if (optopt == 0) {
+        return WithSuggestion("unrecognized option '" + std::string(element) + "'", element);
+    }
+    if (element.starts_with("--")) {
+        return "option '" + LongName(optopt) + "' doesn't allow an argument";
+    }
+    std::string message = "invalid option -- '" + std::string(1, static_cast<char>(optopt)) + "'";
+    // "-json" is the long option with one dash too few.
+    return element.size() > 2 ? WithSuggestion(message, element) : message;
+}
+
+bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
+    switch (id) {
+        case kOperand:
+            options.dates.push_back(optarg);
+            break;
+        case kExplain:
+            options.explain = true;
+            break;
+        case kJson:
+            options.json = true;
+            break;
+        case kBatch:
+            options.batch = true;
+            if (optarg != nullptr) options.batchFile = optarg;
+            break;
+        case kPng:
+            options.pngFile = optarg;
+            if (options.pngFile.empty()) error = "option '--png' requires a file name";
+            break;
+        case kHelp:
+            options.help = true;
+            break;
+        case kVersion:
+            options.version = true;
+            break;
+        case ':':
+            error = "option '" + LongName(optopt) + "' requires an argument";
+            break;
+        default:
+            error = UnknownOption(element);
+            break;
+    }
     return error.empty();
 }
 
-bool IsPngOption(std::string_view arg) {
-    return arg == kPng || (arg.starts_with(kPng) && arg[kPng.size()] == '=');
-}
-
-bool CheckCombination(const Options& options, std::string& error) {
-    if (options.help || options.version) return true;
-    if (options.batch && !options.pngFile.empty()) {
+bool CheckCombination(Options& options, std::string& error) {
+    if (!options.batch) {
+        if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
+        return error.empty();
+    }
+    const bool fileGiven = options.batchFile != kStandardStream;
+    if (!options.pngFile.empty()) {
         error = "--png cannot be combined with --batch";
-    } else if (options.batch && !options.dates.empty()) {
-        error = "--batch reads its birthdates from standard input, not from arguments";
-    } else if (!options.batch && options.dates.size() != 2) {
-        error = "expected two birthdates, yours and your partner's";
+    } else if (options.dates.size() + (fileGiven ? 1 : 0) > 1) {
+        error = "--batch reads one file of birthdate lines, not birthdates from arguments";
+    } else if (!options.dates.empty()) {
+        options.batchFile = options.dates.front();
+        options.dates.clear();
     }
     return error.empty();
 }
@@ -60,20 +164,23 @@ bool CheckCombination(const Options& options, std::string& error) {
 }  // namespace
 
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
-    bool optionsEnded = false;
-    for (int i = 1; i < argc; ++i) {
-        const std::string_view arg = argv[i];
-        if (optionsEnded || arg.empty() || arg[0] != '-') {
-            options.dates.push_back(arg);
-        } else if (arg == "--") {
-            optionsEnded = true;
-        } else if (IsPngOption(arg)) {
-            if (!TakePng(argc, argv, i, options, error)) return false;
-        } else if (!SetFlag(arg, options)) {
-            error = "unrecognized option '" + std::string(arg) + "'";
-            return false;
-        }
+    // getopt_long may reorder the list it is given, so it is given a copy.
+    std::vector<char*> args;
+    for (int i = 0; i < argc; ++i)
+        args.push_back(const_cast<char*>(argv[i]));
+    args.push_back(nullptr);
+    error.clear();
+    opterr = 0;
+    optind = 0;  // from the start, even when an earlier command line was read
+    for (;;) {
+        const int element = std::max(optind, 1);
+        const int id = getopt_long(argc, args.data(), kShortOptions, kLongOptions.data(), nullptr);
+        if (id == -1) break;
+        if (!TakeOption(id, args[element], options, error)) return false;
         if (options.help || options.version) return true;
     }
+    // What follows "--".
+    for (int i = optind; i < argc; ++i)
+        options.dates.push_back(args[i]);
     return CheckCombination(options, error);
 }

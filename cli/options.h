@@ -1,9 +1,12 @@
 #pragma once
-// The command line: which modes are asked for and the two birthdates.
+// The command line: which modes are asked for, the two birthdates or the batch's file.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+// What stands for standard input or output in place of a file name.
+inline constexpr std::string_view kStandardStream = "-";
 
 struct Options {
     bool explain = false;
@@ -11,9 +14,12 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
-    std::string pngFile;  // empty: no picture
-    std::vector<std::string_view> dates;
+    std::string pngFile;                     // empty: no picture; "-": on standard output
+    std::string batchFile{kStandardStream};  // the batch's lines; "-": standard input
+    std::vector<std::string_view> dates;     // without --batch: yours, then your partner's
 };
 
-// False with a one-line reason in `error` when the command line is not a valid one.
+// False with a one-line reason in `error` when the command line is not a valid one. Options
+// follow the GNU conventions: anywhere among the operands, long ones abbreviated as long as
+// they stay unambiguous, "--" ending them; an unknown one is answered with the nearest known.
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error);

@@ -7,6 +7,7 @@
 #include <climits>
 
 #include "cli/cli_config.h"
+#include "cli/options.h"
 #include "cli/png_module.h"
 
 namespace {
@@ -56,8 +57,10 @@ PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& 
         return kPairlorePngNotPainted;
     }
     std::array<char, 256> message{};
+    const bool toStandardOutput = file == kStandardStream;
     const int outcome =
-        write(result.Score, result.YearMatch, file.c_str(), message.data(), message.size());
+        write(result.Score, result.YearMatch, toStandardOutput ? nullptr : file.c_str(),
+              STDOUT_FILENO, message.data(), message.size());
     // The module stays loaded: Qt does not take kindly to being unloaded in a running process.
     if (outcome == kPairlorePngWritten) return kPairlorePngWritten;
     reason = message.data();

@@ -9,7 +9,7 @@
 // The module's path for an executable in `exeFolder`: the installed layout, then the build's.
 std::string PngModulePath(const std::string& exeFolder, bool installedLayout);
 
-// Writes the picture of `result` to `file`; when it is not written, `reason` says why (a module
-// that cannot be loaded counts as not painted).
+// Writes the picture of `result` to `file`, or to standard output for "-"; when it is not
+// written, `reason` says why (a module that cannot be loaded counts as not painted).
 PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& file,
                                   std::string& reason);

@@ -2,6 +2,8 @@
 // --png loads it, so that the text modes never bring in Qt.
 
 #include <QApplication>
+#include <cerrno>
+#include <clocale>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -9,6 +11,7 @@
 #include <string>
 
 #include "cli/png_module.h"
+#include "cli/write_all.h"
 #include "platform/atomic_file.h"
 #include "platform/dialog.h"
 #include "platform/paint_capture.h"
@@ -41,7 +44,9 @@ void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& mes
     }
 }
 
-// No display is needed, nor used if there is one: the picture is painted offscreen.
+// No display is needed, nor used if there is one: the picture is painted offscreen. Qt sets the
+// C library's locale from the environment; the reader's own output stays in the locale it had,
+// so that it reads the same in every locale.
 std::unique_ptr<QApplication> StartQt() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -49,13 +54,23 @@ std::unique_ptr<QApplication> StartQt() {
     static int argc = 1;
     static char name[] = "pairlore-cli";
     static char* argv[] = {name, nullptr};
-    return std::make_unique<QApplication>(argc, argv);
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    auto qt = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_ALL, locale.c_str());
+    return qt;
+}
+
+bool WritePng(const std::string& png, const char* path, int fd, std::string& reason) {
+    if (path != nullptr) return WriteFileAtomically(path, png, reason);
+    if (WriteAll(fd, png)) return true;
+    reason = std::strerror(errno);
+    return false;
 }
 
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
-    int score, char yearMatch, const char* path, char* error, std::size_t errorSize) {
+    int score, char yearMatch, const char* path, int fd, char* error, std::size_t errorSize) {
     const auto qt = StartQt();
     UseResources(ProgramResources());
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
@@ -70,7 +85,7 @@ extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
         return kPairlorePngNotPainted;
     }
     std::string reason;
-    if (!WriteFileAtomically(path, png, reason)) {
+    if (!WritePng(png, path, fd, reason)) {
         SetError(reason.c_str(), error, errorSize);
         return kPairlorePngNotWritten;
     }

@@ -7,15 +7,16 @@
 enum PairlorePngOutcome : int {
     kPairlorePngWritten = 0,
     kPairlorePngNotPainted = 1,  // the result window could not be built or painted
-    kPairlorePngNotWritten = 2,  // the file could not be written; nothing was left behind
+    kPairlorePngNotWritten = 2,  // the picture could not be written
 };
 
 extern "C" {
-// Paints the result dialog for `score` and `yearMatch` as a PNG and writes it to `path` as the
-// program saves files. Returns a PairlorePngOutcome; when it is not written, the reason, at most
-// errorSize - 1 bytes, is in `error`.
-using PairloreWriteResultPng = int (*)(int score, char yearMatch, const char* path, char* error,
-                                       std::size_t errorSize);
+// Paints the result dialog for `score` and `yearMatch` as a PNG and writes it: to `path` as the
+// program saves files or, when `path` is null, to the open descriptor `fd`. Returns a
+// PairlorePngOutcome; when it is not written, the reason, at most errorSize - 1 bytes, is in
+// `error`.
+using PairloreWriteResultPng = int (*)(int score, char yearMatch, const char* path, int fd,
+                                       char* error, std::size_t errorSize);
 }
 
 inline constexpr const char* kWriteResultPngSymbol = "pairlore_write_result_png";

@@ -1,14 +1,13 @@
 #include "cli/single_reading.h"
 
-#include <cerrno>
 #include <cstdio>
-#include <cstring>
 #include <string>
 
 #include "cli/explain_json.h"
 #include "cli/png_loader.h"
 #include "cli/reading_json.h"
 #include "cli/reading_text.h"
+#include "cli/standard_output.h"
 #include "reading/full_reading.h"
 #include "reading/worked_reading.h"
 
@@ -33,26 +32,37 @@ std::string OutputText(const FullReading& reading, const Options& options) {
     return ReadingText(reading.result);
 }
 
+std::string ErrorJson(std::string_view message) {
+    std::string out = "{";
+    AppendErrorField(message, out);
+    return out + "}\n";
+}
+
+// The entry dialog's message on standard error; with --json also as JSON on standard output,
+// unless that is taken by the picture.
+void ReportRejection(EntryCheck check, const Options& options) {
+    const std::string_view message = EntryMessage(check);
+    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    if (options.json && options.pngFile != kStandardStream) {
+        WriteStandardOutput(ErrorJson(message));
+    }
+}
+
 bool WritePicture(const PairReading& result, const std::string& file) {
     std::string reason;
     switch (WriteResultPng(result, file, reason)) {
         case kPairlorePngWritten:
             return true;
-        case kPairlorePngNotWritten:
-            std::fprintf(stderr, "pairlore-cli: cannot write %s: %s\n", file.c_str(),
+        case kPairlorePngNotWritten: {
+            const std::string name = file == kStandardStream ? "standard output" : file;
+            std::fprintf(stderr, "pairlore-cli: cannot write %s: %s\n", name.c_str(),
                          reason.c_str());
             return false;
+        }
         case kPairlorePngNotPainted:
             break;
     }
     std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", reason.c_str());
-    return false;
-}
-
-bool PrintAll(const std::string& text) {
-    const bool written = std::fwrite(text.data(), 1, text.size(), stdout) == text.size();
-    if (written && std::fflush(stdout) == 0) return true;
-    std::fprintf(stderr, "pairlore-cli: cannot write standard output: %s\n", std::strerror(errno));
     return false;
 }
 
@@ -61,10 +71,11 @@ bool PrintAll(const std::string& text) {
 int RunSingleReading(const Options& options) {
     const FullReading reading = ReadBirthdates(options.dates[0], options.dates[1]);
     if (reading.check != EntryCheck::Accepted) {
-        const std::string_view message = EntryMessage(reading.check);
-        std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+        ReportRejection(reading.check, options);
         return 1;
     }
     if (!options.pngFile.empty() && !WritePicture(reading.result, options.pngFile)) return 1;
-    return PrintAll(OutputText(reading, options)) ? 0 : 1;
+    // Standard output holds the picture itself.
+    if (options.pngFile == kStandardStream) return 0;
+    return WriteStandardOutput(OutputText(reading, options)) ? 0 : 1;
 }

@@ -3,6 +3,7 @@
 
 #include "cli/options.h"
 
-// Prints the reading (or the entry dialog's message on standard error) and writes the
-// picture when asked; returns the exit status.
+// Prints the reading and writes the picture when asked; a rejected birthdate draws the entry
+// dialog's message on standard error, and with --json as {"error":...} on standard output too.
+// Returns the exit status.
 int RunSingleReading(const Options& options);

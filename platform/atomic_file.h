@@ -5,6 +5,10 @@
 #include <string>
 #include <string_view>
 
-// Writes `data` to a temporary file in the same folder, syncs it and renames it to `path`.
-// On failure nothing is left behind and `reason` says why.
+// Writes `data` to `path`. A regular file there, or none, is replaced whole or not at all: the
+// data goes to a temporary file in the same folder, which takes the replaced file's permissions
+// (and its owner and group where that is allowed), is synced and renamed to `path`. A symbolic
+// link is followed, and the file it leads to is replaced. Anything else that is not a folder, a
+// device or a FIFO, is written in place, as a program writes to it. On failure `reason` says why
+// and no temporary file is left behind.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& reason);

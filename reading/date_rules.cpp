@@ -14,44 +14,50 @@ constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
 constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
                                                       31, 31, 30, 31, 30, 31};
 
-bool IsAllowed(char c) {
-    return IsDateDigit(c) || IsDateBlank(c);
-}
+// What a character may be in a birthdate, as bits, so that one look-up answers each test.
+enum CharKind : std::uint8_t { kDigitChar = 1, kBlankChar = 2 };
 
-// Reads one part: leading blanks, then the digits up to the first other character make the
-// number; the rest of the part may hold only digits and blanks. Leaves `text` on the character
-// that ended the part: a '/', a forbidden character, or the end of the text.
-long ReadPart(DateText& text) {
-    while (IsDateBlank(text.Peek()))
-        text.Next();
-    const long value = ReadDigits(text);
-    while (IsAllowed(text.Peek()))
-        text.Next();
-    return value;
-}
+constexpr std::array<std::uint8_t, 256> kCharKinds = [] {
+    std::array<std::uint8_t, 256> kinds{};
+    for (std::size_t i = 0; i < kinds.size(); ++i) {
+        const char c = static_cast<char>(i);
+        kinds[i] = static_cast<std::uint8_t>((IsDateDigit(c) ? kDigitChar : 0) |
+                                             (IsDateBlank(c) ? kBlankChar : 0));
+    }
+    return kinds;
+}();
 
-// Takes the '/' that must end a month or day part.
-bool Slash(DateText& text) {
-    if (text.Peek() != '/') return false;
-    text.Next();
-    return true;
+bool IsOfKind(char c, unsigned kinds) {
+    return (kCharKinds[static_cast<unsigned char>(c)] & kinds) != 0;
 }
 
 struct Parts {
     long month = 0, day = 0, year = 0;
 };
 
-// False when a part holds a forbidden character or a '/' is missing (the scan would reach the
-// terminating NUL, itself forbidden); a third '/' is a forbidden character of the year part,
-// and so is a NUL inside the text.
+// Month, day and year, each part read the same way: leading blanks, then the digits up to the
+// first other character make the number, and the rest of the part may hold only digits and
+// blanks. False when a part holds a forbidden character or a '/' is missing; a third '/' is a
+// forbidden character of the year part, and so is a NUL inside the text.
 bool ReadParts(std::string_view s, Parts& parts) {
-    DateText text{s.data(), s.data() + s.size()};
-    parts.month = ReadPart(text);
-    if (!Slash(text)) return false;
-    parts.day = ReadPart(text);
-    if (!Slash(text)) return false;
-    parts.year = ReadPart(text);
-    return text.AtEnd();
+    const char* p = s.data();
+    const char* const end = p + s.size();
+    const auto readPart = [&p, end](long& number) {
+        while (p != end && IsOfKind(*p, kBlankChar))
+            ++p;
+        number = 0;
+        for (unsigned digit; p != end && (digit = DigitValue(*p)) <= 9; ++p)
+            number = WithDigit(number, digit);
+        while (p != end && IsOfKind(*p, kDigitChar | kBlankChar))
+            ++p;
+    };
+    const auto slash = [&p, end] { return p != end && *p++ == '/'; };
+    readPart(parts.month);
+    if (!slash()) return false;
+    readPart(parts.day);
+    if (!slash()) return false;
+    readPart(parts.year);
+    return p == end;
 }
 
 bool IsCalendarDate(long month, long day, long year) {

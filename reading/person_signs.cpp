@@ -30,7 +30,7 @@ constexpr std::array<SignThreshold, 12> kSignByMonth = {{
     {22, 9, 10},   // December
 }};
 
-std::int16_t WesternSignOf(const BirthDate& date) {
+constexpr std::int16_t WesternSignOf(const BirthDate& date) {
     const SignThreshold& t = kSignByMonth[date.Month - 1];
     return date.Day < t.threshold ? t.before : t.from;
 }
@@ -61,7 +61,7 @@ constexpr std::array<LunarBoundary, 100> MakeBoundaries() {
 constexpr auto kBoundaries = MakeBoundaries();
 
 // Before the new year of its calendar year a birthday belongs to the lunar year before.
-std::int16_t LunarAnimalOf(const BirthDate& date) {
+constexpr std::int16_t LunarAnimalOf(const BirthDate& date) {
     const LunarBoundary& b = kBoundaries[date.Year - kFirstTableYear];
     return DayOfYearKey(date.Month, date.Day) < b.newYear ? b.before : b.from;
 }
@@ -71,7 +71,7 @@ constexpr int DigitSum(int n) {
 }
 
 // The sum is at most 39 for a valid date; two reductions bring any sum up to 99 to one digit.
-std::int16_t BirthNumberOf(const BirthDate& date) {
+constexpr std::int16_t BirthNumberOf(const BirthDate& date) {
     // The trailing 1 stands for the century digits 1 and 9.
     int s = DigitSum(date.Year - 1900) + DigitSum(date.Month) + DigitSum(date.Day) + 1;
     if (s >= 10) s = DigitSum(s);
@@ -79,18 +79,57 @@ std::int16_t BirthNumberOf(const BirthDate& date) {
     return static_cast<std::int16_t>(s);
 }
 
-std::int16_t DayNumberOf(const BirthDate& date) {
+constexpr std::int16_t DayNumberOf(const BirthDate& date) {
     return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
 }
+
+// The four numbers of every date the derivations may be asked about (years 1900 to 1999,
+// months 1 to 12, days 1 to 31, the calendar aside), worked out by the rules above when the
+// program is built: a reading looks its persons' numbers up.
+struct DerivedNumbers {
+    std::int8_t westernSign, lunarAnimal, dayNumber, birthNumber;
+};
+
+constexpr std::size_t kMonths = 12;
+constexpr std::size_t kDays = 31;
+constexpr std::size_t kYears = kLastTableYear - kFirstTableYear + 1;
+
+constexpr std::size_t IndexOf(const BirthDate& date) {
+    return (static_cast<std::size_t>(date.Year - kFirstTableYear) * kMonths +
+            static_cast<std::size_t>(date.Month - 1)) *
+               kDays +
+           static_cast<std::size_t>(date.Day - 1);
+}
+
+constexpr std::array<DerivedNumbers, kYears * kMonths * kDays> MakeNumbersByDate() {
+    std::array<DerivedNumbers, kYears * kMonths * kDays> numbers{};
+    for (std::size_t y = 0; y < kYears; ++y) {
+        for (std::size_t m = 0; m < kMonths; ++m) {
+            for (std::size_t d = 0; d < kDays; ++d) {
+                const BirthDate date{static_cast<std::int16_t>(m + 1),
+                                     static_cast<std::int16_t>(d + 1),
+                                     static_cast<std::int16_t>(kFirstTableYear + y)};
+                numbers[IndexOf(date)] = {static_cast<std::int8_t>(WesternSignOf(date)),
+                                          static_cast<std::int8_t>(LunarAnimalOf(date)),
+                                          static_cast<std::int8_t>(DayNumberOf(date)),
+                                          static_cast<std::int8_t>(BirthNumberOf(date))};
+            }
+        }
+    }
+    return numbers;
+}
+
+constexpr auto kNumbersByDate = MakeNumbersByDate();
 
 }  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
+    const DerivedNumbers& n = kNumbersByDate[IndexOf(date)];
     return PersonSigns{
         .Date = date,
-        .WesternSign = WesternSignOf(date),
-        .LunarAnimal = LunarAnimalOf(date),
-        .DayNumber = DayNumberOf(date),
-        .BirthNumber = BirthNumberOf(date),
+        .WesternSign = n.westernSign,
+        .LunarAnimal = n.lunarAnimal,
+        .DayNumber = n.dayNumber,
+        .BirthNumber = n.birthNumber,
     };
 }

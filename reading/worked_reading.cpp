@@ -111,9 +111,26 @@ std::string Signed(int value) {
 }
 
 std::string Percent(std::uint32_t part, std::uint32_t whole) {
-    char text[16];
-    const double share = whole == 0 ? 0.0 : 100.0 * part / whole;
-    std::snprintf(text, sizeof text, "%.1f%%", share);
+    return DecimalFraction(100 * std::uint64_t{part}, whole, 1) + "%";
+}
+
+// In whole numbers throughout, so that no locale and no floating-point formatting is involved.
+std::string DecimalFraction(std::uint64_t numerator, std::uint64_t denominator, int decimals) {
+    if (denominator == 0) numerator = 0, denominator = 1;
+    std::uint64_t scale = 1;
+    for (int i = 0; i < decimals; ++i)
+        scale *= 10;
+    const std::uint64_t scaled = numerator * scale;
+    std::uint64_t rounded = scaled / denominator;
+    const std::uint64_t rest = scaled % denominator;
+    if (2 * rest > denominator || (2 * rest == denominator && rounded % 2 == 1)) ++rounded;
+    std::string text = std::to_string(rounded / scale);
+    if (decimals > 0) {
+        const std::string fraction = std::to_string(rounded % scale);
+        text += '.';
+        text.append(static_cast<std::size_t>(decimals) - fraction.size(), '0');
+        text += fraction;
+    }
     return text;
 }
 

@@ -16,3 +16,8 @@ std::string Signed(int value);
 
 // A share as a percentage with one decimal, "45.2%".
 std::string Percent(std::uint32_t part, std::uint32_t whole);
+
+// numerator / denominator with `decimals` decimals after a point, rounded to the nearest (a tie
+// to the even one), the same in every locale: 1, 8, 3 gives "0.125". A zero denominator gives
+// zero; numerator times 10 to the power of `decimals` must fit in 64 bits.
+std::string DecimalFraction(std::uint64_t numerator, std::uint64_t denominator, int decimals);

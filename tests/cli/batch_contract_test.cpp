@@ -1,13 +1,20 @@
 // --batch through the real program: one object per line, in order, whatever the lines hold.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
+#include <functional>
 #include <random>
+#include <thread>
 
 #include "json_value.h"
 #include "reading/full_reading.h"
 #include "reading/verdict.h"
+#include "result_pairs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -226,6 +233,151 @@ TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
     EXPECT_EQ(ParseJson(out[1])->Find("error")->text, kComma);
     EXPECT_EQ(out[0].substr(out[0].find(',')), out[3].substr(out[3].find(',')));
     EXPECT_EQ(ParseJson(out[2])->Find("year_match_penalty")->number, -1);
+}
+
+// Each kind of result reads in a batch as the single reading with --json gives it, with the
+// line's number in front.
+TEST(BatchContractTest, EveryResultReadsAsTheSingleReading) {
+    std::string input;
+    std::vector<std::string> expected;
+    for (const auto& [result, dates] : OnePairForEachResult()) {
+        input += dates.first + "," + dates.second + "\n";
+        const ProgramResult single =
+            RunProgram({PAIRLORE_CLI, "--json", dates.first, dates.second});
+        ASSERT_EQ(single.status, 0);
+        ASSERT_EQ(single.out.front(), '{');
+        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+                           single.out.substr(1, single.out.size() - 2));
+    }
+    const std::pair<std::string, std::string> rejected[] = {
+        {"", "1/1/1"}, {"x/1/1", "1/1/1"}, {"1/1/1", "13/1/1"}, {"1/1/1", "1/1/1900"}};
+    for (const auto& [own, partner] : rejected) {
+        input += own + "," + partner + "\n";
+        const ProgramResult single = RunProgram({PAIRLORE_CLI, "--json", "--", own, partner});
+        ASSERT_EQ(single.status, 1);
+        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+                           single.out.substr(1, single.out.size() - 2));
+    }
+    const ProgramResult r = Batch(input);
+    const std::vector<std::string> out = SplitOutput(r.out);
+    ASSERT_EQ(out.size(), expected.size());
+    for (std::size_t i = 0; i < out.size(); ++i)
+        EXPECT_EQ(out[i], expected[i]);
+    EXPECT_GE(out.size(), 13u) << "seven scores, -1 three ways, and the rejections";
+}
+
+// --batch FILE reads the file, not standard input; "-" is standard input.
+TEST(BatchContractTest, ReadsTheFileItIsGiven) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/pairs.csv";
+    const std::string lines = "05/21/94,01/15/60\n02/29/93,01/15/60\n04/02/58,03/10/06";
+    WriteWholeFile(file, lines);
+    const ProgramResult fromStdin = Batch(lines);
+    ASSERT_EQ(SplitOutput(fromStdin.out).size(), 3u);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{file}, {"--", file}, {"--batch=" + file}}) {
+        std::vector<std::string> command = {PAIRLORE_CLI};
+        if (args[0] != "--batch=" + file) command.push_back("--batch");
+        command.insert(command.end(), args.begin(), args.end());
+        const ProgramResult r = RunProgram(command, "1/1/1,1/1/1\n");
+        EXPECT_EQ(r.out, fromStdin.out) << args[0];
+        EXPECT_EQ(r.status, 1);
+        EXPECT_TRUE(r.err.empty()) << r.err;
+    }
+    const ProgramResult dash = Batch(lines, {"-"});
+    EXPECT_EQ(dash.out, fromStdin.out);
+    EXPECT_EQ(dash.status, fromStdin.status);
+}
+
+struct UnreadableFile {
+    std::string name;  // inside the test's folder
+    std::string reason;
+    bool needsUnprivileged;  // root reads any file
+};
+
+TEST(BatchContractTest, AnUnreadableFileIsNamed) {
+    const UnreadableFile cases[] = {
+        {"missing.csv", "No such file or directory", false},
+        {"plain/pairs.csv", "Not a directory", false},
+        {"folder", "Is a directory", false},
+        {"locked.csv", "Permission denied", true},
+    };
+    for (const UnreadableFile& c : cases) {
+        if (c.needsUnprivileged && geteuid() == 0) continue;
+        SCOPED_TRACE(c.name);
+        TemporaryFolder folder;
+        WriteWholeFile(folder.Path() + "/plain", "");
+        ASSERT_EQ(mkdir((folder.Path() + "/folder").c_str(), 0700), 0);
+        WriteWholeFile(folder.Path() + "/locked.csv", "05/21/94,01/15/60\n");
+        ASSERT_EQ(chmod((folder.Path() + "/locked.csv").c_str(), 0), 0);
+        const std::string file = folder.Path() + "/" + c.name;
+        const ProgramResult r = Batch("05/21/94,01/15/60\n", {file});
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "pairlore-cli: cannot read " + file + ": " + c.reason + "\n");
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+constexpr std::chrono::seconds kAnswerTime{20};  // generous: sanitizers on a busy machine
+
+// A program that writes a line and waits for its answer gets it while its pipe stays open;
+// a line not yet complete gets none.
+void ExpectConversation(RunningProgram& cli, const std::function<bool(std::string_view)>& send) {
+    std::string line;
+    ASSERT_TRUE(send("05/21/94,01/15/60\n"));
+    ASSERT_TRUE(cli.ReadLine(kAnswerTime, line)) << "no answer while the input stays open";
+    EXPECT_EQ(line, R"({"line":1,"score":1,"year_match":null,"verdict":["Compatible !"]})");
+    ASSERT_TRUE(send("02/29/93,01/15/60\n"));
+    ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
+    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect"})");
+    ASSERT_TRUE(send("04/02/58,"));
+    EXPECT_FALSE(cli.ReadLine(std::chrono::milliseconds(300), line)) << line;
+    ASSERT_TRUE(send("03/10/06\r\n10/26/49,11/13/67\n"));
+    ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
+    EXPECT_EQ(line,
+              R"({"line":3,"score":3,"year_match":"c","verdict":["An Excellent Match !!!"]})");
+    ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
+    EXPECT_EQ(line, R"({"line":4,"score":-3,"year_match":"i","verdict":["A Mismatch !"]})");
+}
+
+TEST(BatchContractTest, AnswersEachLineWhileThePipeStaysOpen) {
+    for (const std::vector<std::string>& extra : std::vector<std::vector<std::string>>{{}, {"-"}}) {
+        SCOPED_TRACE(extra.empty() ? "standard input" : "-");
+        std::vector<std::string> args = {PAIRLORE_CLI, "--batch"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        RunningProgram cli(args);
+        ExpectConversation(cli, [&](std::string_view data) { return cli.Write(data); });
+        std::string rest;
+        EXPECT_EQ(cli.Wait(&rest), 1);
+        EXPECT_TRUE(rest.empty()) << rest;
+    }
+}
+
+// The writing end of a named pipe, once a reader has it open; -1 when none comes in time.
+int OpenForWriting(const std::string& fifo) {
+    const auto deadline = std::chrono::steady_clock::now() + kAnswerTime;
+    while (std::chrono::steady_clock::now() < deadline) {
+        const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK | O_CLOEXEC);
+        if (fd >= 0) return fd;
+        if (errno != ENXIO) return -1;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    return -1;
+}
+
+// The same through a named pipe given as the file.
+TEST(BatchContractTest, AnswersEachLineOfANamedPipeAsItComes) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.Path() + "/pairs";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    RunningProgram cli({PAIRLORE_CLI, "--batch", fifo});
+    const int writer = OpenForWriting(fifo);
+    ASSERT_GE(writer, 0) << "the program did not open " << fifo;
+    ExpectConversation(cli, [&](std::string_view data) {
+        return write(writer, data.data(), data.size()) == static_cast<ssize_t>(data.size());
+    });
+    close(writer);
+    EXPECT_EQ(cli.Wait(), 1);
 }
 
 }  // namespace

@@ -37,6 +37,7 @@ struct CommandCase {
     std::string out;
     std::string err;
     Match errMatch = Match::Exact;
+    Match outMatch = Match::Exact;
 };
 
 const std::string kScale = "  -3  -2  -1   0  +1  +2  +3\n";
@@ -98,7 +99,32 @@ const CommandCase kCases[] = {
     {{"05/21/94", "05/21/2000"}, 1, "", std::string(kRange)},
     {{"13/01/2005", "05/21/94"}, 1, "", std::string(kRange)},
     {{"05/21/00", "05/21/94"}, 1, "", std::string(kOwn)},
-    {{"--json", "05/21/94", "02/29/93"}, 1, "", std::string(kPartner)},
+    {{"--json", "05/21/94", "02/29/93"},
+     1,
+     R"({"error":"His/Her Birthdate Entry is incorrect"})"
+     "\n",
+     std::string(kPartner)},
+    {{"--json", "--explain", "", "01/15/60"},
+     1,
+     R"({"error":"Both fields must be filled in"})"
+     "\n",
+     std::string(kBoth)},
+    {{"1/1/1", "05/21/2000", "--json"},
+     1,
+     R"({"error":"Specify a date that falls between the years 1901 and 1999"})"
+     "\n",
+     std::string(kRange)},
+    {{"--json", "x", "y"},
+     1,
+     R"({"error":"Your Birthdate Entry is incorrect"})"
+     "\n",
+     std::string(kOwn)},
+    {{"--exp", "--j", "05/21/94", "01/15/60"},
+     0,
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"person1":{"month":5,"day":21,)",
+     "",
+     Match::Exact,
+     Match::Prefix},
     {{"--explain", "1/1/1", "05/21/1900"}, 1, "", std::string(kRange)},
     {{"--", "-5/21/94", "01/15/60"}, 1, "", std::string(kOwn)},
     {{std::string(31, '0') + "05/21/94", "01/15/60", "--json"},
@@ -116,10 +142,22 @@ const CommandCase kCases[] = {
      "",
      "pairlore-cli: unrecognized option '--bogus'\nUsage:",
      Match::Prefix},
-    {{"-5/21/94", "01/15/60"},
+    {{"-5/21/94", "01/15/60"}, 2, "", "pairlore-cli: invalid option -- '5'\n", Match::Prefix},
+    {{"--jsn", "05/21/94", "01/15/60"},
      2,
      "",
-     "pairlore-cli: unrecognized option '-5/21/94'\n",
+     "pairlore-cli: unrecognized option '--jsn'; did you mean '--json'?\nUsage:",
+     Match::Prefix},
+    {{"--json", "05/21/94"}, 2, "", "pairlore-cli: expected two birthdates", Match::Prefix},
+    {{"--json=1", "05/21/94", "01/15/60"},
+     2,
+     "",
+     "pairlore-cli: option '--json' doesn't allow an argument\n",
+     Match::Prefix},
+    {{"--png", "a.png", "1/1/1", "2/2/2", "--png"},
+     2,
+     "",
+     "pairlore-cli: option '--png' requires an argument\n",
      Match::Prefix},
     {{"--batch", "1/1/1", "2/2/2"}, 2, "", "pairlore-cli: ", Match::Prefix},
     {{"1/1/1", "2/2/2", "--png"}, 2, "", "pairlore-cli: ", Match::Prefix},
@@ -130,7 +168,11 @@ TEST(CommandTest, Table) {
     for (const CommandCase& c : kCases) {
         const ProgramResult r = RunCli(c.args);
         EXPECT_EQ(r.status, c.status) << Shown(c.args);
-        EXPECT_EQ(r.out, c.out) << Shown(c.args);
+        if (c.outMatch == Match::Exact) {
+            EXPECT_EQ(r.out, c.out) << Shown(c.args);
+        } else {
+            EXPECT_EQ(r.out.substr(0, c.out.size()), c.out) << Shown(c.args);
+        }
         if (c.errMatch == Match::Exact) {
             EXPECT_EQ(r.err, c.err) << Shown(c.args);
         } else {
@@ -156,6 +198,104 @@ TEST(CommandTest, HelpGoesToStandardOutput) {
     EXPECT_EQ(r.out.substr(0, 20), "Usage: pairlore-cli ");
     for (const char* option : {"--explain", "--json", "--batch", "--png FILE", "--version"})
         EXPECT_NE(r.out.find(option), std::string::npos) << option;
+}
+
+TEST(CommandTest, ShortOptionsAreTheLongOnes) {
+    EXPECT_EQ(RunCli({"-h"}).out, RunCli({"--help"}).out);
+    EXPECT_EQ(RunCli({"-V"}).out, RunCli({"--version"}).out);
+    EXPECT_EQ(RunCli({"-V"}).status, 0);
+}
+
+// The address people are sent to is the one the package's description gives.
+TEST(CommandTest, HelpSaysWhereToReportBugs) {
+    const std::string metainfo =
+        ReadWholeFile(PAIRLORE_SOURCE_DIR "/packaging/io.github.pairlore.Pairlore.metainfo.xml");
+    const std::string tag = "<url type=\"bugtracker\">";
+    const auto start = metainfo.find(tag);
+    ASSERT_NE(start, std::string::npos);
+    const auto end = metainfo.find("</url>", start);
+    const std::string url = metainfo.substr(start + tag.size(), end - start - tag.size());
+    ASSERT_TRUE(url.starts_with("https://")) << url;
+    const ProgramResult r = RunCli({"--help"});
+    EXPECT_NE(r.out.find("\nReport bugs to: <" + url + ">\n"), std::string::npos) << r.out;
+}
+
+// A rejected birthdate with --json is still JSON: one object, the entry window's message.
+TEST(CommandTest, JsonErrorsAreOneObject) {
+    for (const auto& dates : std::vector<std::pair<std::string, std::string>>{
+             {"", "1/1/1"}, {"1/1/1", "2/30/50"}, {"1/1/2000", "1/1/1"}, {"a\"b\\", "1/1/1"}}) {
+        for (const bool explain : {false, true}) {
+            std::vector<std::string> args = {"--json", dates.first, dates.second};
+            if (explain) args.push_back("--explain");
+            const ProgramResult r = RunCli(args);
+            EXPECT_EQ(r.status, 1) << Shown(args);
+            const auto v = ParseJson(r.out);
+            ASSERT_TRUE(v.has_value()) << r.out;
+            ASSERT_EQ(v->members.size(), 1u) << r.out;
+            ASSERT_NE(v->Find("error"), nullptr) << r.out;
+            EXPECT_EQ(v->Find("error")->text + "\n", r.err);
+            EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
+        }
+    }
+}
+
+// Runs the program with its standard streams changed by a shell redirection.
+ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args,
+                            std::string_view input = {}) {
+    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, PAIRLORE_CLI});
+    return RunProgram(args, input);
+}
+
+struct OutputFailure {
+    std::string redirection;
+    std::string reason;
+};
+
+const OutputFailure kOutputFailures[] = {
+    {">/dev/full", "No space left on device"},
+    {">&-", "Bad file descriptor"},
+};
+
+// Whatever would have gone to standard output, a failure to write it is reported.
+TEST(CommandTest, AnOutputThatCannotBeWrittenIsReported) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"--help"},
+        {"-h"},
+        {"--version"},
+        {"-V"},
+        {"05/21/94", "01/15/60"},
+        {"--json", "05/21/94", "01/15/60"},
+        {"--explain", "05/21/94", "01/15/60"},
+        {"--json", "x", "01/15/60"},
+        {"--batch"},
+    };
+    for (const OutputFailure& f : kOutputFailures) {
+        for (const auto& args : commands) {
+            const ProgramResult r = RunRedirected(f.redirection, args, "05/21/94,01/15/60\n");
+            SCOPED_TRACE(f.redirection + " " + Shown(args));
+            EXPECT_EQ(r.status, 1);
+            const std::string report = "pairlore-cli: cannot write standard output: " + f.reason;
+            EXPECT_NE(r.err.find(report + "\n"), std::string::npos) << r.err;
+        }
+    }
+}
+
+TEST(CommandTest, AClosedInputIsReported) {
+    const ProgramResult r = RunRedirected("<&-", {"--batch"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "pairlore-cli: cannot read standard input: Bad file descriptor\n");
+    EXPECT_TRUE(r.out.empty());
+}
+
+// Without standard error the reading still goes where it should.
+TEST(CommandTest, AClosedErrorOutputChangesNothingElse) {
+    const ProgramResult reading = RunRedirected("2>&-", {"05/21/94", "01/15/60"});
+    EXPECT_EQ(reading.status, 0);
+    EXPECT_EQ(reading.out, RunCli({"05/21/94", "01/15/60"}).out);
+    const ProgramResult rejected = RunRedirected("2>&-", {"--json", "x", "01/15/60"});
+    EXPECT_EQ(rejected.status, 1);
+    EXPECT_EQ(rejected.out, R"({"error":"Your Birthdate Entry is incorrect"})"
+                            "\n");
 }
 
 TEST(CommandTest, VersionFollowsTheUsualForm) {

@@ -12,6 +12,7 @@ struct OptionsCase {
     bool explain = false, json = false, batch = false, help = false, version = false;
     std::string png = "";
     std::vector<std::string_view> dates = {};
+    std::string batchFile = "-";
 };
 
 // clang-format off
@@ -25,38 +26,71 @@ const OptionsCase kCases[] = {
     {{"--png", "out.png", "1/1/1", "2/2/2"},      true,  false,  false, false, false, false,  "out.png", {"1/1/1", "2/2/2"}},
     {{"--png=a b.png", "1/1/1", "2/2/2"},         true,  false,  false, false, false, false,  "a b.png", {"1/1/1", "2/2/2"}},
     {{"--png", "--json", "1/1/1", "2/2/2"},       true,  false,  false, false, false, false,  "--json",  {"1/1/1", "2/2/2"}},
+    {{"--png", "-", "1/1/1", "2/2/2"},            true,  false,  false, false, false, false,  "-",       {"1/1/1", "2/2/2"}},
+    {{"--png", "a", "--png", "b", "1/1", "2/2"},  true,  false,  false, false, false, false,  "b",       {"1/1", "2/2"}},
     {{"--", "-1/1/1", "--json"},                  true,  false,  false, false, false, false,  "",        {"-1/1/1", "--json"}},
+    {{"1/1/1", "--", "--help"},                   true,  false,  false, false, false, false,  "",        {"1/1/1", "--help"}},
     {{"", ""},                                    true,  false,  false, false, false, false,  "",        {"", ""}},
+    {{"-", "1/1/1"},                              true,  false,  false, false, false, false,  "",        {"-", "1/1/1"}},
     {{"--help"},                                  true,  false,  false, false, true},
+    {{"-h"},                                      true,  false,  false, false, true},
     {{"--help", "--bogus"},                       true,  false,  false, false, true},
     {{"1/1/1", "--version"},                      true,  false,  false, false, false, true,   "",        {"1/1/1"}},
+    {{"-V"},                                      true,  false,  false, false, false, true},
+    {{"--exp", "--j", "1/1/1", "2/2/2"},          true,  true,   true,  false, false, false,  "",        {"1/1/1", "2/2/2"}},
+    {{"--e", "--pn", "p.png", "1/1", "2/2"},      true,  true,   false, false, false, false,  "p.png",   {"1/1", "2/2"}},
+    {{"--pn=p.png", "1/1", "2/2"},                true,  false,  false, false, false, false,  "p.png",   {"1/1", "2/2"}},
+    {{"--he"},                                    true,  false,  false, false, true},
+    {{"--vers"},                                  true,  false,  false, false, false, true},
+    {{"--b", "--ex"},                             true,  true,   false, true},
+    {{"--batch", "pairs.csv"},                    true,  false,  false, true,  false, false,  "",        {},                     "pairs.csv"},
+    {{"pairs.csv", "--batch", "--explain"},       true,  true,   false, true,  false, false,  "",        {},                     "pairs.csv"},
+    {{"--batch", "-"},                            true,  false,  false, true,  false, false,  "",        {},                     "-"},
+    {{"--batch=pairs.csv"},                       true,  false,  false, true,  false, false,  "",        {},                     "pairs.csv"},
+    {{"--batch", "--", "-odd name"},              true,  false,  false, true,  false, false,  "",        {},                     "-odd name"},
     {{},                                          false},
     {{"1/1/1"},                                   false},
     {{"1/1/1", "2/2/2", "3/3/3"},                 false},
     {{"--bogus", "1/1/1", "2/2/2"},               false},
     {{"-x", "1/1/1", "2/2/2"},                    false},
-    {{"-", "1/1/1"},                              false},
+    {{"-hx"},                                     true,  false,  false, false, true},
+    {{"-xh"},                                     false},
     {{"--json", "--bogus", "--help"},             false},
     {{"--explain"},                               false},
     {{"--batch", "1/1/1", "2/2/2"},               false},
+    {{"--batch=a.csv", "b.csv"},                  false},
     {{"--batch", "--png", "x.png"},               false},
     {{"1/1/1", "2/2/2", "--png"},                 false},
+    {{"--png", "a.png", "1/1/1", "2/2/2", "--png"}, false},
     {{"--png=", "1/1/1", "2/2/2"},                false},
+    {{"--png", "", "1/1/1", "2/2/2"},             false},
     {{"--pngx", "1/1/1", "2/2/2"},                false},
     {{"--JSON", "1/1/1", "2/2/2"},                false},
+    {{"--json=yes", "1/1/1", "2/2/2"},            false},
+    {{"--explainer", "1/1/1", "2/2/2"},           false},
+    {{"-5/21/94", "01/15/60"},                    false},
 };
 // clang-format on
 
+std::string Shown(const std::vector<const char*>& args) {
+    std::string shown;
+    for (const char* a : args)
+        shown.append("'").append(a).append("' ");
+    return shown;
+}
+
+bool Parse(const std::vector<const char*>& args, Options& o, std::string& error) {
+    std::vector<const char*> argv = {"pairlore-cli"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    return ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
+}
+
 TEST(OptionsTest, Table) {
     for (const OptionsCase& c : kCases) {
-        std::vector<const char*> argv = {"pairlore-cli"};
-        argv.insert(argv.end(), c.args.begin(), c.args.end());
         Options o;
         std::string error;
-        const bool accepted = ParseOptions(static_cast<int>(argv.size()), argv.data(), o, error);
-        std::string shown;
-        for (const char* a : c.args)
-            shown += std::string(a) + " ";
+        const bool accepted = Parse(c.args, o, error);
+        const std::string shown = Shown(c.args);
         ASSERT_EQ(accepted, c.accepted) << shown << error;
         if (!accepted) {
             EXPECT_FALSE(error.empty()) << shown;
@@ -69,6 +103,70 @@ TEST(OptionsTest, Table) {
         EXPECT_EQ(o.version, c.version) << shown;
         EXPECT_EQ(o.pngFile, c.png) << shown;
         EXPECT_EQ(o.dates, c.dates) << shown;
+        EXPECT_EQ(o.batchFile, c.batchFile) << shown;
+    }
+}
+
+// The arguments themselves are left as they were: the dates point into them.
+TEST(OptionsTest, LeavesTheArgumentsInTheirOrder) {
+    const std::vector<const char*> args = {"1/1/1", "--json", "2/2/2", "--explain"};
+    const std::vector<const char*> before = args;
+    Options o;
+    std::string error;
+    ASSERT_TRUE(Parse(args, o, error)) << error;
+    EXPECT_EQ(args, before);
+    EXPECT_EQ(o.dates[0].data(), args[0]);
+    EXPECT_EQ(o.dates[1].data(), args[2]);
+}
+
+// The messages are the GNU tools' own; an unknown option is answered with the nearest known
+// one when it looks like a slip of the fingers.
+struct MessageCase {
+    std::vector<const char*> args;
+    std::string error;
+};
+
+const MessageCase kMessages[] = {
+    {{"--frobnicate", "1/1/1", "2/2/2"}, "unrecognized option '--frobnicate'"},
+    {{"--jsn", "1/1/1", "2/2/2"}, "unrecognized option '--jsn'; did you mean '--json'?"},
+    {{"--jsno"}, "unrecognized option '--jsno'; did you mean '--json'?"},
+    {{"--explian"}, "unrecognized option '--explian'; did you mean '--explain'?"},
+    {{"--verison"}, "unrecognized option '--verison'; did you mean '--version'?"},
+    {{"--bach=x.csv"}, "unrecognized option '--bach=x.csv'; did you mean '--batch'?"},
+    {{"--pgn", "x.png"}, "unrecognized option '--pgn'; did you mean '--png'?"},
+    {{"--hepl"}, "unrecognized option '--hepl'; did you mean '--help'?"},
+    {{"--xml"}, "unrecognized option '--xml'"},
+    {{"--JSON"}, "unrecognized option '--JSON'; did you mean '--json'?"},
+    {{"-x"}, "invalid option -- 'x'"},
+    {{"-json", "1/1/1", "2/2/2"}, "invalid option -- 'j'; did you mean '--json'?"},
+    {{"-5/21/94", "01/15/60"}, "invalid option -- '5'"},
+    {{"1/1/1", "2/2/2", "--png"}, "option '--png' requires an argument"},
+    {{"1/1/1", "2/2/2", "--pn"}, "option '--png' requires an argument"},
+    {{"--json=yes"}, "option '--json' doesn't allow an argument"},
+    {{"--ex=1"}, "option '--explain' doesn't allow an argument"},
+    {{"--help=me"}, "option '--help' doesn't allow an argument"},
+    {{"--png=", "1/1/1", "2/2/2"}, "option '--png' requires a file name"},
+};
+
+TEST(OptionsTest, MessagesNameTheOption) {
+    for (const MessageCase& c : kMessages) {
+        Options o;
+        std::string error;
+        EXPECT_FALSE(Parse(c.args, o, error)) << Shown(c.args);
+        EXPECT_EQ(error, c.error) << Shown(c.args);
+    }
+}
+
+// One command line after another, as the tests and fuzzers read them in one process.
+TEST(OptionsTest, EachCommandLineIsReadAfresh) {
+    for (int round = 0; round < 3; ++round) {
+        Options a;
+        std::string error;
+        EXPECT_FALSE(Parse({"-x"}, a, error));
+        Options b;
+        ASSERT_TRUE(Parse({"--json", "1/1/1", "2/2/2"}, b, error)) << error;
+        EXPECT_TRUE(b.json);
+        EXPECT_EQ(b.dates.size(), 2u);
     }
 }
 

@@ -1,9 +1,12 @@
 // --png: the picture is the result dialog's own, pixel for pixel, and a failed write leaves
 // nothing behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <cstdio>
 
 #include <QApplication>
 #include <QImage>
@@ -18,6 +21,7 @@
 #include "result/tdiasub.h"
 #include "result_pairs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/running_program.h"
 
 namespace {
 
@@ -167,6 +171,228 @@ TEST(PngTest, AFailedWriteReportsAndLeavesNothing) {
         EXPECT_TRUE(S_ISDIR(st.st_mode));
         chmod((folder.Path() + "/locked").c_str(), 0700);
         EXPECT_EQ(FolderEntries(folder.Path() + "/locked"), std::vector<std::string>{});
+    }
+}
+
+// --png -: the picture is standard output, and nothing else is.
+TEST(PngTest, DashWritesThePictureToStandardOutput) {
+    for (const std::vector<std::string>& extra :
+         std::vector<std::vector<std::string>>{{}, {"--json"}, {"--explain"}}) {
+        std::vector<std::string> args = {"--png", "-", "04/02/58", "03/10/06"};
+        args.insert(args.end(), extra.begin(), extra.end());
+        const ProgramResult r = RunCli(args);
+        SCOPED_TRACE(extra.empty() ? "" : extra[0]);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(r.err.empty()) << r.err;
+        QImage png;
+        ASSERT_TRUE(png.loadFromData(reinterpret_cast<const uchar*>(r.out.data()),
+                                     static_cast<int>(r.out.size()), "PNG"));
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
+                                  DialogPicture(3, kCompatible)),
+                  0);
+        EXPECT_EQ(r.out.substr(r.out.size() - 8, 4), "IEND") << "the file ends with the picture";
+    }
+}
+
+TEST(PngTest, DashWithARejectedDateWritesNothing) {
+    const ProgramResult r = RunCli({"--json", "--png", "-", "02/29/93", "01/15/60"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_TRUE(r.out.empty()) << r.out;
+    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+}
+
+ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args) {
+    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, PAIRLORE_CLI});
+    return RunProgram(args);
+}
+
+TEST(PngTest, DashIntoAFailingOutputIsReported) {
+    const std::pair<std::string, std::string> cases[] = {
+        {">/dev/full", "No space left on device"},
+        {">&-", "Bad file descriptor"},
+    };
+    for (const auto& [redirection, reason] : cases) {
+        const ProgramResult r = RunRedirected(redirection, {"--png", "-", "05/21/94", "01/15/60"});
+        EXPECT_EQ(r.status, 1) << redirection;
+        EXPECT_EQ(r.err, "pairlore-cli: cannot write standard output: " + reason + "\n");
+    }
+}
+
+// With descriptor 0, 1 or 2 closed at the start, the toolkit's own descriptors must not take
+// its number: the picture is still right, and a reading meant for a closed standard output is
+// reported as not written.
+struct ClosedStream {
+    std::string redirection;
+    int status;
+    std::string err;
+};
+
+TEST(PngTest, ClosedStandardStreamsKeepTheirMeaning) {
+    const ClosedStream cases[] = {
+        {">&-", 1, "pairlore-cli: cannot write standard output: Bad file descriptor\n"},
+        {"<&-", 0, ""},
+        {"2>&-", 0, ""},
+        {"<&- >&-", 1, "pairlore-cli: cannot write standard output: Bad file descriptor\n"},
+    };
+    for (const ClosedStream& c : cases) {
+        SCOPED_TRACE(c.redirection);
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/r.png";
+        const ProgramResult r =
+            RunRedirected(c.redirection, {"--explain", "--png", file, "04/02/58", "03/10/06"});
+        EXPECT_EQ(r.status, c.status);
+        EXPECT_EQ(r.err, c.err);
+        if (c.redirection.find(">&-") == std::string::npos) {
+            EXPECT_EQ(r.out, RunCli({"--explain", "04/02/58", "03/10/06"}).out);
+        }
+        QImage png;
+        ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
+                                  DialogPicture(3, kCompatible)),
+                  0);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.png"});
+    }
+}
+
+// The picture and its file, as the result dialog paints it.
+bool IsTheDialogsPicture(const std::string& png, int score, char yearMatch) {
+    QImage image;
+    if (!image.loadFromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size()), "PNG")) {
+        return false;
+    }
+    return DifferentPixels(image.convertToFormat(QImage::Format_RGB32),
+                           DialogPicture(score, yearMatch)) == 0;
+}
+
+// Where a PNG file ends: after the IEND chunk's type and checksum.
+std::size_t PngLength(const std::string& data) {
+    const auto end = data.find("IEND");
+    return end == std::string::npos ? 0 : end + 8;
+}
+
+// A link to standard output writes the picture into the pipe that is there, followed by the
+// reading; the link and the pipe stay what they were.
+TEST(PngTest, ALinkToStandardOutputWritesIntoItsPipe) {
+    TemporaryFolder folder;
+    const std::string link = folder.Path() + "/out.png";
+    ASSERT_EQ(symlink("/dev/stdout", link.c_str()), 0);
+    RunningProgram cli({PAIRLORE_CLI, "--png", link, "04/02/58", "03/10/06"});
+    std::string out;
+    EXPECT_EQ(cli.Wait(&out), 0);
+    const std::size_t length = PngLength(out);
+    ASSERT_GT(length, 0u) << out.substr(0, 200);
+    EXPECT_TRUE(IsTheDialogsPicture(out.substr(0, length), 3, kCompatible));
+    EXPECT_EQ(out.substr(length), RunCli({"04/02/58", "03/10/06"}).out);
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(PngTest, AFullDeviceIsReported) {
+    TemporaryFolder folder;
+    const std::string link = folder.Path() + "/full.png";
+    ASSERT_EQ(symlink("/dev/full", link.c_str()), 0);
+    const ProgramResult r = RunCli({"--png", link, "04/02/58", "03/10/06"});
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.err, "pairlore-cli: cannot write " + link + ": No space left on device\n");
+    EXPECT_TRUE(r.out.empty());
+    struct stat st {};
+    ASSERT_EQ(lstat(link.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISLNK(st.st_mode));
+}
+
+TEST(PngTest, AFifoGetsThePicture) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.Path() + "/picture";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const ProgramResult r = RunCli({"--png", fifo, "10/26/49", "11/13/67"});
+    EXPECT_EQ(r.status, 0) << r.err;
+    std::string png;
+    char buffer[4096];
+    for (ssize_t n; (n = read(reader, buffer, sizeof buffer)) > 0;)
+        png.append(buffer, static_cast<std::size_t>(n));
+    close(reader);
+    EXPECT_TRUE(IsTheDialogsPicture(png, -3, kIncompatible));
+    struct stat st {};
+    ASSERT_EQ(stat(fifo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISFIFO(st.st_mode));
+}
+
+// Replacing a file keeps its permissions; replacing through a link keeps the link.
+TEST(PngTest, AReplacedFileKeepsItsModeAndItsLink) {
+    TemporaryFolder folder;
+    const std::string base = folder.Path();
+    ASSERT_EQ(mkdir((base + "/pictures").c_str(), 0700), 0);
+    const std::string real = base + "/pictures/result.png";
+    WriteWholeFile(real, "old");
+    ASSERT_EQ(chmod(real.c_str(), 0600), 0);
+    ASSERT_EQ(symlink("pictures/result.png", (base + "/latest.png").c_str()), 0);
+    for (const std::string& path : {real, base + "/latest.png"}) {
+        SCOPED_TRACE(path);
+        const ProgramResult r = RunCli({"--png", path, "05/21/94", "01/15/60"});
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_TRUE(IsTheDialogsPicture(ReadWholeFile(real), 1, kNoVerdict));
+        struct stat st {};
+        ASSERT_EQ(stat(real.c_str(), &st), 0);
+        EXPECT_EQ(st.st_mode & 07777, 0600u);
+        ASSERT_EQ(lstat((base + "/latest.png").c_str(), &st), 0);
+        EXPECT_TRUE(S_ISLNK(st.st_mode));
+        EXPECT_EQ(FolderEntries(base + "/pictures"), std::vector<std::string>{"result.png"});
+    }
+}
+
+// A German locale, made for the test: it writes 76,2 for 76.2.
+class GermanLocaleTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        folder_ = new TemporaryFolder;
+        const ProgramResult made = RunProgram(
+            {"/usr/bin/localedef", "-i", "de_DE", "-f", "UTF-8", folder_->Path() + "/de_DE.UTF-8"});
+        made_ = made.status == 0;
+        if (!made_) std::fprintf(stderr, "localedef failed: %s\n", made.err.c_str());
+    }
+    static void TearDownTestSuite() {
+        delete folder_;
+        folder_ = nullptr;
+    }
+    static std::vector<std::string> German() {
+        return {"LOCPATH=" + folder_->Path(), "LC_ALL=de_DE.UTF-8", "LANG=de_DE.UTF-8"};
+    }
+
+    static TemporaryFolder* folder_;
+    static bool made_;
+};
+
+TemporaryFolder* GermanLocaleTest::folder_ = nullptr;
+bool GermanLocaleTest::made_ = false;
+
+// The locale is real: a program that follows it writes a decimal comma.
+TEST_F(GermanLocaleTest, TheLocaleWritesADecimalComma) {
+    ASSERT_TRUE(made_);
+    const ProgramResult r = RunProgram({"/usr/bin/printf", "%.1f", "0,5"}, {}, German());
+    EXPECT_EQ(r.out, "0,5");
+}
+
+TEST_F(GermanLocaleTest, OutputIsTheSameInEveryLocale) {
+    ASSERT_TRUE(made_);
+    const std::vector<std::vector<std::string>> commands = {
+        {"--explain", "11/20/27", "07/11/42"},
+        {"--json", "--explain", "05/21/94", "01/15/60"},
+        {"05/21/94", "01/15/60"},
+        {"--json", "05/21/94", "1/1/1900"},
+    };
+    for (const auto& command : commands) {
+        TemporaryFolder folder;
+        std::vector<std::string> args = command;
+        args.insert(args.begin(), {"--png", folder.Path() + "/r.png"});
+        const ProgramResult plain = RunCli(args, {"LC_ALL=C"});
+        const ProgramResult german = RunCli(args, German());
+        EXPECT_EQ(german.out, plain.out) << command[0];
+        EXPECT_EQ(german.err, plain.err) << command[0];
+        EXPECT_EQ(german.status, plain.status) << command[0];
     }
 }
 

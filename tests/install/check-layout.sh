@@ -59,6 +59,18 @@ while read -r file; do
         [ "$flags_and_time" = 0000000000 ] || fail "$file has a name or time stamp in its gzip header"
         ;;
     esac
+    # Each shell finds a completion by its place and name; the file there must be that shell's.
+    case $file in
+    share/bash-completion/completions/*)
+        grep -q "^complete -F [_a-z]* $(basename "$file")\$" "$path" ||
+            fail "$file does not register a bash completion for $(basename "$file")" ;;
+    share/zsh/vendor-completions/_*)
+        [ "$(head -1 "$path")" = "#compdef $(basename "$file" | cut -c2-)" ] ||
+            fail "$file does not start as a zsh completion for $(basename "$file" | cut -c2-)" ;;
+    share/fish/vendor_completions.d/*.fish)
+        grep -q "^complete -c $(basename "$file" .fish) " "$path" ||
+            fail "$file holds no fish completion for $(basename "$file" .fish)" ;;
+    esac
     case $file in
     share/man/man*/*.gz)
         section=${file#share/man/man}

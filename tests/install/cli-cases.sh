@@ -25,3 +25,8 @@ for args in "${cases[@]}"; do
 done
 printf '05/21/94,01/15/60\n03/03/33,11/11/11\n' | "$cli" --batch >batch.out 2>batch.err
 echo $? >batch.status
+printf '04/02/58,03/10/06\n02/29/93,01/15/60\n' >pairs.csv
+"$cli" --batch --explain pairs.csv >batch-file.out 2>batch-file.err
+echo $? >batch-file.status
+"$cli" --png - 10/26/49 11/13/67 >stdout.png 2>stdout-png.err
+echo $? >stdout-png.status

@@ -24,9 +24,13 @@ status=$?
 diff -r "$scratch/from-build" "$scratch/installed" ||
     fail "the installed pairlore-cli answers differently from the one in the build tree"
 [ "$(cat "$scratch/installed/1.status")" = 0 ] || fail "the installed pairlore-cli gave no reading"
+[ "$(wc -l <"$scratch/installed/batch-file.out")" = 2 ] ||
+    fail "the installed pairlore-cli --batch FILE answered no lines: $(cat "$scratch/installed/batch-file.err")"
 if [ "$with_picture" = 1 ]; then
     [ -s "$scratch/installed/picture.png" ] ||
         fail "the installed pairlore-cli painted no picture: $(cat "$scratch/installed/4.err")"
+    [[ $(file -b "$scratch/installed/stdout.png") == "PNG image data, 420 x 242,"* ]] ||
+        fail "the installed pairlore-cli --png - wrote no picture: $(cat "$scratch/installed/stdout-png.err")"
 fi
 
 finish

@@ -1,8 +1,16 @@
 // A file is written whole or not at all, and a failure leaves nothing behind.
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sched.h>
+#include <sys/mount.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
+#include <sys/wait.h>
 #include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
 
 #include "platform/atomic_file.h"
 #include "tests/support/run_program.h"
@@ -68,14 +76,62 @@ TEST(AtomicFileTest, AFolderInPlaceOfTheFileFailsAndCleansUp) {
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"p.png"});
 }
 
-TEST(AtomicFileTest, UnwritableFolderFails) {
-    if (geteuid() == 0) GTEST_SKIP() << "root may write into any folder";
-    TemporaryFolder folder;
-    ASSERT_EQ(chmod(folder.Path().c_str(), 0500), 0);
+// What a write into a folder did, seen from outside the process that made it.
+struct Attempt {
+    bool written = false;
     std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/p.png", "x", reason));
-    EXPECT_EQ(reason, "Permission denied");
-    chmod(folder.Path().c_str(), 0700);
+    std::string skipped;  // why the folder could not be made unwritable
+};
+
+// A folder that the process cannot write to: for root, one mounted read-only in a mount
+// namespace of a child process's own (root may write into any folder of a writable file
+// system); for anyone else, one without write permission.
+Attempt WriteIntoUnwritableFolder(const std::string& folder) {
+    if (geteuid() != 0) {
+        Attempt attempt;
+        chmod(folder.c_str(), 0500);
+        attempt.written = WriteFileAtomically(folder + "/p.png", "x", attempt.reason);
+        chmod(folder.c_str(), 0700);
+        return attempt;
+    }
+    int report[2];
+    if (pipe(report) != 0) return {false, "", "no pipe"};
+    const pid_t child = fork();
+    if (child == 0) {
+        close(report[0]);
+        std::string message;
+        if (unshare(CLONE_NEWNS) != 0 ||
+            mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+            mount(folder.c_str(), folder.c_str(), nullptr, MS_BIND, nullptr) != 0 ||
+            mount(nullptr, folder.c_str(), nullptr, MS_REMOUNT | MS_BIND | MS_RDONLY, nullptr) !=
+                0) {
+            message = std::string("S") + "no private read-only mount: " + std::strerror(errno);
+        } else {
+            std::string reason;
+            message = (WriteFileAtomically(folder + "/p.png", "x", reason) ? "W" : "F") + reason;
+        }
+        const ssize_t ignored = write(report[1], message.data(), message.size());
+        static_cast<void>(ignored);
+        _exit(0);
+    }
+    close(report[1]);
+    std::string message;
+    char buffer[256];
+    for (ssize_t n; (n = read(report[0], buffer, sizeof buffer)) > 0;)
+        message.append(buffer, static_cast<std::size_t>(n));
+    close(report[0]);
+    waitpid(child, nullptr, 0);
+    if (message.empty()) return {false, "", "the child reported nothing"};
+    if (message[0] == 'S') return {false, "", message.substr(1)};
+    return {message[0] == 'W', message.substr(1), ""};
+}
+
+TEST(AtomicFileTest, UnwritableFolderFails) {
+    TemporaryFolder folder;
+    const Attempt attempt = WriteIntoUnwritableFolder(folder.Path());
+    if (!attempt.skipped.empty()) GTEST_SKIP() << attempt.skipped;
+    EXPECT_FALSE(attempt.written);
+    EXPECT_EQ(attempt.reason, geteuid() == 0 ? "Read-only file system" : "Permission denied");
     EXPECT_TRUE(folder.Entries().empty());
 }
 
@@ -85,6 +141,151 @@ TEST(AtomicFileTest, FolderOfAPseudoFileSystemFails) {
     EXPECT_FALSE(WriteFileAtomically("/proc/self/pairlore-test.png", "x", reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_NE(access("/proc/self/pairlore-test.png", F_OK), 0);
+}
+
+mode_t ModeOf(const std::string& path) {
+    struct stat st {};
+    EXPECT_EQ(lstat(path.c_str(), &st), 0) << path;
+    return st.st_mode;
+}
+
+std::string LinkTarget(const std::string& path) {
+    char target[4096];
+    const ssize_t n = readlink(path.c_str(), target, sizeof target);
+    return n < 0 ? "" : std::string(target, static_cast<std::size_t>(n));
+}
+
+// A replaced file keeps its permissions, whatever the umask would give a new one.
+TEST(AtomicFileTest, AReplacedFileKeepsItsMode) {
+    for (const mode_t mode : {0600, 0640, 0604, 0444, 0755}) {
+        SCOPED_TRACE(mode);
+        TemporaryFolder folder;
+        const std::string path = folder.Path() + "/picture.png";
+        WriteWholeFile(path, "old");
+        ASSERT_EQ(chmod(path.c_str(), mode), 0);
+        const mode_t old = umask(022);
+        std::string reason;
+        const bool written = WriteFileAtomically(path, "new", reason);
+        umask(old);
+        ASSERT_TRUE(written) << reason;
+        EXPECT_EQ(ReadWholeFile(path), "new");
+        EXPECT_EQ(ModeOf(path) & 07777, mode);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"picture.png"});
+    }
+}
+
+// Root replacing someone else's file leaves it theirs.
+TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerWhereAllowed) {
+    if (geteuid() != 0) GTEST_SKIP() << "only root may give a file to someone else";
+    TemporaryFolder folder;
+    const std::string path = folder.Path() + "/picture.png";
+    WriteWholeFile(path, "old");
+    ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
+    std::string reason;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", reason)) << reason;
+    struct stat st {};
+    ASSERT_EQ(stat(path.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 4321u);
+    EXPECT_EQ(st.st_gid, 8765u);
+    EXPECT_EQ(ReadWholeFile(path), "new");
+}
+
+// A symbolic link stays, and the file it leads to is replaced, in its own folder.
+TEST(AtomicFileTest, ALinkIsFollowedToTheFileItLeadsTo) {
+    TemporaryFolder folder;
+    const std::string base = folder.Path();
+    ASSERT_EQ(mkdir((base + "/pictures").c_str(), 0700), 0);
+    ASSERT_EQ(mkdir((base + "/links").c_str(), 0700), 0);
+    WriteWholeFile(base + "/pictures/real.png", "old");
+    ASSERT_EQ(chmod((base + "/pictures/real.png").c_str(), 0600), 0);
+    ASSERT_EQ(symlink("../pictures/real.png", (base + "/links/relative").c_str()), 0);
+    ASSERT_EQ(symlink((base + "/links/relative").c_str(), (base + "/links/chained").c_str()), 0);
+    for (const std::string link : {"relative", "chained"}) {
+        SCOPED_TRACE(link);
+        std::string reason;
+        const std::string data = "new through " + link;
+        ASSERT_TRUE(WriteFileAtomically(base + "/links/" + link, data, reason)) << reason;
+        EXPECT_EQ(ReadWholeFile(base + "/pictures/real.png"), data);
+        EXPECT_TRUE(S_ISLNK(ModeOf(base + "/links/" + link)));
+        EXPECT_EQ(ModeOf(base + "/pictures/real.png") & 07777, 0600u);
+        EXPECT_EQ(FolderEntries(base + "/pictures"), std::vector<std::string>{"real.png"});
+        EXPECT_EQ(FolderEntries(base + "/links"),
+                  (std::vector<std::string>{"chained", "relative"}));
+    }
+    EXPECT_EQ(LinkTarget(base + "/links/relative"), "../pictures/real.png");
+}
+
+// A link to a file not there yet makes the file; a loop of links is an error.
+TEST(AtomicFileTest, ALinkToNothingMakesItsFileAndALoopFails) {
+    TemporaryFolder folder;
+    const std::string base = folder.Path();
+    ASSERT_EQ(symlink("made.png", (base + "/link").c_str()), 0);
+    std::string reason;
+    ASSERT_TRUE(WriteFileAtomically(base + "/link", "made", reason)) << reason;
+    EXPECT_EQ(ReadWholeFile(base + "/made.png"), "made");
+    EXPECT_TRUE(S_ISLNK(ModeOf(base + "/link")));
+    ASSERT_EQ(symlink("loop-b", (base + "/loop-a").c_str()), 0);
+    ASSERT_EQ(symlink("loop-a", (base + "/loop-b").c_str()), 0);
+    EXPECT_FALSE(WriteFileAtomically(base + "/loop-a", "x", reason));
+    EXPECT_EQ(reason, "Too many levels of symbolic links");
+    EXPECT_EQ(FolderEntries(base),
+              (std::vector<std::string>{"link", "loop-a", "loop-b", "made.png"}));
+}
+
+// Character devices to write to: the null and the full device, as nodes of the test's own where
+// the test may make them (so that a fault cannot replace the system's), else the system's.
+struct Device {
+    const char* system;
+    unsigned major, minor;
+    bool accepts;
+    std::string reason;
+};
+
+const Device kDevices[] = {
+    {"/dev/null", 1, 3, true, ""},
+    {"/dev/full", 1, 7, false, "No space left on device"},
+};
+
+TEST(AtomicFileTest, ADeviceIsWrittenInPlace) {
+    for (const Device& d : kDevices) {
+        SCOPED_TRACE(d.system);
+        TemporaryFolder folder;
+        std::string device = folder.Path() + "/device";
+        if (mknod(device.c_str(), S_IFCHR | 0666, makedev(d.major, d.minor)) != 0) {
+            ASSERT_NE(geteuid(), 0u) << "root may make a device node: " << std::strerror(errno);
+            device = d.system;  // no one else can replace it either
+        }
+        const std::string link = folder.Path() + "/link";
+        ASSERT_EQ(symlink(device.c_str(), link.c_str()), 0);
+        for (const std::string& path : {device, link}) {
+            std::string reason;
+            EXPECT_EQ(WriteFileAtomically(path, std::string(100000, 'x'), reason), d.accepts)
+                << path;
+            EXPECT_EQ(reason, d.reason) << path;
+            EXPECT_TRUE(S_ISCHR(ModeOf(device))) << path;
+        }
+        EXPECT_TRUE(S_ISLNK(ModeOf(link)));
+        EXPECT_EQ(folder.Entries().size(), device == d.system ? 1u : 2u);
+    }
+}
+
+// A FIFO passes the data to whoever reads it, and stays a FIFO.
+TEST(AtomicFileTest, AFifoIsWrittenInPlace) {
+    TemporaryFolder folder;
+    const std::string fifo = folder.Path() + "/pipe";
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    // Open first without waiting, so that the writer finds a reader and nothing blocks.
+    const int reader = open(fifo.c_str(), O_RDONLY | O_NONBLOCK);
+    ASSERT_GE(reader, 0);
+    const std::string data("\x89PNG\r\n\x1a\n\0picture", 16);
+    std::string reason;
+    EXPECT_TRUE(WriteFileAtomically(fifo, data, reason)) << reason;
+    char buffer[64] = {};
+    const ssize_t n = read(reader, buffer, sizeof buffer);
+    close(reader);
+    EXPECT_EQ(std::string(buffer, static_cast<std::size_t>(std::max<ssize_t>(n, 0))), data);
+    EXPECT_TRUE(S_ISFIFO(ModeOf(fifo)));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"pipe"});
 }
 
 }  // namespace

@@ -1,0 +1,44 @@
+# bash completion for pairlore-cli                         -*- shell-script -*-
+# Options, abbreviated ones included, and file names after --png and --batch.
+
+# True when $1 is an abbreviation getopt accepts for the long option $2.
+_pairlore_cli_means() {
+    [[ ${#1} -ge 3 && $2 == "$1"* ]]
+}
+
+_pairlore_cli_files() {
+    compopt -o filenames 2>/dev/null
+    local IFS=$'\n'
+    # shellcheck disable=SC2207 # one name a line
+    COMPREPLY=($(compgen -f -- "$1"))
+}
+
+_pairlore_cli() {
+    local cur=${COMP_WORDS[COMP_CWORD]} option=${COMP_WORDS[COMP_CWORD - 1]}
+    # bash splits --png=FILE at the '=' into three words.
+    if [[ $cur == = ]]; then
+        cur=
+    elif [[ $option == = && $COMP_CWORD -ge 2 ]]; then
+        option=${COMP_WORDS[COMP_CWORD - 2]}
+    else
+        option=${option%%=*}
+    fi
+    if _pairlore_cli_means "$option" --png; then
+        _pairlore_cli_files "$cur"
+        return
+    fi
+
+    local word batch= ended=
+    for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
+        [[ $word == -- ]] && ended=1
+        _pairlore_cli_means "${word%%=*}" --batch && batch=1
+    done
+    if [[ -z $ended && $cur == -* ]]; then
+        # shellcheck disable=SC2207 # the words hold no blanks
+        COMPREPLY=($(compgen -W '--explain --json --batch --png --help --version -h -V' -- "$cur"))
+    elif [[ -n $batch ]]; then
+        _pairlore_cli_files "$cur"
+    fi
+}
+
+complete -F _pairlore_cli pairlore-cli

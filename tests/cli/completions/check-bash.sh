@@ -1,0 +1,58 @@
+#!/usr/bin/env bash
+# The bash completion, called as bash calls it: COMP_WORDS as bash splits the line (at '=' too),
+# the cursor at the end of the last word.
+# check-bash.sh COMPLETION_FILE
+set -u
+# shellcheck source-path=SCRIPTDIR source=files.sh
+. "$(dirname "$0")/files.sh"
+# shellcheck source=/dev/null
+. "$1"
+make_files
+failures=0
+
+# expect "WORD..." "REPLY..."; the replies in any order.
+expect() {
+    local -a words
+    read -r -a words <<<"$1"
+    [[ $1 == *' ' ]] && words+=("")
+    COMP_WORDS=("${words[@]}")
+    COMP_CWORD=$((${#words[@]} - 1))
+    COMPREPLY=()
+    _pairlore_cli
+    local got
+    got=$(printf '%s\n' "${COMPREPLY[@]}" | LC_ALL=C sort | tr '\n' ' ')
+    local want
+    want=$(printf '%s\n' $2 | LC_ALL=C sort | tr '\n' ' ')
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: '$1' completes to '$got', not '$want'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect "pairlore-cli --ex" "--explain"
+expect "pairlore-cli --j" "--json"
+expect "pairlore-cli --" "--explain --json --batch --png --help --version"
+expect "pairlore-cli -" "--explain --json --batch --png --help --version -h -V"
+expect "pairlore-cli --png " "alpha.png beta.csv sub"
+expect "pairlore-cli --png al" "alpha.png"
+expect "pairlore-cli --pn b" "beta.csv"
+expect "pairlore-cli --png = " "alpha.png beta.csv sub"
+expect "pairlore-cli --png = s" "sub"
+expect "pairlore-cli --png =" "alpha.png beta.csv sub"
+expect "pairlore-cli --batch " "alpha.png beta.csv sub"
+expect "pairlore-cli --batch b" "beta.csv"
+expect "pairlore-cli --ba --explain " "alpha.png beta.csv sub"
+expect "pairlore-cli --batch -- " "alpha.png beta.csv sub"
+expect "pairlore-cli --batch --e" "--explain"
+# Birthdates are not file names, and after -- nothing is an option.
+expect "pairlore-cli " ""
+expect "pairlore-cli 05/21/94 al" ""
+expect "pairlore-cli -- --e" ""
+expect "pairlore-cli --json --p" "--png"
+
+[ "$(complete -p pairlore-cli)" = "complete -F _pairlore_cli pairlore-cli" ] || {
+    echo "FAIL: pairlore-cli is completed by '$(complete -p pairlore-cli)'" >&2
+    failures=$((failures + 1))
+}
+[ $failures -eq 0 ] || exit 1
+echo "bash completes pairlore-cli"

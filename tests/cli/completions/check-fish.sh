@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# The fish completion, asked as fish asks it (complete -C) after loading the file.
+# check-fish.sh FISH COMPLETION_FILE
+set -u
+# shellcheck source-path=SCRIPTDIR source=files.sh
+. "$(dirname "$0")/files.sh"
+fish=$1
+completion=$(cd "$(dirname "$2")" && pwd)/$(basename "$2")
+make_files
+failures=0
+
+# expect LINE "CANDIDATE..."; the candidates in any order, without their descriptions.
+expect() {
+    local got want
+    got=$("$fish" --no-config -c "source '$completion'; complete -C '$1'" | cut -f1 |
+        LC_ALL=C sort | tr '\n' ' ')
+    # shellcheck disable=SC2086 # a list of words
+    want=$(printf '%s\n' $2 | LC_ALL=C sort | tr '\n' ' ')
+    [ "$want" = ' ' ] && want=
+    if [ "$got" != "$want" ]; then
+        echo "FAIL: '$1' completes to '$got', not '$want'" >&2
+        failures=$((failures + 1))
+    fi
+}
+
+expect "pairlore-cli --ex" "--explain"
+expect "pairlore-cli --js" "--json"
+expect "pairlore-cli -" "-h -V --explain --json --batch --png --help --version"
+expect "pairlore-cli --png " "alpha.png beta.csv sub/"
+expect "pairlore-cli --png al" "alpha.png"
+expect "pairlore-cli --png=al" "--png=alpha.png"
+expect "pairlore-cli --batch " "alpha.png beta.csv sub/"
+expect "pairlore-cli --batch b" "beta.csv"
+# A birthdate is no file name.
+expect "pairlore-cli 05/21/94 " ""
+[ $failures -eq 0 ] || exit 1
+echo "fish completes pairlore-cli"
