@@ -1,7 +1,6 @@
 #pragma once
 // The batch format: one line in ("own,partner"), one JSON object out.
 
-#include <array>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -22,31 +21,6 @@ bool SplitBatchLine(std::string_view line, BatchFields& fields);
 // the fields of --json --explain too. True when the line was a valid reading.
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out);
-
-// A line's number as decimal text, counted up in place: cheaper than writing the number out
-// for every line.
-class LineNumber {
-  public:
-    static constexpr std::size_t kMaxDigits = 20;  // enough for any 64-bit number
-
-    explicit LineNumber(std::uint64_t number = 0);
-    void Next();
-    std::string_view Text() const { return {text_.data() + first_, kMaxDigits - first_}; }
-    // The digits, then bytes that may be read with them: kMaxDigits can be read from here.
-    const char* Digits() const { return text_.data() + first_; }
-
-  private:
-    std::array<char, 2 * kMaxDigits> text_;  // the digits end at kMaxDigits
-    std::size_t first_ = kMaxDigits - 1;
-};
-
-// Room for the answer to any line without --explain, '\n' included.
-inline constexpr std::size_t kPlainAnswerRoom = 160;
-
-// The answer AppendBatchLine gives without --explain, written at `out`, which has
-// kPlainAnswerRoom bytes of room (some past the answer may be overwritten); returns where the
-// answer ends. `valid` tells whether the line was a valid reading.
-char* WritePlainAnswer(std::string_view line, const LineNumber& lineNumber, char* out, bool& valid);
 
 // A line that arrives in pieces, of any length, kept in a few dozen bytes: only what the
 // rules can look at survives (a part longer than 39 bytes is rejected whatever it holds).

@@ -39,6 +39,11 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
+BatchStream::BatchStream(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
+    // Past kFlushAt there is room for any one more answer, so appending never reallocates.
+    out_.reserve(kFlushAt + (1 << 14));
+}
+
 bool BatchStream::Feed(std::string_view chunk) {
     for (;;) {
         const void* found = std::memchr(chunk.data(), '\n', chunk.size());
@@ -46,7 +51,7 @@ bool BatchStream::Feed(std::string_view chunk) {
         const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
         EndLine(chunk.substr(0, end));
         chunk.remove_prefix(end + 1);
-        if (used_ >= kFlushAt && !Flush()) return false;
+        if (out_.size() >= kFlushAt && !Flush()) return false;
     }
     // What is left belongs to a line that the next chunk goes on with.
     if (!chunk.empty()) {
@@ -67,33 +72,16 @@ void BatchStream::EndLine(std::string_view rest) {
         partial_.Append(rest);
         line = partial_.Equivalent();
     }
-    ++lineNumber_;
-    lineText_.Next();
-    if (explain_) {
-        explained_.clear();
-        allValid_ &= AppendBatchLine(line, lineNumber_, true, explained_);
-        Append(explained_);
-    } else {
-        bool valid = false;
-        used_ = static_cast<std::size_t>(
-            WritePlainAnswer(line, lineText_, out_.get() + used_, valid) - out_.get());
-        allValid_ &= valid;
-    }
+    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
     if (inPartial_) {
         partial_.Clear();
         inPartial_ = false;
     }
 }
 
-// An answer with --explain is a few hundred bytes: there is always room for it.
-void BatchStream::Append(std::string_view answer) {
-    std::memcpy(out_.get() + used_, answer.data(), answer.size());
-    used_ += answer.size();
-}
-
 bool BatchStream::Flush() {
-    const bool written = WriteAll(outFd_, {out_.get(), used_});
-    used_ = 0;
+    const bool written = WriteAll(outFd_, out_);
+    out_.clear();
     return written;
 }
 

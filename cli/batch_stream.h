@@ -2,7 +2,6 @@
 // --batch: lines in, one JSON object per line out, in order.
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 
@@ -15,8 +14,7 @@ class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
 
-    BatchStream(int outFd, bool explain)
-        : outFd_(outFd), explain_(explain), out_(std::make_unique_for_overwrite<char[]>(kRoom)) {}
+    BatchStream(int outFd, bool explain);
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
@@ -27,22 +25,15 @@ class BatchStream {
     bool AllValid() const { return allValid_; }
 
   private:
-    // The answers collect here; past kFlushAt there is room for any one more.
-    static constexpr std::size_t kRoom = kFlushAt + (1 << 14);
-
     void EndLine(std::string_view rest);
-    void Append(std::string_view answer);
 
     int outFd_;
     bool explain_;
-    std::unique_ptr<char[]> out_;
-    std::size_t used_ = 0;
-    std::string explained_;  // the answer with --explain, built before it is added
+    std::string out_;
     PartialLine partial_;
     bool inPartial_ = false;
     bool allValid_ = true;
     std::uint64_t lineNumber_ = 0;
-    LineNumber lineText_;  // the same number as text
 };
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without

@@ -6,6 +6,15 @@
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
+
+// The characters that stand in a JSON string as they are: printable ASCII but the quote and the
+// backslash. A run of them is copied in one piece.
+constexpr std::array<bool, 256> kVerbatim = [] {
+    std::array<bool, 256> verbatim{};
+    for (int c = 0x20; c < 0x7f; ++c)
+        verbatim[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return verbatim;
+}();
 constexpr std::string_view kReplacement = "\\ufffd";
 
 void AppendControl(unsigned char c, std::string& out) {
@@ -64,6 +73,11 @@ void AppendJsonString(std::string_view text, std::string& out) {
     out += '"';
     std::size_t i = 0;
     while (i < text.size()) {
+        const std::size_t start = i;
+        while (i < text.size() && kVerbatim[static_cast<unsigned char>(text[i])])
+            ++i;
+        out.append(text.data() + start, i - start);
+        if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);
         if (c >= 0x80) {
             const std::size_t length = Utf8SequenceLength(text.substr(i));
@@ -78,10 +92,8 @@ void AppendJsonString(std::string_view text, std::string& out) {
         }
         if (c < 0x20 || c == 0x7f) {
             AppendControl(c, out);
-        } else if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
         } else {
+            out += '\\';
             out += static_cast<char>(c);
         }
         ++i;

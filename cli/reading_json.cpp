@@ -1,9 +1,14 @@
 #include "cli/reading_json.h"
 
+#include <algorithm>
+#include <array>
+
 #include "cli/json.h"
 #include "reading/verdict.h"
 
-void AppendResultFields(const PairReading& result, std::string& out) {
+namespace {
+
+void WriteResultFields(const PairReading& result, std::string& out) {
     out += "\"score\":";
     AppendJsonInt(result.Score, out);
     out += ",\"year_match\":";
@@ -16,6 +21,40 @@ void AppendResultFields(const PairReading& result, std::string& out) {
         AppendJsonString(lines.second, out);
     }
     out += ']';
+}
+
+// A reading's score and lunar-year verdict take 21 values between them: each one's fields are
+// written once and copied from then on.
+constexpr std::array<char, 3> kYearMatches = {kNoVerdict, kCompatible, kIncompatible};
+constexpr int kScores = kMaxScore - kMinScore + 1;
+
+const std::array<std::string, kScores * kYearMatches.size()>& WrittenResults() {
+    static const auto written = [] {
+        std::array<std::string, kScores * kYearMatches.size()> texts;
+        for (int s = 0; s < kScores; ++s) {
+            for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
+                const PairReading result{static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]};
+                WriteResultFields(result, texts[s * kYearMatches.size() + y]);
+            }
+        }
+        return texts;
+    }();
+    return written;
+}
+
+}  // namespace
+
+void AppendResultFields(const PairReading& result, std::string& out) {
+    const auto y = static_cast<std::size_t>(
+        std::find(kYearMatches.begin(), kYearMatches.end(), result.YearMatch) -
+        kYearMatches.begin());
+    if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size()) {
+        WriteResultFields(result, out);
+        return;
+    }
+    out +=
+        WrittenResults()[static_cast<std::size_t>(result.Score - kMinScore) * kYearMatches.size() +
+                         y];
 }
 
 void AppendErrorField(std::string_view message, std::string& out) {

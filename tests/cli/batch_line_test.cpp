@@ -232,42 +232,15 @@ TEST(PartialLineTest, ClearStartsAFreshLine) {
     EXPECT_EQ(partial.Equivalent(), "05/21/94,01/15/60");
 }
 
-// The line numbers the batch counts up as text read as the numbers themselves.
-TEST(LineNumberTest, CountsAsDecimalNumbers) {
-    LineNumber counted;
-    EXPECT_EQ(counted.Text(), "0");
-    for (std::uint64_t n = 1; n <= 123456; ++n) {
-        counted.Next();
-        ASSERT_EQ(counted.Text(), std::to_string(n));
-    }
-}
-
-TEST(LineNumberTest, StartsAnywhereAndCarriesThroughEveryDigit) {
-    const std::uint64_t starts[] = {
-        0, 9, 99, 999999, 1099999999, 9999999999999999999ull, 18446744073709551614ull};
-    for (const std::uint64_t start : starts) {
-        LineNumber n(start);
-        EXPECT_EQ(n.Text(), std::to_string(start));
-        n.Next();
-        EXPECT_EQ(n.Text(), std::to_string(start + 1)) << start;
-        EXPECT_EQ(std::string_view(n.Digits(), n.Text().size()), n.Text());
-    }
-}
-
-// Whatever the number, the answer is the one AppendBatchLine gives, and stays in its room.
-TEST(BatchLineTest, PlainAnswersFitTheirRoom) {
-    const std::string lines[] = {"11/20/27,07/11/42", "x", "1/1/1,1/1/2000", "05/21/94,01/15/60"};
-    for (const std::string& line : lines) {
-        for (const std::uint64_t number : {1ull, 18446744073709551615ull}) {
-            char answer[kPlainAnswerRoom];
-            std::fill(std::begin(answer), std::end(answer), '#');
-            bool valid = false;
-            const char* end = WritePlainAnswer(line, LineNumber(number), answer, valid);
-            ASSERT_LE(end - answer, static_cast<std::ptrdiff_t>(kPlainAnswerRoom));
-            std::string appended;
-            EXPECT_EQ(AppendBatchLine(line, number, false, appended), valid);
-            EXPECT_EQ(std::string(static_cast<const char*>(answer), end), appended);
-            EXPECT_TRUE(ParseJson(appended).has_value()) << appended;
+// Line numbers go up to the largest 64-bit number, with and without the worked reading.
+TEST(BatchLineTest, TheLargestLineNumberInBothModes) {
+    for (const bool explain : {false, true}) {
+        for (const std::string line : {"05/21/94,01/15/60", "x", "1/1/1,1/1/2000"}) {
+            std::string out;
+            AppendBatchLine(line, 18446744073709551615ull, explain, out);
+            const auto object = ParseJson(out);
+            ASSERT_TRUE(object.has_value()) << out;
+            EXPECT_TRUE(out.starts_with(R"({"line":18446744073709551615,)")) << out;
         }
     }
 }
