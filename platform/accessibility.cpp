@@ -4,6 +4,7 @@
 #include <QAccessibleWidget>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMessageBox>
 #include <algorithm>
 #include <vector>
 
@@ -58,11 +59,11 @@ QLabel* LabelFor(const std::vector<QWidget*>& controls, const QWidget& field) {
     return at == controls.begin() || at == controls.end() ? nullptr : TextLabel(*(at - 1));
 }
 
-// The window with its decoration left out of the children.
-class DialogWindowAccessible final : public QAccessibleWidget {
+// A window with what the user does not see left out of its children: the decoration, and
+// parts that are hidden.
+class WindowAccessible : public QAccessibleWidget {
   public:
-    explicit DialogWindowAccessible(QWidget* window)
-        : QAccessibleWidget(window, QAccessible::Dialog) {}
+    WindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
 
     int childCount() const override { return static_cast<int>(Shown().size()); }
 
@@ -84,15 +85,35 @@ class DialogWindowAccessible final : public QAccessibleWidget {
         std::vector<QWidget*> shown;
         for (QObject* object : widget()->children()) {
             auto* child = qobject_cast<QWidget*>(object);
-            if (child && !child->isWindow() && !IsDecoration(*child)) shown.push_back(child);
+            if (!child || child->isWindow() || IsDecoration(*child)) continue;
+            if (child->isVisibleTo(widget())) shown.push_back(child);
         }
         return shown;
     }
 };
 
+// A message box: an alert named by its caption, whose text is the description.
+class AlertAccessible final : public WindowAccessible {
+  public:
+    explicit AlertAccessible(QMessageBox* box)
+        : WindowAccessible(box, QAccessible::AlertMessage), box_(box) {}
+
+    QString text(QAccessible::Text kind) const override {
+        if (kind == QAccessible::Name) return box_->windowTitle();
+        if (kind == QAccessible::Description || kind == QAccessible::Value) return box_->text();
+        return WindowAccessible::text(kind);
+    }
+
+  private:
+    QMessageBox* box_;
+};
+
 QAccessibleInterface* DescribeWindow(const QString&, QObject* object) {
-    auto* window = dynamic_cast<DialogWidget*>(object);
-    return window ? new DialogWindowAccessible(window) : nullptr;
+    if (auto* window = dynamic_cast<DialogWidget*>(object)) {
+        return new WindowAccessible(window, QAccessible::Dialog);
+    }
+    if (auto* box = qobject_cast<QMessageBox*>(object)) return new AlertAccessible(box);
+    return nullptr;
 }
 
 }  // namespace
@@ -105,8 +126,12 @@ bool IsDecoration(const QWidget& control) {
     return label && (label->text().trimmed().isEmpty() || IsRule(label->text()));
 }
 
-void DescribeForAssistiveTechnology(DialogWidget& window) {
+void UsePlatformAccessibility() {
     QAccessible::installFactory(DescribeWindow);  // a factory already in use is not added again
+}
+
+void DescribeForAssistiveTechnology(DialogWidget& window) {
+    UsePlatformAccessibility();
     const std::vector<QWidget*> controls = ControlsOf(window);
     for (QWidget* control : controls) {
         auto* field = qobject_cast<QLineEdit*>(control);

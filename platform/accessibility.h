@@ -1,13 +1,17 @@
 #pragma once
 // How the platform's windows appear to assistive technology such as screen readers: a window as
-// a dialog, an edit named by the label beside it, and the decoration (icons, frames, lines of
-// dashes, empty texts) left out, so that nothing unnamed or meaningless is read out.
+// a dialog and a message box as an alert, an edit named by the label beside it, and neither the
+// decoration (icons, frames, lines of dashes, empty texts) nor hidden parts among the children,
+// so that nothing unnamed or meaningless is read out.
 
 class DialogWidget;
 class QWidget;
 
-// Names the window's edits by their labels; the window's controls must all be made. The first
-// call puts the platform's description of its windows in use.
+// Puts the platform's description of its windows and message boxes in use.
+void UsePlatformAccessibility();
+
+// Names the window's edits by their labels, once the window's controls are all made; puts the
+// platform's description in use too.
 void DescribeForAssistiveTechnology(DialogWidget& window);
 
 // A control that only decorates the window.

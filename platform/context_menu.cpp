@@ -16,8 +16,8 @@ const MenuTemplate* MenuOf(const DialogWidget& dialog) {
     return dialog.Dialog() ? FindMenu(dialog.Dialog()->TemplateName()) : nullptr;
 }
 
-// The item's words become the action's text; the key after the tab is shown, and also works
-// while the menu is open.
+// The item's words become the action's text and the key after the tab is shown beside them; the
+// key itself is the dialog's accelerator, which works while the menu is closed.
 void AddItem(QMenu& menu, const MenuItemTemplate& item) {
     const QString text = QString::fromUtf8(item.text ? item.text : "");
     const qsizetype tab = text.indexOf(u'\t');
