@@ -8,7 +8,7 @@
 #include "command_resources.h"
 #include "modal.h"
 #include "platform/qt_bridge.h"
-#include "popup.h"
+#include "tests/support/popup_wait.h"
 
 namespace {
 

@@ -1,4 +1,4 @@
-#include "popup.h"
+#include "tests/support/popup_wait.h"
 
 #include <gtest/gtest.h>
 
