@@ -118,6 +118,7 @@ TEST_F(AccessibilityTest, ResultTellsItsVerdictAndInputErrorIsAnAlert) {
             ReadAndDismiss(box);
             TypeInto(entry, kPartnerBirthdateId, "01/15/60");
             WhenModal("DIALOG_3", [&](QWidget& window) {
+                window.repaint();  // the picture tells its verdict once painted
                 result = ReadOut(window);
                 Click(window, IDOK);
             });
