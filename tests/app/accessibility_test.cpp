@@ -3,6 +3,7 @@
 
 #include <QAccessible>
 #include <QLineEdit>
+#include <QtTest/QTest>
 
 #include "support.h"
 
@@ -118,7 +119,9 @@ TEST_F(AccessibilityTest, ResultTellsItsVerdictAndInputErrorIsAnAlert) {
             ReadAndDismiss(box);
             TypeInto(entry, kPartnerBirthdateId, "01/15/60");
             WhenModal("DIALOG_3", [&](QWidget& window) {
-                window.repaint();  // the picture tells its verdict once painted
+                // The picture tells its verdict once it has been painted.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&window] { return !window.accessibleName().isEmpty(); }, 2000));
                 result = ReadOut(window);
                 Click(window, IDOK);
             });
