@@ -6,6 +6,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 
+#include "platform/file_types_by_name.h"
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
 
@@ -35,11 +36,13 @@ std::string AskSaveFileName(HWND owner, const SaveFileRequest& request) {
     EnsureSystemFont();
     KeepSettingsOffDisk();
     QWidget* ownerWidget = WindowWidget(owner);
+    FileTypesByName fileTypes;
     QFileDialog dialog(ownerWidget ? ownerWidget->window() : nullptr,
                        QString::fromUtf8(request.caption ? request.caption : ""));
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
     // The same dialog on every desktop, driven by the same keys.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setIconProvider(&fileTypes);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);

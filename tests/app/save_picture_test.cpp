@@ -130,7 +130,11 @@ TEST_F(SavePictureTest, AFailureIsToldInABoxOwnedByTheResultDialog) {
         Save(result, path);
         EXPECT_EQ(seen.owner, &result);
         EXPECT_TRUE(result.isVisible());
+        // Saving elsewhere still works; it also takes the next dialog away from that folder,
+        // whose files a file dialog had better not look into.
+        Save(result, InFolder("after.png"));
     });
+    EXPECT_EQ(Decoded(Contents(InFolder("after.png"))), BarePicture(1, '\0'));
     EXPECT_EQ(seen.caption, "Save Picture");
     EXPECT_TRUE(seen.text.startsWith("The picture could not be saved as " + path + ":\n"))
         << seen.text.toStdString();

@@ -4,12 +4,14 @@
 #include <QDir>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMimeDatabase>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
 
 #include "modal.h"
+#include "platform/file_types_by_name.h"
 #include "platform/qt_bridge.h"
 #include "platform/save_file_dialog.h"
 #include "probe.h"
@@ -102,6 +104,23 @@ TEST_F(SaveFileDialogTest, LeavesNoSettingsOnDisk) {
     settings.setValue("probe", 1);
     settings.sync();
     EXPECT_NE(settings.status(), QSettings::NoError);
+}
+
+TEST_F(SaveFileDialogTest, TellsFileTypesByNameWithoutReadingTheFiles) {
+    // A picture's bytes under a text file's name: reading it would tell a picture.
+    const QString path = InFolder("notes.txt");
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(QByteArray::fromHex("89504e470d0a1a0a0000000d49484452"));
+    file.close();
+    const QMimeDatabase mimes;
+    const QString byName = mimes.mimeTypeForFile(path, QMimeDatabase::MatchExtension).comment();
+    const QString byContent = mimes.mimeTypeForFile(path, QMimeDatabase::MatchContent).comment();
+    ASSERT_NE(byName, byContent);
+    FileTypesByName types;
+    EXPECT_EQ(types.type(QFileInfo(path)), byName);
+    EXPECT_EQ(types.type(QFileInfo(folder_.path())),
+              QFileIconProvider().type(QFileInfo(folder_.path())));
 }
 
 }  // namespace
