@@ -157,13 +157,15 @@ TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
     PressKey(window, Qt::Key_Tab);  // to Help
     QWidget* focused = window.focusWidget();
     ASSERT_NE(focused, nullptr);
-    QPoint at;
+    QPoint at, below;
     WhenPopup([&](QMenu& menu) {
+        // Where the control stands now: a window manager may have moved the window meanwhile.
+        below = focused->mapToGlobal(QPoint(0, focused->height()));
         at = menu.pos();
         menu.close();
     });
     PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
-    EXPECT_EQ(at, focused->mapToGlobal(QPoint(0, focused->height())));
+    EXPECT_EQ(at, below);
 }
 
 }  // namespace
