@@ -46,10 +46,12 @@ start_desktop() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || fail "no accessibility bus"
-    openbox --sm-disable >/dev/null 2>&1 &
+    openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
     desktop_pids+=($!)
-    wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 100 ||
-        fail "openbox did not start"
+    if ! wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 200; then
+        cat "$desktop_dir/openbox.log" >&2
+        fail "openbox did not start on $DISPLAY"
+    fi
 }
 
 # Starts a program on the desktop; it ends with the test.

@@ -154,6 +154,9 @@ INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
 
 TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
     QWidget& window = Shown(kCommandsTemplate);
+    // Under a window manager the window settles into its frame first.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
     PressKey(window, Qt::Key_Tab);  // to Help
     QWidget* focused = window.focusWidget();
     ASSERT_NE(focused, nullptr);
