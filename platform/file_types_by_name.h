@@ -1,5 +1,5 @@
 #pragma once
-// How the save dialog tells what kind of file each one is.
+// How the save dialog tells what kind of file each one is, and which icon it shows.
 
 #include <QFileIconProvider>
 
@@ -7,5 +7,7 @@
 // devices) never answer a read, which would leave the dialog stuck on them.
 class FileTypesByName final : public QFileIconProvider {
   public:
+    using QFileIconProvider::icon;
+    QIcon icon(const QFileInfo& info) const override;
     QString type(const QFileInfo& info) const override;
 };
