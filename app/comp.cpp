@@ -1,3 +1,5 @@
+#include <cstring>
+
 #include "app/tcalc.h"
 #include "entry/tdiaw.h"
 #include "entry/tdiaw2.h"
@@ -27,5 +29,7 @@ void TCalc::comp() {
     const PersonSigns person2 = DerivePersonSigns(partnerDate);
     ApplyPairRules(person1, person2, *this);
 
+    // Kept for the result dialog's picture and explanation.
+    std::memcpy(LastPartnerBirthdate, PartnerBirthdate, sizeof LastPartnerBirthdate);
     GetModule()->ExecDialog(new Tdiasub(this, kResultDialog));
 }

@@ -26,3 +26,11 @@ void TCalc::HandleButtonMsg1(TMessage&) {
 void TCalc::HandleButtonMsg2(TMessage&) {
     GetModule()->ExecDialog(new Tabtdia(this, kAboutDialog));
 }
+
+std::string_view TCalc::OwnBirthdateText() const {
+    return YourBirthdate;
+}
+
+std::string_view TCalc::PartnerBirthdateText() const {
+    return LastPartnerBirthdate;
+}

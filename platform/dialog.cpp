@@ -6,6 +6,7 @@
 #include <QWindow>
 #include <memory>
 
+#include "platform/accessibility.h"
 #include "platform/app_shutdown.h"
 #include "platform/application.h"
 #include "platform/controls.h"
@@ -106,6 +107,7 @@ bool TDialog::Create() {
     SetupWindow();
     if (!HWindow) return false;
     window.AdoptControls();
+    DescribeForAssistiveTechnology(window);
     window.FocusFirstTabStop();
     return true;
 }

@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QPushButton>
 
+#include "platform/accelerators.h"
+#include "platform/context_menu.h"
 #include "platform/dialog_widget.h"
 #include "platform/windows_types.h"
 
@@ -67,5 +69,7 @@ bool HandleDialogKey(DialogWidget& dialog, const QKeyEvent& key) {
         dialog.close();
         return true;
     }
+    if (IsContextMenuKey(key) && ShowContextMenuFromKeyboard(dialog)) return true;
+    if (TranslateAccelerator(dialog, key)) return true;
     return PressMnemonic(dialog, key);
 }

@@ -1,10 +1,12 @@
 #include "platform/dialog_widget.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
 
+#include "platform/context_menu.h"
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_commands.h"
@@ -134,4 +136,8 @@ void DialogWidget::paintEvent(QPaintEvent* event) {
 void DialogWidget::closeEvent(QCloseEvent* event) {
     event->ignore();
     if (dialog_) SendCloseCommand(*dialog_);
+}
+
+void DialogWidget::contextMenuEvent(QContextMenuEvent* event) {
+    if (!dialog_ || !ShowContextMenu(*this, event->globalPos())) event->ignore();
 }

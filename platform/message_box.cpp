@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <array>
 
+#include "platform/accessibility.h"
 #include "platform/system_font.h"
 #include "platform/user.h"
 #include "platform/window_handle.h"
@@ -59,6 +60,7 @@ int ResultOf(int button) {
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
     EnsureSystemFont();
+    UsePlatformAccessibility();
     QWidget* ownerWidget = WindowWidget(owner);
     QMessageBox box(IconFor(type), caption ? QString::fromUtf8(caption) : QString(),
                     text ? QString::fromUtf8(text) : QString(), ButtonsFor(type),

@@ -5,6 +5,8 @@
 #include <span>
 #include <string_view>
 
+#include "platform/menu_resources.h"
+
 // Window and control styles the templates use.
 inline constexpr std::uint32_t WS_POPUP = 0x80000000;
 inline constexpr std::uint32_t WS_CHILD = 0x40000000;
@@ -58,6 +60,8 @@ struct ResourceTable {
     // The id of the program's desktop entry, so desktops match its windows to the entry's
     // name and icon; none for a program without one.
     const char* desktopEntry = nullptr;
+    std::span<const MenuTemplate> menus = {};
+    std::span<const AcceleratorTable> accelerators = {};
 };
 
 // The program hands its resources to the platform at start-up, before it builds a window; the

@@ -8,11 +8,15 @@ const ResourceTable& ProgramResources() {
         kMainWindowTemplate, kEntryTemplate, kResultTemplate, kEntryWithOwnTemplate, kAboutTemplate,
     };
     static const std::array<IconImage, 3> icons = {kEmblemIcon, kHeartIcon, kStarIcon};
+    static const std::array<MenuTemplate, 1> menus = {kResultMenu};
+    static const std::array<AcceleratorTable, 1> accelerators = {kResultAccelerators};
     static const ResourceTable table = {
         .dialogs = dialogs,
         .icons = icons,
         .systemFont = ":/pairlore/fonts/LiberationSans-Regular.ttf",
         .desktopEntry = "io.github.pairlore.Pairlore",
+        .menus = menus,
+        .accelerators = accelerators,
     };
     return table;
 }

@@ -1,6 +1,6 @@
 #pragma once
-// The program's resources: its five dialog templates, three icons and font, one table that
-// the program hands to the platform at start-up.
+// The program's resources: its five dialog templates, three icons and font, and the result
+// dialog's context menu and keys, one table that the program hands to the platform at start-up.
 
 #include "platform/resources.h"
 
@@ -16,3 +16,6 @@ extern const DialogTemplate kAboutTemplate;         // DIALOG_5
 extern const IconImage kEmblemIcon;  // ICON_1
 extern const IconImage kHeartIcon;   // ICON_2
 extern const IconImage kStarIcon;    // ICON_3
+
+extern const MenuTemplate kResultMenu;              // DIALOG_3's context menu
+extern const AcceleratorTable kResultAccelerators;  // DIALOG_3's keys

@@ -19,3 +19,8 @@ inline constexpr int kAboutButtonId = 102;
 inline constexpr int kOwnBirthdateId = 201;
 inline constexpr int kPartnerBirthdateId = 202;
 inline constexpr int kHelpButtonId = 301;
+
+// Commands of the result dialog's context menu and keys.
+inline constexpr int kCopyCommandId = 302;
+inline constexpr int kSavePictureCommandId = 303;
+inline constexpr int kWhyThisScoreCommandId = 304;

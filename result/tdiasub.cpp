@@ -3,12 +3,18 @@
 #include <cstdio>
 #include <string>
 
+#include "platform/atomic_file.h"
+#include "platform/clipboard.h"
 #include "platform/gdi.h"
+#include "platform/paint_capture.h"
+#include "platform/save_file_dialog.h"
+#include "platform/text_window.h"
 #include "platform/user.h"
 #include "reading/pair_rules.h"
 #include "resources/resource_ids.h"
 #include "result/help_text.h"
 #include "result/scale_painting.h"
+#include "result/shared_result.h"
 
 namespace {
 
@@ -32,6 +38,9 @@ void DescribePicture(HWND window, const VerdictText& verdict, int score) {
 Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName) : TDialog(parent, templateName) {
     BindCommand(kHelpButtonId, &Tdiasub::HandleButton1Msg);
     BindPaint(&Tdiasub::WMPaint);
+    BindCommand(kCopyCommandId, &Tdiasub::HandleCopyMsg);
+    BindCommand(kSavePictureCommandId, &Tdiasub::HandleSavePictureMsg);
+    BindCommand(kWhyThisScoreCommandId, &Tdiasub::HandleWhyMsg);
 }
 
 Tdiasub::~Tdiasub() = default;
@@ -64,4 +73,26 @@ void Tdiasub::WMPaint(TMessage&) {
     DeleteObject(yellow);
     EndPaint(HWindow, &ps);
     DescribePicture(HWindow, verdict, reading.Score);
+}
+
+void Tdiasub::HandleCopyMsg(TMessage&) {
+    SetClipboardContent(ResultText(ShownReadingOf(Parent())), RenderPaintPng(*this));
+}
+
+void Tdiasub::HandleSavePictureMsg(TMessage&) {
+    const SaveFileRequest request{"Save Picture", "PNG images (*.png)", "png",
+                                  PictureFileName(ShownReadingOf(Parent()))};
+    const std::string path = AskSaveFileName(HWindow, request);
+    if (path.empty()) return;
+    const std::string picture = RenderPaintPng(*this);
+    std::string reason = "the picture could not be painted";
+    if (!picture.empty() && WriteFileAtomically(path, picture, reason)) return;
+    const std::string message = "The picture could not be saved as " + path + ":\n" + reason;
+    MessageBox(HWindow, message.c_str(), "Save Picture", MB_OK | MB_ICONSTOP);
+}
+
+void Tdiasub::HandleWhyMsg(TMessage&) {
+    const std::string explanation = ExplanationText(ShownReadingOf(Parent()));
+    if (explanation.empty()) return;
+    ShowTextWindow(HWindow, explanation.c_str(), "Why This Score");
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The result dialog: the compatibility scale with the heart marker and the verdict, drawn
-// from the parent's latest reading at every paint.
+// from the parent's latest reading at every paint. Its context menu and keys copy the result,
+// save its picture and explain the score.
 
 #include "platform/dialog.h"
 
@@ -12,4 +13,8 @@ class Tdiasub : public TDialog {
 
     void HandleButton1Msg(TMessage& msg);  // Help
     void WMPaint(TMessage& msg);
+
+    void HandleCopyMsg(TMessage& msg);         // Ctrl+C: the picture and the text
+    void HandleSavePictureMsg(TMessage& msg);  // Ctrl+S: the picture into a file
+    void HandleWhyMsg(TMessage& msg);          // the worked reading
 };

@@ -89,10 +89,14 @@ if [ -f "$entry" ]; then
     exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$entry")
     [ -x "$usr/bin/$exec_name" ] || fail "the desktop entry runs '$exec_name', which is not installed in bin/"
     icon=$(sed -n 's/^Icon=//p' "$entry")
-    for size in 32x32 48x48 64x64 128x128 256x256; do
+    for size in 16x16 24x24 32x32 48x48 64x64 128x128 256x256; do
         [ -f "$usr/share/icons/hicolor/$size/apps/$icon.png" ] || fail "icon $icon has no $size PNG"
     done
     [ -f "$usr/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "icon $icon has no scalable SVG"
+    # The desktop tells the start is over once the window shows, and offers no "New Window".
+    for key in StartupNotify=true SingleMainWindow=true; do
+        grep -qx "$key" "$entry" || fail "the desktop entry does not say $key"
+    done
 fi
 
 # Every program the AppStream data says it provides is installed.
@@ -102,6 +106,13 @@ if [ -f "$metainfo" ]; then
     [ -n "$binaries" ] || fail "the AppStream data provides no binary"
     for binary in $binaries; do
         [ -x "$usr/bin/$binary" ] || fail "the AppStream data provides '$binary', which is not installed"
+    done
+    for control in keyboard pointing; do
+        grep -q "<control>$control</control>" "$metainfo" || fail "the AppStream data does not list $control control"
+    done
+    for scheme in light dark; do
+        grep -Eq "<color type=\"primary\" scheme_preference=\"$scheme\">#[0-9a-f]{6}</color>" "$metainfo" ||
+            fail "the AppStream data has no $scheme branding colour"
     done
 fi
 

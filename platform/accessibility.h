@@ -1,0 +1,18 @@
+#pragma once
+// How the platform's windows appear to assistive technology such as screen readers: a window as
+// a dialog and a message box as an alert, an edit named by the label beside it, and neither the
+// decoration (icons, frames, lines of dashes, empty texts) nor hidden parts among the children,
+// so that nothing unnamed or meaningless is read out.
+
+class DialogWidget;
+class QWidget;
+
+// Puts the platform's description of its windows and message boxes in use.
+void UsePlatformAccessibility();
+
+// Names the window's edits by their labels, once the window's controls are all made; puts the
+// platform's description in use too.
+void DescribeForAssistiveTechnology(DialogWidget& window);
+
+// A control that only decorates the window.
+bool IsDecoration(const QWidget& control);

@@ -1,0 +1,9 @@
+#pragma once
+// A window that shows a longer text for reading and copying.
+
+#include "platform/windows_types.h"
+
+// A modal window owned by `owner`, captioned `caption`: `text` (UTF-8) in a read-only,
+// selectable field of fixed-width type that has the focus, and an OK button. Enter, Esc, OK
+// and the close box end it.
+void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption);

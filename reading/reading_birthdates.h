@@ -1,0 +1,18 @@
+#pragma once
+// What a window that keeps a reading offers besides its score: the two birthdates the reading
+// was made from, as they were typed.
+
+#include <string_view>
+
+class ReadingBirthdates {
+  public:
+    // Both empty before a reading has been completed.
+    virtual std::string_view OwnBirthdateText() const = 0;
+    virtual std::string_view PartnerBirthdateText() const = 0;
+
+  protected:
+    ReadingBirthdates() = default;
+    ReadingBirthdates(const ReadingBirthdates&) = default;
+    ReadingBirthdates& operator=(const ReadingBirthdates&) = default;
+    ~ReadingBirthdates() = default;
+};

@@ -1,0 +1,62 @@
+#include "result/shared_result.h"
+
+#include <cstdio>
+
+#include "reading/full_reading.h"
+#include "reading/partner_rank.h"
+#include "reading/reading_birthdates.h"
+#include "reading/verdict.h"
+#include "reading/worked_reading.h"
+
+namespace {
+
+// The parse of both birthdates, which the entry dialog accepted before the result was shown.
+bool ReadBack(const ShownReading& reading, FullReading& full) {
+    if (reading.own.empty() || reading.partner.empty()) return false;
+    full = ReadBirthdates(reading.own, reading.partner);
+    return full.check == EntryCheck::Accepted;
+}
+
+std::string DigitsOf(const BirthDate& date) {
+    char digits[16];
+    std::snprintf(digits, sizeof digits, "%02d%02d%02d", date.Month, date.Day, date.Year % 100);
+    return digits;
+}
+
+}  // namespace
+
+ShownReading ShownReadingOf(const TWindowsObject* parent) {
+    ShownReading shown;
+    if (const auto* reading = dynamic_cast<const PairReading*>(parent)) shown.result = *reading;
+    if (const auto* dates = dynamic_cast<const ReadingBirthdates*>(parent)) {
+        shown.own = dates->OwnBirthdateText();
+        shown.partner = dates->PartnerBirthdateText();
+    }
+    return shown;
+}
+
+std::string ScoreLine(int score) {
+    return "Score: " + Signed(score) + " on the scale from -3 to +3";
+}
+
+std::string ResultText(const ShownReading& reading) {
+    std::string text;
+    if (!reading.own.empty()) text += "Your Birthdate: " + reading.own + "\n";
+    if (!reading.partner.empty()) text += "His/Her Birthdate: " + reading.partner + "\n";
+    const VerdictLines verdict = VerdictFor(reading.result.Score, reading.result.YearMatch);
+    text += std::string(verdict.first) + "\n";
+    if (!verdict.second.empty()) text += std::string(verdict.second) + "\n";
+    return text + ScoreLine(reading.result.Score) + "\n";
+}
+
+std::string PictureFileName(const ShownReading& reading) {
+    FullReading full;
+    if (!ReadBack(reading, full)) return "pairlore.png";
+    return "pairlore-" + DigitsOf(full.person1.Date) + "-" + DigitsOf(full.person2.Date) + ".png";
+}
+
+std::string ExplanationText(const ShownReading& reading) {
+    FullReading full;
+    if (!ReadBack(reading, full)) return {};
+    return ExplainText(full, RankOf(PartnerScores(full.person1), full.result.Score));
+}

@@ -1,0 +1,28 @@
+#pragma once
+// What the result dialog hands on when the user keeps or questions a result: its text, the
+// name its picture is saved under, and the worked reading behind its score.
+
+#include <string>
+
+#include "platform/windows_object.h"
+#include "reading/pair_rules.h"
+
+// The reading the result dialog shows, as its parent keeps it.
+struct ShownReading {
+    PairReading result;
+    std::string own;  // the birthdates as typed; empty when the parent keeps none
+    std::string partner;
+};
+
+// The main window carries the reading and its birthdates; any other parent shows the neutral
+// reading without birthdates.
+ShownReading ShownReadingOf(const TWindowsObject* parent);
+
+// "Score: +1 on the scale from -3 to +3".
+std::string ScoreLine(int score);
+// Both birthdates as typed, the verdict lines and the score, a line each.
+std::string ResultText(const ShownReading& reading);
+// "pairlore-052194-011560.png" from the two dates, "pairlore.png" without them.
+std::string PictureFileName(const ShownReading& reading);
+// The worked reading of the two birthdates; empty without them.
+std::string ExplanationText(const ShownReading& reading);

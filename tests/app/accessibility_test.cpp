@@ -1,0 +1,141 @@
+// The program's windows as a screen reader finds them: window roles, the fields named by their
+// labels, and no unnamed part, decoration or line of dashes left to read out.
+
+#include <QAccessible>
+#include <QLineEdit>
+#include <QtTest/QTest>
+
+#include "support.h"
+
+namespace {
+
+struct Part {
+    QAccessible::Role role;
+    QString name;
+    bool leaf;
+};
+
+void Collect(QAccessibleInterface& node, std::vector<Part>& parts) {
+    for (int i = 0; i < node.childCount(); ++i) {
+        QAccessibleInterface* child = node.child(i);
+        ASSERT_NE(child, nullptr);
+        parts.push_back({child->role(), child->text(QAccessible::Name), child->childCount() == 0});
+        Collect(*child, parts);
+    }
+}
+
+struct Readout {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    std::vector<Part> parts;
+};
+
+Readout ReadOut(QWidget& window) {
+    Readout readout;
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&window);
+    if (!accessible) return readout;
+    readout.role = accessible->role();
+    readout.name = accessible->text(QAccessible::Name);
+    Collect(*accessible, readout.parts);
+    return readout;
+}
+
+// Every leaf carries words, and none is a line of dashes.
+void ExpectNothingUnnamed(const Readout& readout) {
+    for (const Part& part : readout.parts) {
+        if (!part.leaf) continue;
+        EXPECT_FALSE(part.name.trimmed().isEmpty()) << "an unnamed part, role " << part.role;
+        EXPECT_FALSE(part.name.contains("---")) << part.name.toStdString();
+    }
+}
+
+QString FieldName(QWidget& dialog, int id) {
+    QLineEdit* field = FieldOf(dialog, id);
+    QAccessibleInterface* accessible =
+        field ? QAccessible::queryAccessibleInterface(field) : nullptr;
+    return accessible ? accessible->text(QAccessible::Name) : QString();
+}
+
+class AccessibilityTest : public ProgramTest {};
+
+TEST_F(AccessibilityTest, MainWindowIsADialogWithItsTwoButtons) {
+    const Readout main = ReadOut(MainWidget());
+    EXPECT_EQ(main.role, QAccessible::Dialog);
+    EXPECT_EQ(main.name, "Pairlore");
+    ASSERT_EQ(main.parts.size(), 2u);
+    EXPECT_EQ(main.parts[0].name, "Compatibility");
+    EXPECT_EQ(main.parts[1].name, "About");
+    ExpectNothingUnnamed(main);
+}
+
+TEST_F(AccessibilityTest, EntryFieldsAreNamedByTheirLabelsInBothDialogs) {
+    QString own[2], partner[2], template_[2];
+    Readout entries[2];
+    for (int reading = 0; reading < 2; ++reading) {
+        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+            template_[reading] = entry.objectName();
+            own[reading] = FieldName(entry, kOwnBirthdateId);
+            partner[reading] = FieldName(entry, kPartnerBirthdateId);
+            entries[reading] = ReadOut(entry);
+            if (reading == 0) TypeInto(entry, kOwnBirthdateId, "05/21/94");
+            TypeInto(entry, kPartnerBirthdateId, "01/15/60");
+            WhenModal("DIALOG_3", [](QWidget& result) { Click(result, IDOK); });
+            PressKey(entry, Qt::Key_Return);
+        });
+        PressCompatibility();
+    }
+    EXPECT_EQ(template_[0], "DIALOG_2");
+    EXPECT_EQ(template_[1], "DIALOG_4");
+    for (int reading = 0; reading < 2; ++reading) {
+        SCOPED_TRACE(template_[reading].toStdString());
+        EXPECT_EQ(own[reading], "Your Birthdate:");
+        EXPECT_EQ(partner[reading], "His/Her Birthdate:");
+        EXPECT_EQ(entries[reading].role, QAccessible::Dialog);
+        EXPECT_EQ(entries[reading].name, "Input Birthdates");
+        EXPECT_EQ(entries[reading].parts.size(), 9u);  // ten controls, less the line of dashes
+        ExpectNothingUnnamed(entries[reading]);
+    }
+}
+
+TEST_F(AccessibilityTest, AboutReadsItsTextsButNotTheLineOfDashes) {
+    Readout about;
+    WhenModal("DIALOG_5", [&](QWidget& window) {
+        about = ReadOut(window);
+        PressKey(window, Qt::Key_Return);
+    });
+    Click(MainWidget(), kAboutButtonId);
+    EXPECT_EQ(about.role, QAccessible::Dialog);
+    EXPECT_EQ(about.name, "About");
+    ExpectNothingUnnamed(about);
+    EXPECT_FALSE(about.parts.empty());
+}
+
+TEST_F(AccessibilityTest, ResultTellsItsVerdictAndInputErrorIsAnAlert) {
+    Readout result, alert;
+    WhenModal("DIALOG_2", [&](QWidget& entry) {
+        TypeInto(entry, kOwnBirthdateId, "05/21/94");
+        WhenModal("MessageBox", [&](QWidget& box) {
+            alert = ReadOut(box);
+            ReadAndDismiss(box);
+            TypeInto(entry, kPartnerBirthdateId, "01/15/60");
+            WhenModal("DIALOG_3", [&](QWidget& window) {
+                // The picture tells its verdict once it has been painted.
+                EXPECT_TRUE(QTest::qWaitFor(
+                    [&window] { return !window.accessibleName().isEmpty(); }, 2000));
+                result = ReadOut(window);
+                Click(window, IDOK);
+            });
+            PressKey(entry, Qt::Key_Return);
+        });
+        PressKey(entry, Qt::Key_Return);  // the partner's date is missing
+    });
+    PressCompatibility();
+    EXPECT_EQ(alert.role, QAccessible::AlertMessage);
+    EXPECT_EQ(alert.name, "Input Error");
+    ExpectNothingUnnamed(alert);
+    EXPECT_EQ(result.role, QAccessible::Dialog);
+    EXPECT_EQ(result.name, "Compatible !");
+    ExpectNothingUnnamed(result);
+}
+
+}  // namespace

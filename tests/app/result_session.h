@@ -1,0 +1,23 @@
+#pragma once
+// What the tests of the result dialog's own commands share: a reading typed into the entry
+// dialog, with a step on its result dialog.
+
+#include <functional>
+
+#include "result/tdiasub.h"
+#include "support.h"
+
+class ResultSessionTest : public ProgramTest {
+  protected:
+    void TearDown() override;
+    // A reading typed into the entry dialog (the own date only when given); `act` runs on
+    // the result dialog, which is then closed with OK.
+    void AtResult(const char* own, const char* partner, std::function<void(QWidget&)> act);
+};
+
+// The result dialog behind its window.
+Tdiasub& ResultOf(QWidget& window);
+
+// The picture of a reading as a result dialog over a parent that holds nothing but the score
+// and the lunar-year verdict paints it, as the command-line reader does.
+QImage BarePicture(int score, char yearMatch);

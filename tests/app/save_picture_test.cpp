@@ -1,0 +1,164 @@
+// Ctrl+S in the result dialog: the save dialog it asks with, the picture it writes, and how a
+// failure is told.
+
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <QtTest/QTest>
+
+#include "platform/paint_capture.h"
+#include "result_session.h"
+#include "tests/support/popup_wait.h"
+
+namespace {
+
+struct Asked {
+    QString title;
+    QString suggested;
+    QStringList filters;
+    QString folder;
+    const QWidget* owner = nullptr;
+};
+
+class SavePictureTest : public ResultSessionTest {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(folder_.isValid());
+        ResultSessionTest::SetUp();
+    }
+    // Ctrl+S in `result`; the save dialog is looked at, then given `path` (none: cancelled).
+    Asked Save(QWidget& result, const QString& path) {
+        Asked asked;
+        WhenModal("SaveFileDialog", [&](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            asked = {dialog.windowTitle(), name->text(), dialog.nameFilters(),
+                     dialog.directory().absolutePath(), dialog.parentWidget()};
+            if (path.isEmpty()) {
+                dialog.reject();
+                return;
+            }
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        PressKey(result, Qt::Key_S, Qt::ControlModifier);
+        return asked;
+    }
+    QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+    static QByteArray Contents(const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+    static QImage Decoded(const QByteArray& png) {
+        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+    }
+
+    QTemporaryDir folder_;
+};
+
+struct NameCase {
+    const char* own;
+    const char* partner;
+    const char* suggested;
+};
+
+TEST_F(SavePictureTest, SuggestsANameFromTheTwoDates) {
+    const NameCase cases[] = {
+        {"05/21/94", "01/15/60", "pairlore-052194-011560.png"},
+        {"5/1/1994", "12/31/99", "pairlore-050194-123199.png"},
+        {" 1/1/1 ", "02/29/92", "pairlore-010101-022992.png"},
+    };
+    for (const NameCase& c : cases) {
+        SCOPED_TRACE(c.own);
+        Main().YourBirthdate[0] = '\0';  // each reading types both dates
+        Asked asked;
+        AtResult(c.own, c.partner, [&](QWidget& result) { asked = Save(result, ""); });
+        EXPECT_EQ(asked.suggested, c.suggested);
+        EXPECT_EQ(asked.title, "Save Picture");
+        EXPECT_EQ(asked.filters, QStringList{"PNG images (*.png)"});
+    }
+}
+
+TEST_F(SavePictureTest, WritesThePictureItCopies) {
+    const QString path = InFolder("kept.png");
+    AtResult("11/20/27", "07/11/42", [&](QWidget& result) {
+        const Asked asked = Save(result, path);
+        EXPECT_EQ(asked.owner, &result);
+        EXPECT_TRUE(result.isVisible());
+        EXPECT_EQ(Contents(path).toStdString(), RenderPaintPng(ResultOf(result)));
+    });
+    EXPECT_EQ(Decoded(Contents(path)), BarePicture(-1, 'i'));
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.png"});
+}
+
+TEST_F(SavePictureTest, ATypedNameWithoutSuffixGetsPng) {
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) { Save(result, InFolder("bare")); });
+    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"bare.png"});
+    EXPECT_EQ(Decoded(Contents(InFolder("bare.png"))), BarePicture(1, '\0'));
+}
+
+TEST_F(SavePictureTest, CancelWritesNothing) {
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        Save(result, "");
+        EXPECT_TRUE(result.isVisible());
+    });
+    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+}
+
+TEST_F(SavePictureTest, TheNextSaveOpensInTheLastFolder) {
+    QDir(folder_.path()).mkdir("shared");
+    const QString shared = InFolder("shared");
+    Asked second;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        Save(result, shared + "/one.png");
+        second = Save(result, "");
+    });
+    EXPECT_EQ(second.folder, shared);
+    Asked nextReading;
+    AtResult(nullptr, "11/13/67", [&](QWidget& result) { nextReading = Save(result, ""); });
+    EXPECT_EQ(nextReading.folder, shared);
+}
+
+TEST_F(SavePictureTest, AFailureIsToldInABoxOwnedByTheResultDialog) {
+    // No file can be made there, whoever runs the test.
+    const QString path = "/proc/pairlore-picture.png";
+    MessageBoxSeen seen;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        WhenModal("MessageBox", [&](QWidget& box) { seen = ReadAndDismiss(box); });
+        Save(result, path);
+        EXPECT_EQ(seen.owner, &result);
+        EXPECT_TRUE(result.isVisible());
+        // Saving elsewhere still works; it also takes the next dialog away from that folder,
+        // whose files a file dialog had better not look into.
+        Save(result, InFolder("after.png"));
+    });
+    EXPECT_EQ(Decoded(Contents(InFolder("after.png"))), BarePicture(1, '\0'));
+    EXPECT_EQ(seen.caption, "Save Picture");
+    EXPECT_TRUE(seen.text.startsWith("The picture could not be saved as " + path + ":\n"))
+        << seen.text.toStdString();
+    EXPECT_GT(seen.text.size(),
+              QString("The picture could not be saved as " + path + ":\n").size());
+    EXPECT_FALSE(QFile::exists(path));
+}
+
+TEST_F(SavePictureTest, TheMenuItemSavesAsCtrlSDoes) {
+    const QString path = InFolder("from-menu.png");
+    Asked asked;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        WhenModal("SaveFileDialog", [&](QWidget& window) {
+            auto& dialog = static_cast<QFileDialog&>(window);
+            asked.title = dialog.windowTitle();
+            auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            name->setText(path);
+            QTest::keyClick(name, Qt::Key_Return);
+        });
+        WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_S); });
+        PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
+    });
+    EXPECT_EQ(asked.title, "Save Picture");
+    EXPECT_EQ(Decoded(Contents(path)), BarePicture(1, '\0'));
+}
+
+}  // namespace

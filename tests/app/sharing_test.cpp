@@ -1,0 +1,152 @@
+// Keeping a result: Ctrl+C and the context menu of the result dialog, after a reading
+// typed into the entry dialog.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QMimeData>
+#include <QWindow>
+#include <QtTest/QTest>
+
+#include "result_session.h"
+#include "tests/support/popup_wait.h"
+
+namespace {
+
+struct Typed {
+    const char* own;
+    const char* partner;
+    int score;
+    char yearMatch;
+    const char* text;  // what Ctrl+C puts on the clipboard as text
+};
+
+const Typed kTyped[] = {
+    {"05/21/94", "01/15/60", 1, '\0',
+     "Your Birthdate: 05/21/94\nHis/Her Birthdate: 01/15/60\nCompatible !\n"
+     "Score: +1 on the scale from -3 to +3\n"},
+    {" 11/20/27", "7/11/1942 ", -1, 'i',
+     "Your Birthdate:  11/20/27\nHis/Her Birthdate: 7/11/1942 \n"
+     "Average compatibility, need more\nconsideration and observation before marriage.\n"
+     "Score: -1 on the scale from -3 to +3\n"},
+    {"10/26/49", "11/13/67", -3, 'i',
+     "Your Birthdate: 10/26/49\nHis/Her Birthdate: 11/13/67\nA Mismatch !\n"
+     "Score: -3 on the scale from -3 to +3\n"},
+    {"04/02/58", "03/10/06", 3, 'c',
+     "Your Birthdate: 04/02/58\nHis/Her Birthdate: 03/10/06\nAn Excellent Match !!!\n"
+     "Score: +3 on the scale from -3 to +3\n"},
+};
+
+QImage Decoded(const QByteArray& png) {
+    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
+}
+
+class SharingTest : public ResultSessionTest {
+  protected:
+    static const QMimeData& Clipboard() { return *QGuiApplication::clipboard()->mimeData(); }
+};
+
+TEST_F(SharingTest, CtrlCCopiesThePictureAndTheText) {
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.partner);
+        QGuiApplication::clipboard()->clear();
+        AtResult(t.own, t.partner,
+                 [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
+        EXPECT_EQ(Clipboard().text(), t.text);
+        ASSERT_TRUE(Clipboard().hasFormat("image/png"));
+        const QImage copied = Decoded(Clipboard().data("image/png"));
+        EXPECT_EQ(copied.size(), QSize(420, 242));
+        EXPECT_EQ(copied, BarePicture(t.score, t.yearMatch));
+    }
+}
+
+TEST_F(SharingTest, ALaterReadingCopiesItsOwnDates) {
+    AtResult("05/21/94", "01/15/60", [](QWidget&) {});
+    AtResult(nullptr, "11/13/67",
+             [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
+    EXPECT_TRUE(
+        Clipboard().text().startsWith("Your Birthdate: 05/21/94\nHis/Her Birthdate: 11/13/67\n"));
+    EXPECT_EQ(QString::fromUtf8(Main().LastPartnerBirthdate), "11/13/67");
+    EXPECT_EQ(QString::fromUtf8(Main().YourBirthdate), "05/21/94");
+}
+
+TEST_F(SharingTest, ACancelledReadingKeepsTheLastPartnersDate) {
+    AtResult("05/21/94", "01/15/60", [](QWidget&) {});
+    WhenModal("DIALOG_4", [](QWidget& entry) {
+        TypeInto(entry, kPartnerBirthdateId, "11/13/67");
+        Click(entry, IDCANCEL);
+    });
+    PressCompatibility();
+    EXPECT_EQ(QString::fromUtf8(Main().LastPartnerBirthdate), "01/15/60");
+}
+
+TEST_F(SharingTest, CopyingChangesNeitherTheReadingNorThePicture) {
+    AtResult("10/10/56", "08/30/83", [&](QWidget& result) {
+        const QImage before = RenderedPicture(ResultOf(result));
+        PressKey(result, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_TRUE(result.isVisible());
+        EXPECT_EQ(RenderedPicture(ResultOf(result)), before);
+        EXPECT_EQ(Main().Score, 2);
+        EXPECT_EQ(Main().YearMatch, 'i');
+    });
+}
+
+enum class Opener { ShiftF10, MenuKey, RightClick };
+
+void Open(QWidget& result, Opener opener) {
+    switch (opener) {
+        case Opener::ShiftF10:
+            PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        case Opener::MenuKey:
+            PressKey(result, Qt::Key_Menu);
+            break;
+        case Opener::RightClick:
+            QTest::mouseClick(result.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                              QPoint(210, 85));
+            break;
+    }
+}
+
+class SharingMenuTest : public SharingTest, public ::testing::WithParamInterface<Opener> {};
+
+TEST_P(SharingMenuTest, OffersCopySaveAndWhy) {
+    QStringList items;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        WhenPopup([&](QMenu& menu) {
+            items = ItemsOf(menu);
+            QTest::keyClick(&menu, Qt::Key_Escape);
+        });
+        Open(result, GetParam());
+        EXPECT_TRUE(result.isVisible());
+    });
+    EXPECT_EQ(items, (QStringList{"&Copy|Ctrl+C", "&Save Picture...|Ctrl+S", "&Why This Score?|"}));
+}
+
+TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
+    QGuiApplication::clipboard()->clear();
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_C); });
+        Open(result, GetParam());
+    });
+    EXPECT_EQ(Clipboard().text(), kTyped[0].text);
+    EXPECT_EQ(Decoded(Clipboard().data("image/png")), BarePicture(1, '\0'));
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
+                         ::testing::Values(Opener::ShiftF10, Opener::MenuKey, Opener::RightClick));
+
+TEST_F(SharingTest, EscapeClosesTheMenuAndLeavesTheResultAsItWas) {
+    QGuiApplication::clipboard()->setText("before");
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        const QImage before = RenderedPicture(ResultOf(result));
+        WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_Escape); });
+        PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
+        EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+        EXPECT_EQ(QApplication::activeModalWidget(), &result);
+        EXPECT_EQ(RenderedPicture(ResultOf(result)), before);
+    });
+    EXPECT_EQ(Clipboard().text(), "before");
+}
+
+}  // namespace

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# The program's windows over the real accessibility bus, as a screen reader finds them, each
+# reached by keyboard alone under openbox: window roles, both birthdate fields named by their
+# labels, and no unnamed part or line of dashes in any of them.
+#   accessibility-test.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
+here=$(cd "$(dirname "$0")" && pwd)
+source "$here/desktop-session.sh"
+start_desktop
+
+passed=0
+# The window titled $1 is there, focused, and reads as it should: roles $2, then --field ...
+check() {
+    local window=$1 roles=$2
+    shift 2
+    wait_focused "$window"
+    /usr/bin/python3 "$here/atspi-window.py" pairlore "$window" "$roles" "$@" ||
+        fail "$window does not read as it should"
+    echo "ok: $window"
+    passed=$((passed + 1))
+}
+
+start_program "$bin/pairlore"
+check Pairlore frame,dialog
+
+keys Return
+check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:"
+
+keys Return  # both fields empty
+check "Input Error" alert
+keys Return
+wait_focused "Input Birthdates"
+
+type_text 05/21/94
+keys Tab
+type_text 01/15/60
+keys Return
+wait_focused Compatibility
+# The result dialog reads as its verdict.
+/usr/bin/python3 "$here/atspi-window.py" pairlore "Compatible !" dialog ||
+    fail "the result dialog does not read as it should"
+echo "ok: Compatibility"
+passed=$((passed + 1))
+keys Return
+
+wait_focused Pairlore
+keys Return  # the own date is kept now: the field is added by the dialog itself
+check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:"
+keys Escape
+
+wait_focused Pairlore
+keys alt+a
+check About dialog
+keys Return
+wait_focused Pairlore
+echo "accessibility-test: $passed passed, 0 failed"

@@ -1,0 +1,101 @@
+#!/usr/bin/python3
+"""Looks at one window of a program over the accessibility bus, as a screen reader finds it.
+
+    atspi-window.py PROGRAM WINDOW_NAME ROLE[,ROLE...] [--field NAME]...
+
+Waits for the program's showing window with that name, then checks that every showing window
+of the program has a window role, that the window has one of the roles given, that every field
+given is there by its name, and that no part is an unnamed leaf or a line of dashes. Prints
+what is wrong and exits 1, or exits 0.
+"""
+
+import argparse
+import re
+import sys
+import time
+
+import pyatspi
+
+WINDOW_ROLES = {"frame", "dialog", "alert", "window", "file chooser"}
+RULE = re.compile(r"^\s*([^\w\s])\1{2,}\s*$")
+
+
+def role(accessible):
+    return accessible.getRoleName()
+
+
+def showing(accessible):
+    return accessible.getState().contains(pyatspi.STATE_SHOWING)
+
+
+def program(name):
+    for application in pyatspi.Registry.getDesktop(0):
+        if application is not None and application.name == name:
+            return application
+    return None
+
+
+def windows(application):
+    return [w for w in application if w is not None and showing(w)]
+
+
+def find_window(program_name, window_name, timeout):
+    deadline = time.monotonic() + timeout
+    while time.monotonic() < deadline:
+        application = program(program_name)
+        if application is not None:
+            for window in windows(application):
+                if window.name == window_name:
+                    return application, window
+        time.sleep(0.1)
+    return None, None
+
+
+def parts(accessible):
+    for index in range(accessible.childCount):
+        child = accessible.getChildAtIndex(index)
+        if child is None:
+            continue
+        yield child
+        yield from parts(child)
+
+
+def problems_of(application, window, roles, fields):
+    problems = []
+    for other in windows(application):
+        if role(other) not in WINDOW_ROLES:
+            problems.append(f"window {other.name!r} has the role {role(other)!r}")
+    if role(window) not in roles:
+        problems.append(f"the window's role is {role(window)!r}, not one of {sorted(roles)}")
+    named_fields = [p.name for p in parts(window) if role(p) == "text" and showing(p)]
+    for field in fields:
+        if field not in named_fields:
+            problems.append(f"no field named {field!r} (fields: {named_fields})")
+    for part in parts(window):
+        if RULE.match(part.name or ""):
+            problems.append(f"a line of marks is read out: {role(part)} {part.name!r}")
+        if part.childCount == 0 and showing(part) and not (part.name or "").strip():
+            problems.append(f"an unnamed {role(part)}")
+    return problems
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("program")
+    parser.add_argument("window")
+    parser.add_argument("roles")
+    parser.add_argument("--field", action="append", default=[])
+    parser.add_argument("--timeout", type=float, default=10)
+    args = parser.parse_args()
+    application, window = find_window(args.program, args.window, args.timeout)
+    if window is None:
+        print(f"no showing window {args.window!r} of {args.program!r}", file=sys.stderr)
+        return 1
+    problems = problems_of(application, window, set(args.roles.split(",")), args.field)
+    for problem in problems:
+        print(f"{args.window}: {problem}", file=sys.stderr)
+    return 1 if problems else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

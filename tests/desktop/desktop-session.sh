@@ -1,0 +1,109 @@
+# A desktop of its own for a test, sourced by the desktop tests: an X server on a free display,
+# the openbox window manager, a session bus with the accessibility bus turned on, and helpers
+# that wait for windows, press keys and read the clipboard. Everything started here ends with
+# the test.
+
+desktop_pids=()
+desktop_dir=$(mktemp -d "${TMPDIR:-/tmp}/pairlore-desktop-XXXXXX")
+
+stop_desktop() {
+    local pid
+    for ((i = ${#desktop_pids[@]} - 1; i >= 0; i--)); do
+        pid=${desktop_pids[i]}
+        kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
+    done
+    if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; fi
+    rm -rf "$desktop_dir"
+}
+trap stop_desktop EXIT
+
+fail() {
+    echo "FAIL: $*" >&2
+    exit 1
+}
+
+# Runs until $1 (a command) succeeds, for at most $2 tenths of a second.
+wait_until() {
+    local tries=$2
+    while ! eval "$1" >/dev/null 2>&1; do
+        tries=$((tries - 1))
+        [ "$tries" -gt 0 ] || return 1
+        sleep 0.1
+    done
+}
+
+start_desktop() {
+    local display_file="$desktop_dir/display"
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    desktop_pids+=($!)
+    wait_until "[ -s '$display_file' ]" 100 || fail "the X server did not start"
+    export DISPLAY=":$(cat "$display_file")"
+    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
+    export XDG_RUNTIME_DIR="$desktop_dir/runtime"
+    mkdir -m 700 "$XDG_RUNTIME_DIR"
+    eval "$(dbus-launch --sh-syntax)"
+    # What a screen reader does when it starts: it asks applications to take part.
+    dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
+        org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
+        variant:boolean:true >/dev/null || fail "no accessibility bus"
+    openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
+    desktop_pids+=($!)
+    if ! wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 200; then
+        cat "$desktop_dir/openbox.log" >&2
+        fail "openbox did not start on $DISPLAY"
+    fi
+}
+
+# Starts a program on the desktop; it ends with the test.
+start_program() {
+    "$@" >"$desktop_dir/program.log" 2>&1 &
+    program_pid=$!
+    desktop_pids+=("$program_pid")
+}
+
+# The id of the visible window whose title is exactly $1, once there is one.
+window_named() {
+    local id
+    for _ in $(seq 100); do
+        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
+        if [ -n "$id" ]; then
+            echo "$id"
+            return 0
+        fi
+        sleep 0.1
+    done
+    fail "no window \"$1\""
+}
+
+# Waits until the window titled $1 has the keyboard focus.
+wait_focused() {
+    local id
+    id=$(window_named "$1")
+    wait_until "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $id ]" 50 ||
+        fail "\"$1\" did not get the focus"
+}
+
+# Waits until no window is titled $1.
+wait_gone() {
+    wait_until "! xdotool search --onlyvisible --name '^$1\$'" 50 || fail "\"$1\" is still open"
+}
+
+keys() {
+    xdotool key --clearmodifiers --delay 30 "$@"
+}
+
+type_text() {
+    xdotool type --clearmodifiers --delay 20 "$1"
+}
+
+# What the clipboard holds as $1 (a target such as image/png or UTF8_STRING), into $2.
+read_clipboard() {
+    xclip -selection clipboard -o -t "$1" >"$2" 2>/dev/null
+}
+
+# Fails unless the two pictures have the same size and the same pixels.
+same_pixels() {
+    local differing
+    differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
+    [ "$differing" = 0 ] || fail "$1 and $2 differ in $differing pixels"
+}

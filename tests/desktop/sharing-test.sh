@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# By keyboard alone, under openbox: a reading's Ctrl+C puts on the clipboard the picture that
+# pairlore-cli --png paints for the same dates and the reading as text; Ctrl+S saves the same
+# picture under a typed path; Shift+F10 then W shows the worked reading of pairlore-cli
+# --explain; and the program leaves nothing else on disk.
+#   sharing-test.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "${1:?usage: sharing-test.sh BIN_DIR}" && pwd)
+source "$(dirname "$0")/desktop-session.sh"
+start_desktop
+
+export HOME="$desktop_dir/home"
+mkdir -p "$HOME" "$desktop_dir/pictures"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+
+# The verdict lines and the score line, as the command-line reader prints a reading.
+expected_text() {
+    local reading
+    reading=$("$bin/pairlore-cli" "$1" "$2")
+    printf 'Your Birthdate: %s\nHis/Her Birthdate: %s\n' "$1" "$2"
+    printf '%s\n' "$reading" | sed '/^$/q' | sed '/^$/d'
+    printf '%s\n' "$reading" | grep '^Score: '
+}
+
+# The clipboard as it is once it offers a picture.
+copied() {
+    wait_until "xclip -selection clipboard -o -t TARGETS | grep -qx image/png" 50 ||
+        fail "no picture on the clipboard"
+    xclip -selection clipboard -o -t TARGETS | grep -qx UTF8_STRING || fail "no text on the clipboard"
+}
+
+# One reading, the own date typed only when given; leaves the result dialog open.
+reading() {
+    keys Return  # Compatibility has the focus
+    wait_focused "Input Birthdates"
+    if [ -n "$1" ]; then
+        type_text "$1"
+        keys Tab
+    fi
+    type_text "$2"
+    keys Return
+    wait_focused Compatibility
+}
+
+check_copy() {
+    local own=$1 shown_own=$2 partner=$3 name=$4
+    xclip -selection clipboard -i /dev/null  # nothing of ours is there yet
+    keys ctrl+c
+    copied
+    read_clipboard image/png "$desktop_dir/$name-copied.png"
+    "$bin/pairlore-cli" --png "$desktop_dir/$name-cli.png" "$shown_own" "$partner" >/dev/null
+    same_pixels "$desktop_dir/$name-copied.png" "$desktop_dir/$name-cli.png"
+    read_clipboard UTF8_STRING "$desktop_dir/$name-copied.txt"
+    expected_text "$shown_own" "$partner" >"$desktop_dir/$name-expected.txt"
+    diff -u "$desktop_dir/$name-expected.txt" "$desktop_dir/$name-copied.txt" ||
+        fail "the copied text is not the reading"
+    echo "ok: Ctrl+C copies the picture and the text of $shown_own and $partner"
+}
+
+start_program "$bin/pairlore"
+wait_focused Pairlore
+
+own=11/03/72
+partner=08/30/85
+reading "$own" "$partner"
+check_copy "$own" "$own" "$partner" first
+
+# Ctrl+S, a path typed into the save dialog, Enter.
+keys ctrl+s
+wait_focused "Save Picture"
+type_text "$desktop_dir/pictures/kept"
+keys Return
+wait_gone "Save Picture"
+wait_until "[ -s '$desktop_dir/pictures/kept.png' ]" 50 || fail "nothing saved"
+same_pixels "$desktop_dir/pictures/kept.png" "$desktop_dir/first-cli.png"
+echo "ok: Ctrl+S saves the same picture"
+
+# The context menu: Esc closes it and leaves the result dialog as it was.
+keys shift+F10
+sleep 0.3
+keys Escape
+wait_focused Compatibility
+
+# Shift+F10, W: the worked reading, selected and copied from its field.
+keys shift+F10
+sleep 0.3
+keys w
+wait_focused "Why This Score"
+keys ctrl+a ctrl+c
+wait_until "xclip -selection clipboard -o -t TARGETS | grep -qx UTF8_STRING && ! xclip -selection clipboard -o -t TARGETS | grep -qx image/png" 50 ||
+    fail "the worked reading was not copied"
+read_clipboard UTF8_STRING "$desktop_dir/why.txt"
+"$bin/pairlore-cli" --explain "$own" "$partner" >"$desktop_dir/explain.txt"
+diff -u "$desktop_dir/explain.txt" "$desktop_dir/why.txt" || fail "Why This Score is not --explain"
+keys Return
+wait_gone "Why This Score"
+wait_focused Compatibility
+echo "ok: Shift+F10, W shows the worked reading of --explain"
+
+# A later reading: the own date stands in its field, only the partner's is typed.
+keys Return
+wait_focused Pairlore
+partner=06/06/66
+reading "" "$partner"
+check_copy "" "$own" "$partner" second
+keys Return
+wait_focused Pairlore
+
+keys alt+F4
+wait_until "! kill -0 $program_pid" 50 || fail "the program did not end"
+wait "$program_pid" || fail "the program ended with status $?"
+left=$(find "$HOME" -type f)
+[ -z "$left" ] || fail "the program left files behind: $left"
+echo "ok: nothing written but the saved picture"
+echo "sharing-test: 5 passed, 0 failed"

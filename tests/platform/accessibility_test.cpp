@@ -1,0 +1,145 @@
+// How the platform's windows appear to assistive technology: roles, names of fields, and no
+// decoration or hidden part among a window's children.
+
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "command_resources.h"
+#include "modal.h"
+#include "platform/accessibility.h"
+#include "platform/qt_bridge.h"
+#include "platform/static_widgets.h"
+#include "test_resources.h"
+
+namespace {
+
+class AccessibilityTest : public CommandResourcesTest {
+  protected:
+    QWidget& Built(const char* name) {
+        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
+        EXPECT_TRUE(dialog_->Create());
+        return *WidgetOf(dialog_->HWindow);
+    }
+    std::unique_ptr<ProbeDialog> dialog_;
+};
+
+QAccessibleInterface& Accessible(QObject& object) {
+    QAccessibleInterface* found = QAccessible::queryAccessibleInterface(&object);
+    if (!found) throw std::logic_error("no accessible interface");
+    return *found;
+}
+
+struct Child {
+    QAccessible::Role role;
+    QString name;
+    friend bool operator==(const Child&, const Child&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const Child& child) {
+    return out << child.role << " '" << child.name.toStdString() << "'";
+}
+
+std::vector<Child> ChildrenOf(QAccessibleInterface& window) {
+    std::vector<Child> children;
+    for (int i = 0; i < window.childCount(); ++i) {
+        QAccessibleInterface* child = window.child(i);
+        EXPECT_EQ(window.indexOfChild(child), i);
+        children.push_back({child->role(), child->text(QAccessible::Name)});
+    }
+    return children;
+}
+
+TEST_F(AccessibilityTest, AWindowIsADialogNamedByItsCaption) {
+    QWidget& window = Built(kCommandsTemplate);
+    QAccessibleInterface& accessible = Accessible(window);
+    EXPECT_EQ(accessible.role(), QAccessible::Dialog);
+    EXPECT_EQ(accessible.text(QAccessible::Name), "Commands");
+}
+
+TEST_F(AccessibilityTest, FieldsAreNamedByTheirLabels) {
+    QWidget& window = Built(kLabelsTemplate);
+    for (const FieldName& field : kLabelledFields) {
+        SCOPED_TRACE(field.id);
+        auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog_->HWindow, field.id));
+        ASSERT_NE(edit, nullptr);
+        EXPECT_EQ(Accessible(*edit).text(QAccessible::Name), field.name);
+        // The label says which field it is for, as the platform's relations tell it.
+        const auto labels = Accessible(*edit).relations(QAccessible::Label);
+        ASSERT_EQ(labels.size(), 1);
+        EXPECT_EQ(labels.front().first->text(QAccessible::Name), field.name);
+    }
+    (void)window;
+}
+
+TEST_F(AccessibilityTest, ALabelAfterTheFieldAndBesideItNamesNothing) {
+    Built(kUnlabelledTemplate);
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog_->HWindow, 701));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(Accessible(*edit).text(QAccessible::Name), "");
+}
+
+TEST_F(AccessibilityTest, DecorationAndHiddenControlsAreLeftOut) {
+    QWidget& window = Built(kLabelsTemplate);
+    const std::vector<Child> expected = {
+        {QAccessible::StaticText, "First:"},   {QAccessible::StaticText, "Second:"},
+        {QAccessible::EditableText, "First:"}, {QAccessible::EditableText, "Second:"},
+        {QAccessible::StaticText, "Below:"},   {QAccessible::EditableText, "Below:"},
+        {QAccessible::Button, "OK"},
+    };
+    EXPECT_EQ(ChildrenOf(Accessible(window)), expected);
+}
+
+struct DecorationCase {
+    const char* text;
+    bool decoration;
+};
+
+TEST(Decoration, TextsThatAreRulesOrEmpty) {
+    const DecorationCase cases[] = {
+        {"------------------------------------------------------------", true},
+        {"  -----  ", true},
+        {"=====", true},
+        {"", true},
+        {"    ", true},
+        {"--", false},  // too short to be a line
+        {"-+-+-", false},
+        {"05/21/94", false},
+        {"Your Birthdate:", false},
+        {"aaaa", false},
+        {"1111", false},
+    };
+    for (const DecorationCase& c : cases) {
+        SCOPED_TRACE(c.text);
+        QLabel label(QString::fromUtf8(c.text));
+        EXPECT_EQ(IsDecoration(label), c.decoration);
+    }
+    QWidget plain;
+    EXPECT_FALSE(IsDecoration(plain));
+    FrameWidget frame(nullptr);
+    EXPECT_TRUE(IsDecoration(frame));
+}
+
+TEST_F(AccessibilityTest, MessageBoxIsAnAlertWithItsText) {
+    Built(kCommandsTemplate);
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name, description;
+    std::vector<Child> children;
+    WhenModal("MessageBox", [&](QWidget& box) {
+        QAccessibleInterface& accessible = Accessible(box);
+        role = accessible.role();
+        name = accessible.text(QAccessible::Name);
+        description = accessible.text(QAccessible::Description);
+        for (int i = 0; i < accessible.childCount(); ++i) {
+            EXPECT_FALSE(accessible.child(i)->state().invisible) << i;
+        }
+        Answer(box, QMessageBox::Ok);
+    });
+    MessageBox(dialog_->HWindow, "Something to know", "Caption", MB_OK);
+    EXPECT_EQ(role, QAccessible::AlertMessage);
+    EXPECT_EQ(name, "Caption");
+    EXPECT_EQ(description, "Something to know");
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// A dialog's accelerator keys and its context menu, both found by its template's name.
+
+#include <QApplication>
+#include <QWindow>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "command_resources.h"
+#include "modal.h"
+#include "platform/qt_bridge.h"
+#include "tests/support/popup_wait.h"
+
+namespace {
+
+class MenusTest : public CommandResourcesTest {
+  protected:
+    void TearDown() override {
+        EXPECT_EQ(CancelPopupWaits(), 0) << "a menu the test waited for never came";
+        dialog_.reset();
+        CommandResourcesTest::TearDown();
+    }
+    // A window on screen whose commands are written down.
+    QWidget& Shown(const char* name) {
+        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
+        for (int id : {kAlphaCommand, kBetaCommand, kGammaCommand})
+            dialog_->Bind(id);
+        EXPECT_TRUE(dialog_->Create());
+        QWidget* window = WidgetOf(dialog_->HWindow);
+        window->show();
+        return *window;
+    }
+    std::unique_ptr<ProbeDialog> dialog_;
+};
+
+constexpr LONG kFromAccelerator = 1 << 16;
+constexpr LONG kFromMenu = 0;
+
+struct KeyCase {
+    const char* label;
+    const char* templateName;
+    Qt::Key key;
+    Qt::KeyboardModifiers modifiers;
+    int command;  // 0: none
+};
+
+const KeyCase kKeyCases[] = {
+    {"ctrl_k", kCommandsTemplate, Qt::Key_K, Qt::ControlModifier, kAlphaCommand},
+    {"ctrl_shift_b", kCommandsTemplate, Qt::Key_B, Qt::ControlModifier | Qt::ShiftModifier,
+     kBetaCommand},
+    {"alt_g", kCommandsTemplate, Qt::Key_G, Qt::AltModifier, kGammaCommand},
+    {"ctrl_shift_k_has_a_modifier_too_many", kCommandsTemplate, Qt::Key_K,
+     Qt::ControlModifier | Qt::ShiftModifier, 0},
+    {"ctrl_alt_k", kCommandsTemplate, Qt::Key_K, Qt::ControlModifier | Qt::AltModifier, 0},
+    {"k_alone", kCommandsTemplate, Qt::Key_K, Qt::NoModifier, 0},
+    {"ctrl_b_lacks_shift", kCommandsTemplate, Qt::Key_B, Qt::ControlModifier, 0},
+    {"ctrl_j_is_no_accelerator", kCommandsTemplate, Qt::Key_J, Qt::ControlModifier, 0},
+    {"ctrl_k_where_the_template_has_no_table", kNoMenuTemplate, Qt::Key_K, Qt::ControlModifier, 0},
+};
+
+class AcceleratorTest : public MenusTest, public ::testing::WithParamInterface<KeyCase> {};
+
+TEST_P(AcceleratorTest, SendsItsCommandOnlyForItsExactKey) {
+    const KeyCase& c = GetParam();
+    QWidget& window = Shown(c.templateName);
+    PressKey(window, c.key, c.modifiers);
+    if (c.command == 0) {
+        EXPECT_TRUE(dialog_->commands.empty());
+        return;
+    }
+    ASSERT_EQ(dialog_->commands, std::vector<int>{c.command});
+    EXPECT_EQ(dialog_->notifications, std::vector<LONG>{kFromAccelerator});
+}
+
+INSTANTIATE_TEST_SUITE_P(Keys, AcceleratorTest, ::testing::ValuesIn(kKeyCases),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MenusTest, AcceleratorWorksWhicheverControlHasTheFocus) {
+    QWidget& window = Shown(kCommandsTemplate);
+    for (int tab = 0; tab < 2; ++tab) {
+        PressKey(window, Qt::Key_K, Qt::ControlModifier);
+        PressKey(window, Qt::Key_Tab);
+    }
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{kAlphaCommand, kAlphaCommand}));
+}
+
+enum class Opener { ShiftF10, MenuKey, RightClick };
+
+struct OpenerCase {
+    const char* label;
+    Opener opener;
+};
+
+class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<OpenerCase> {
+  protected:
+    void Open(QWidget& window, Opener opener) {
+        switch (opener) {
+            case Opener::ShiftF10:
+                PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
+                break;
+            case Opener::MenuKey:
+                PressKey(window, Qt::Key_Menu);
+                break;
+            case Opener::RightClick:
+                // Through the window, as the desktop delivers it, so that the click becomes
+                // a context menu request.
+                QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
+                                  QPoint(100, 20));
+                break;
+        }
+    }
+};
+
+TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
+    QWidget& window = Shown(kCommandsTemplate);
+    QStringList items;
+    WhenPopup([&](QMenu& menu) {
+        items = ItemsOf(menu);
+        QTest::keyClick(&menu, Qt::Key_B);
+    });
+    Open(window, GetParam().opener);
+    EXPECT_EQ(items, (QStringList{"&Alpha|Ctrl+K", "&Beta|"}));
+    ASSERT_EQ(dialog_->commands, std::vector<int>{kBetaCommand});
+    EXPECT_EQ(dialog_->notifications, std::vector<LONG>{kFromMenu});
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+}
+
+TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
+    QWidget& window = Shown(kCommandsTemplate);
+    bool opened = false;
+    WhenPopup([&](QMenu& menu) {
+        opened = true;
+        QTest::keyClick(&menu, Qt::Key_Escape);
+    });
+    Open(window, GetParam().opener);
+    EXPECT_TRUE(opened);
+    EXPECT_TRUE(dialog_->commands.empty());
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(window.isVisible());
+}
+
+TEST_P(ContextMenuTest, NothingOpensWhereTheTemplateHasNoMenu) {
+    QWidget& window = Shown(kNoMenuTemplate);
+    Open(window, GetParam().opener);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
+    EXPECT_TRUE(dialog_->commands.empty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
+                         ::testing::Values(OpenerCase{"shift_f10", Opener::ShiftF10},
+                                           OpenerCase{"menu_key", Opener::MenuKey},
+                                           OpenerCase{"right_click", Opener::RightClick}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
+    QWidget& window = Shown(kCommandsTemplate);
+    // Under a window manager the window settles into its frame first.
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
+    QTest::qWait(50);
+    PressKey(window, Qt::Key_Tab);  // to Help
+    QWidget* focused = window.focusWidget();
+    ASSERT_NE(focused, nullptr);
+    QPoint at, below;
+    WhenPopup([&](QMenu& menu) {
+        // Where the control stands now: a window manager may have moved the window meanwhile.
+        below = focused->mapToGlobal(QPoint(0, focused->height()));
+        at = menu.pos();
+        menu.close();
+    });
+    PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
+    EXPECT_EQ(at, below);
+}
+
+}  // namespace

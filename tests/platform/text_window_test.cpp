@@ -1,0 +1,134 @@
+// The text window: its text for reading and copying, its focus, and the keys that end it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QFontInfo>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "modal.h"
+#include "platform/qt_bridge.h"
+#include "platform/text_window.h"
+#include "probe.h"
+#include "test_resources.h"
+
+namespace {
+
+constexpr const char* kText = "Name      Value\nFirst     +1\nSecond    -2\n";
+
+class TextWindowTest : public PlatformTest {
+  protected:
+    void SetUp() override {
+        owner_ = std::make_unique<ProbeDialog>(nullptr, kOkOnlyTemplate);
+        ASSERT_TRUE(owner_->Create());
+        WidgetOf(owner_->HWindow)->show();
+    }
+    // Opens the window, runs `act` on it, and tells whether the window had ended by the time
+    // the call returned.
+    bool Run(const std::function<void(QWidget&)>& act) {
+        bool seen = false;
+        WhenModal("TextWindow", [&](QWidget& window) {
+            seen = true;
+            act(window);
+        });
+        ShowTextWindow(owner_->HWindow, kText, "Worked Out");
+        return seen;
+    }
+    std::unique_ptr<ProbeDialog> owner_;
+};
+
+QPlainTextEdit& FieldOf(QWidget& window) {
+    auto* field = window.findChild<QPlainTextEdit*>();
+    if (!field) throw std::logic_error("no text field");
+    return *field;
+}
+
+TEST_F(TextWindowTest, ShowsTheTextReadOnlyInFixedWidthTypeWithTheFocus) {
+    EXPECT_TRUE(Run([&](QWidget& window) {
+        QPlainTextEdit& field = FieldOf(window);
+        EXPECT_EQ(window.windowTitle(), "Worked Out");
+        EXPECT_EQ(window.parentWidget(), WidgetOf(owner_->HWindow));
+        EXPECT_TRUE(window.isModal());
+        EXPECT_EQ(field.toPlainText(), kText);
+        EXPECT_TRUE(field.isReadOnly());
+        EXPECT_TRUE(QFontInfo(field.font()).fixedPitch());
+        EXPECT_EQ(window.focusWidget(), &field);
+        // The whole text shows without scrolling.
+        EXPECT_FALSE(field.verticalScrollBar()->isVisible());
+        EXPECT_FALSE(field.horizontalScrollBar()->isVisible());
+        PressKey(window, Qt::Key_X);  // typing changes nothing
+        EXPECT_EQ(field.toPlainText(), kText);
+        window.close();
+    }));
+}
+
+TEST_F(TextWindowTest, SelectAllAndCopyPutTheWholeTextOnTheClipboard) {
+    QGuiApplication::clipboard()->clear();
+    Run([](QWidget& window) {
+        PressKey(window, Qt::Key_A, Qt::ControlModifier);
+        PressKey(window, Qt::Key_C, Qt::ControlModifier);
+        window.close();
+    });
+    EXPECT_EQ(QGuiApplication::clipboard()->text(), kText);
+}
+
+enum class Ending { Enter, Escape, OkButton, CloseBox, TabThenSpace };
+
+struct EndingCase {
+    const char* label;
+    Ending ending;
+};
+
+class TextWindowEndTest : public TextWindowTest,
+                          public ::testing::WithParamInterface<EndingCase> {};
+
+TEST_P(TextWindowEndTest, EndsTheWindow) {
+    QWidget* shown = nullptr;
+    EXPECT_TRUE(Run([&](QWidget& window) {
+        shown = &window;
+        switch (GetParam().ending) {
+            case Ending::Enter:
+                PressKey(window, Qt::Key_Return);
+                break;
+            case Ending::Escape:
+                PressKey(window, Qt::Key_Escape);
+                break;
+            case Ending::OkButton:
+                window.findChild<QPushButton*>()->click();
+                break;
+            case Ending::CloseBox:
+                window.close();
+                break;
+            case Ending::TabThenSpace:
+                PressKey(window, Qt::Key_Tab);
+                EXPECT_EQ(window.focusWidget(), window.findChild<QPushButton*>());
+                PressKey(window, Qt::Key_Space);
+                break;
+        }
+    }));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_TRUE(WidgetOf(owner_->HWindow)->isVisible());
+}
+
+INSTANTIATE_TEST_SUITE_P(Endings, TextWindowEndTest,
+                         ::testing::Values(EndingCase{"enter", Ending::Enter},
+                                           EndingCase{"escape", Ending::Escape},
+                                           EndingCase{"ok", Ending::OkButton},
+                                           EndingCase{"close_box", Ending::CloseBox},
+                                           EndingCase{"tab_space", Ending::TabThenSpace}),
+                         [](const auto& info) { return std::string(info.param.label); });
+
+TEST_F(TextWindowTest, OkButtonIsAPlainWord) {
+    Run([](QWidget& window) {
+        auto* ok = window.findChild<QPushButton*>();
+        ASSERT_NE(ok, nullptr);
+        EXPECT_EQ(ok->text(), "&OK");
+        EXPECT_TRUE(ok->icon().isNull());
+        window.close();
+    });
+}
+
+}  // namespace
