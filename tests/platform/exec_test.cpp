@@ -148,11 +148,12 @@ TEST_F(ExecTest, ReportIsOwnedByTheDialogsParentWindow) {
     EXPECT_EQ(boxParent, WidgetOf(owner.HWindow));
 }
 
-TEST_F(ExecTest, NoEndsTheProgramWithTheCode) {
+TEST_F(ExecTest, NoEndsTheProgramWithoutAnErrorStatus) {
     ErrorReport report;
     ReadErrorBox(report, QMessageBox::No);
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(nullptr, kMissingTemplate)), EM_INVALIDWINDOW);
-    EXPECT_EQ(application.Status, EM_INVALIDWINDOW);
+    EXPECT_TRUE(report.seen);
+    EXPECT_EQ(application.Status, 0);
     // An ending program runs no more dialogs.
     bool destroyed = false;
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(nullptr, kBothTemplate, &destroyed)), 2);
