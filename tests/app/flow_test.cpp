@@ -138,6 +138,27 @@ TEST_F(FlowTest, LaterReadingsAskOnlyForThePartner) {
     EXPECT_EQ(second.yearMatch, typed.yearMatch);
 }
 
+// Blanks are narrow: the first dialog's field takes a 31-character date, which later readings
+// show whole in their own-date field and read as typed.
+TEST_F(FlowTest, ALongStoredOwnDateComesBackWhole) {
+    const std::string own = std::string(23, ' ') + "1/1/1950";
+    const Seen first = Read(own.c_str(), "01/15/60");
+    ASSERT_TRUE(first.result);
+    ASSERT_EQ(std::string(Main().YourBirthdate), own) << "the first field took it whole";
+    const Seen second = Read(nullptr, "01/15/60");
+    EXPECT_EQ(second.entry, kEntryWithOwnDialog);
+    EXPECT_EQ(second.ownShown.toStdString(), own);
+    ASSERT_TRUE(second.result);
+    EXPECT_EQ(second.score, first.score);
+    EXPECT_EQ(second.yearMatch, first.yearMatch);
+    EXPECT_EQ(std::string(Main().YourBirthdate), own);
+    // The date cut to 29 characters reads otherwise.
+    Main().YourBirthdate[0] = '\0';
+    const Seen cut = Read(own.substr(0, 29).c_str(), "01/15/60");
+    ASSERT_TRUE(cut.result);
+    EXPECT_NE(cut.score, first.score);
+}
+
 TEST_F(FlowTest, ACancelledReadingLeavesNoScoreAfterOneOfThree) {
     const Seen first = Read("04/02/58", "03/10/06");
     ASSERT_EQ(first.score, 3);

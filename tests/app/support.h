@@ -16,6 +16,7 @@
 #include "app/tcalc_app.h"
 #include "resources/resource_ids.h"
 #include "tests/support/modal_wait.h"
+#include "tests/support/qt_print.h"
 #include "tests/support/show_counter.h"
 #include "tests/support/user_input.h"
 

@@ -85,6 +85,41 @@ TEST_F(EditTest, AddedEditTakesTextLengthLessOneAndScrolls) {
     EXPECT_GT(TextWidth(edit), edit->width()) << "the added edit is not bounded by its width";
 }
 
+// A text longer than the limit, given at the start, stays whole; typing and pasting cannot make
+// the text grow while it is over the limit, and only up to the limit once it is under.
+TEST_F(EditTest, AddedEditTakesALongerInitialTextWholeButNoMoreTyping) {
+    const QString initial = QString(23, u' ') + "1/1/1950";
+    ProbeDialog dialog(nullptr, kOkOnlyTemplate);
+    new TEdit(&dialog, kAddedEditId, initial.toUtf8().constData(), 20, 120, 140, 24, 30, FALSE);
+    ASSERT_TRUE(dialog.Create());
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog.HWindow, kAddedEditId));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), initial);
+    char buffer[40];
+    EXPECT_EQ(GetDlgItemText(dialog.HWindow, kAddedEditId, buffer, 40), 31);
+    EXPECT_EQ(QString::fromUtf8(buffer), initial);
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(edit->text(), initial) << "no growth beyond what it holds";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(edit->text(), initial.left(30))
+        << "over the limit, a deleted character stays deleted";
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(edit->text(), initial.left(26) + "abc");
+    QTest::keyClicks(edit, "d");
+    EXPECT_EQ(edit->text().size(), 29) << "under the limit, typing fills it to the limit only";
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("123456789");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), initial.left(24) + "12345") << "a paste takes what fits";
+}
+
 TEST_F(EditTest, GetDlgItemTextCopiesAtMostOneLessThanTheCount) {
     Edit(kNarrowEditId)->setText("05/21/94");
     struct Case {
