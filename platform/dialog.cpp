@@ -16,6 +16,7 @@
 #include "platform/resources.h"
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
+#include "platform/window_loss.h"
 
 namespace {
 
@@ -96,6 +97,7 @@ TDialog::~TDialog() {
 bool TDialog::Create() {
     if (HWindow) return true;
     EnsureSystemFont();
+    WatchForLostWindows();
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName_);
     if (!dialogTemplate) return false;
     auto widget = std::make_unique<DialogWidget>(*this);
@@ -123,7 +125,7 @@ int TDialog::Execute() {
     RunEventLoop(HWindow->loop);
     // The owner comes back first, so that it can take the activation when the dialog goes.
     disabled.Restore();
-    const bool wasActive = widget->isActiveWindow();
+    const bool wasActive = widget->isActiveWindow() || HWindow->lost;
     widget->hide();
     if (owner && wasActive) owner->activateWindow();
     return HWindow->endCode;

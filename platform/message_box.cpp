@@ -6,6 +6,7 @@
 #include "platform/system_font.h"
 #include "platform/user.h"
 #include "platform/window_handle.h"
+#include "platform/window_loss.h"
 
 namespace {
 
@@ -59,6 +60,7 @@ int ResultOf(int button) {
 
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
     EnsureSystemFont();
+    WatchForLostWindows();
     QWidget* ownerWidget = WindowWidget(owner);
     QMessageBox box(IconFor(type), caption ? QString::fromUtf8(caption) : QString(),
                     text ? QString::fromUtf8(text) : QString(), ButtonsFor(type),

@@ -45,9 +45,10 @@ int Start(std::vector<std::string> args) {
     ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
     const int status = Start({"/opt/bin/probe", "-platform", "bogus", "-display", ":999",
                               "-reverse", "-qwindowtitle", "X", "plain"});
-    const bool ok = status == 42 && seen.arguments == QStringList{"/opt/bin/probe"} &&
-                    seen.platform == "offscreen" && seen.direction == Qt::LeftToRight &&
-                    seen.commandLine == "-platform bogus -display :999 -reverse -qwindowtitle X plain";
+    const bool ok =
+        status == 42 && seen.arguments == QStringList{"/opt/bin/probe"} &&
+        seen.platform == "offscreen" && seen.direction == Qt::LeftToRight &&
+        seen.commandLine == "-platform bogus -display :999 -reverse -qwindowtitle X plain";
     std::_Exit(ok ? 0 : 3);
 }
 
@@ -83,7 +84,8 @@ TEST(ProgramStart, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
         const std::string line = std::string("^probe: cannot open the display") + c.says + "\n$";
         std::string pattern;
         for (const char ch : line)
-            pattern += (ch == '(' || ch == ')' || ch == '"') ? std::string("\\") + ch : std::string(1, ch);
+            pattern +=
+                (ch == '(' || ch == ')' || ch == '"') ? std::string("\\") + ch : std::string(1, ch);
         EXPECT_EXIT(StartWithout(c), testing::ExitedWithCode(1), pattern);
     }
 }

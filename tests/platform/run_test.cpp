@@ -15,6 +15,7 @@
 #include "tests/support/case_name.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/user_input.h"
+#include "window_notices.h"
 
 namespace {
 
@@ -87,6 +88,36 @@ TEST_F(RunTest, AltF4OnTheMainWindowEndsTheRunToo) {
     Then([&] { PressKey(*MainWidget(), Qt::Key_F4, Qt::AltModifier); });
     EXPECT_EQ(app_.Run(), 0);
     EXPECT_TRUE(destroyed_);
+}
+
+// A main window destroyed by another client ends the run as its Close command does.
+TEST_F(RunTest, ALostMainWindowEndsTheRunWithZero) {
+    UseMain(kMainTemplate);
+    Then([&] { NoticeWindowDestroyed(*MainWidget()); });
+    EXPECT_EQ(app_.Run(), 0);
+    EXPECT_TRUE(destroyed_);
+    EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_);
+    EXPECT_EQ(DialogWindowsLeft(), 0);
+}
+
+// Lost while a handler of its runs a modal dialog, it cannot go at once: the program ends,
+// every loop with it, and the handler returns first.
+TEST_F(RunTest, AMainWindowLostBeneathAModalRunEndsTheProgramWithZero) {
+    ProbeDialog* main = UseMain(kMainTemplate);
+    main->Bind(kFirstButtonId);
+    int result = 0;
+    bool handlerReturned = false;
+    main->onCommand = [&](TMessage&) {
+        WhenModal(kBothTemplate, [this](QWidget&) { NoticeWindowDestroyed(*MainWidget()); });
+        result = main->GetModule()->ExecDialog(new ProbeDialog(main, kBothTemplate));
+        handlerReturned = true;
+    };
+    Then([&] { Click(*MainWidget(), kFirstButtonId); });
+    EXPECT_EQ(app_.Run(), 0);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(handlerReturned);
+    EXPECT_TRUE(destroyed_);
+    EXPECT_EQ(DialogWindowsLeft(), 0);
 }
 
 TEST_F(RunTest, ModalDialogsRunInsideTheMainWindowsHandlers) {

@@ -1,0 +1,86 @@
+#include "platform/window_loss.h"
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+#include <set>
+
+#include "platform/dialog.h"
+#include "platform/dialog_commands.h"
+#include "platform/dialog_widget.h"
+#include "platform/event_loops.h"
+#include "platform/window_handle.h"
+
+namespace {
+
+constexpr std::uint8_t kEventKindMask = 0x7f;  // the top bit marks a sent event
+constexpr std::uint8_t kErrorKind = 0;
+
+class LostWindowWatch final : public QAbstractNativeEventFilter {
+  public:
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        const std::uint8_t kind = event->response_type & kEventKindMask;
+        if (kind == XCB_DESTROY_NOTIFY) {
+            Lost(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+            return false;
+        }
+        // What the toolkit still does to a lost window fails; that is expected, not news.
+        return kind == kErrorKind &&
+               lost_.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
+    }
+
+  private:
+    void Lost(xcb_window_t id) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->internalWinId() != id) continue;
+            lost_.insert(id);
+            // Handled once the toolkit is done with the event, never inside it.
+            QTimer::singleShot(0, window, [target = QPointer<QWidget>(window)] {
+                if (target) HandleLostWindow(*target);
+            });
+        }
+    }
+
+    std::set<xcb_window_t> lost_;
+};
+
+void EndLostMessageBox(QMessageBox& box) {
+    box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+}
+
+}  // namespace
+
+void WatchForLostWindows() {
+    static LostWindowWatch* const watch = [] {
+        auto* filter = new LostWindowWatch;
+        QCoreApplication::instance()->installNativeEventFilter(filter);
+        return filter;
+    }();
+    (void)watch;
+}
+
+void HandleLostWindow(QWidget& window) {
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        EndLostMessageBox(*box);
+        return;
+    }
+    auto* widget = dynamic_cast<DialogWidget*>(&window);
+    TDialog* dialog = widget ? widget->Dialog() : nullptr;
+    if (!dialog || !dialog->HWindow) return;
+    dialog->HWindow->lost = true;
+    if (IsRunningModal(*dialog)) {
+        dialog->EndDialog(IDCANCEL);
+    } else if (!window.isEnabled()) {
+        // A modal run above it holds the program inside a handler of this window.
+        EndProgram();
+    } else {
+        SendCloseCommand(*dialog);
+    }
+}
