@@ -21,6 +21,29 @@ namespace {
 constexpr std::uint8_t kEventKindMask = 0x7f;  // the top bit marks a sent event
 constexpr std::uint8_t kErrorKind = 0;
 
+void EndLostMessageBox(QMessageBox& box) {
+    box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+}
+
+void HandleLostWindow(QWidget& window) {
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        EndLostMessageBox(*box);
+        return;
+    }
+    auto* widget = dynamic_cast<DialogWidget*>(&window);
+    TDialog* dialog = widget ? widget->Dialog() : nullptr;
+    if (!dialog || !dialog->HWindow) return;
+    dialog->HWindow->lost = true;
+    if (IsRunningModal(*dialog)) {
+        dialog->EndDialog(IDCANCEL);
+    } else if (!window.isEnabled()) {
+        // A modal run above it holds the program inside a handler of this window.
+        EndProgram();
+    } else {
+        SendCloseCommand(*dialog);
+    }
+}
+
 class LostWindowWatch final : public QAbstractNativeEventFilter {
   public:
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
@@ -51,10 +74,6 @@ class LostWindowWatch final : public QAbstractNativeEventFilter {
     std::set<xcb_window_t> lost_;
 };
 
-void EndLostMessageBox(QMessageBox& box) {
-    box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
-}
-
 }  // namespace
 
 void WatchForLostWindows() {
@@ -64,23 +83,4 @@ void WatchForLostWindows() {
         return filter;
     }();
     (void)watch;
-}
-
-void HandleLostWindow(QWidget& window) {
-    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        EndLostMessageBox(*box);
-        return;
-    }
-    auto* widget = dynamic_cast<DialogWidget*>(&window);
-    TDialog* dialog = widget ? widget->Dialog() : nullptr;
-    if (!dialog || !dialog->HWindow) return;
-    dialog->HWindow->lost = true;
-    if (IsRunningModal(*dialog)) {
-        dialog->EndDialog(IDCANCEL);
-    } else if (!window.isEnabled()) {
-        // A modal run above it holds the program inside a handler of this window.
-        EndProgram();
-    } else {
-        SendCloseCommand(*dialog);
-    }
 }

@@ -63,6 +63,17 @@ window_named() {
     return 1
 }
 
+# Like window_named, for a second at most.
+window_soon() {
+    local id
+    for _ in $(seq 10); do
+        id=$(window_now "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
+        sleep 0.1
+    done
+    return 1
+}
+
 window_gone() {
     for _ in $(seq 100); do
         [ -z "$(window_now "$1")" ] && return 0
@@ -96,10 +107,15 @@ main_window_up() {
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
 }
 
-# The main window takes the input: Enter on Compatibility opens the entry dialog, Esc ends it.
+# The main window takes the input again: Enter on Compatibility opens the entry dialog, Esc
+# ends it. The program hears of the loss a little after the X server, so Enter is pressed
+# again, for some seconds, until the dialog comes.
 main_takes_input() {
-    keys Return
-    window_named "Input Birthdates" >/dev/null || fail "the main window takes no input: $1"
+    for _ in $(seq 10); do
+        keys Return
+        window_soon "Input Birthdates" >/dev/null && break
+    done
+    [ -n "$(window_now "Input Birthdates")" ] || fail "the main window takes no input: $1"
     keys Escape
     window_gone "Input Birthdates" || fail "Esc did not end the entry dialog"
 }
@@ -139,8 +155,15 @@ error-box-destroyed)
     box=$(window_named "Input Error") || fail "no Input Error box for two empty fields"
     xdotool windowclose "$box"
     window_gone "Input Error" || fail "the message box stayed"
-    # The entry dialog takes the input again: a whole reading.
-    sleep 0.3
+    # The entry dialog takes the input again: Enter brings the box anew (pressed again until
+    # the program has heard of the loss), its OK ends it, and then a whole reading.
+    for _ in $(seq 10); do
+        keys Return
+        window_soon "Input Error" >/dev/null && break
+    done
+    [ -n "$(window_now "Input Error")" ] || fail "the entry dialog takes no input after its box"
+    keys Return
+    window_gone "Input Error" || fail "OK did not end the message box"
     xdotool type --delay 40 "05/21/94"
     keys Tab
     xdotool type --delay 40 "01/15/60"
