@@ -61,15 +61,21 @@ void KeepAboveOwner(QWidget& widget, QWidget* owner) {
     if (widget.windowHandle()) widget.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
+// Disabling the owner takes the focus from its controls; enabled again, it has it back where
+// it was, also when it became the active window while still disabled.
 class OwnerDisabled {
   public:
     explicit OwnerDisabled(QWidget* owner)
-        : owner_(owner), wasEnabled_(owner && owner->isEnabled()) {
+        : owner_(owner),
+          focus_(owner ? owner->focusWidget() : nullptr),
+          wasEnabled_(owner && owner->isEnabled()) {
         if (owner_) owner_->setEnabled(false);
     }
     ~OwnerDisabled() { Restore(); }
     void Restore() {
         if (owner_ && wasEnabled_) owner_->setEnabled(true);
+        if (owner_ && focus_ && !owner_->focusWidget())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
         owner_ = nullptr;
     }
     OwnerDisabled(const OwnerDisabled&) = delete;
@@ -77,6 +83,7 @@ class OwnerDisabled {
 
   private:
     QPointer<QWidget> owner_;
+    QPointer<QWidget> focus_;
     bool wasEnabled_;
 };
 

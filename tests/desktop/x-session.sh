@@ -21,6 +21,12 @@ trap cleanup EXIT
 
 fail() {
     echo "FAIL ($case_name): $*" >&2
+    if [ -n "${DISPLAY:-}" ]; then
+        echo "active window: $(xdotool getactivewindow 2>&1), input focus: $(xdotool getwindowfocus 2>&1)" >&2
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            echo "window $id: $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+        done
+    fi
     [ -s "$scratch/program.log" ] && { echo "program output:" >&2; cat "$scratch/program.log" >&2; }
     exit 1
 }
@@ -34,10 +40,12 @@ export DISPLAY=":$(head -n 1 "$scratch/display")"
 unset QT_QPA_PLATFORM WAYLAND_DISPLAY
 openbox >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
-    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+wm_ready=
+for _ in $(seq 300); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && { wm_ready=1; break; }
     sleep 0.05
 done
+[ -n "$wm_ready" ] || fail "the window manager did not start"
 
 start() {
     "$program" "$@" >"$scratch/program.log" 2>&1 &
@@ -53,9 +61,10 @@ window_now() {
     done
 }
 
+# A loaded machine may take its time: up to half a minute.
 window_named() {
     local id
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         id=$(window_now "$1")
         [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
@@ -75,7 +84,7 @@ window_soon() {
 }
 
 window_gone() {
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         [ -z "$(window_now "$1")" ] && return 0
         sleep 0.1
     done
@@ -91,7 +100,7 @@ keys() {
 # Waits for the program to end on its own and checks its status.
 ends_with() {
     local status
-    for _ in $(seq 100); do
+    for _ in $(seq 300); do
         kill -0 "$app_pid" 2>/dev/null || break
         sleep 0.1
     done

@@ -48,6 +48,22 @@ TEST_F(WindowLossTest, ALostDialogEndsWithTwoAndItsOwnerTakesTheInputAgain) {
     EXPECT_EQ(QApplication::activeWindow(), &OwnerWindow());
 }
 
+// The window manager may give the owner the input before the program hears of the loss, while
+// the owner is still disabled: once enabled, the owner's focus is where it was before the run.
+TEST_F(WindowLossTest, TheOwnerTakesTheInputWhereItWasThoughActivatedBeforeTheNews) {
+    ControlOf(owner_->HWindow, kSecondButtonId)->setFocus();
+    ASSERT_EQ(FocusedId(OwnerWindow()), kSecondButtonId);
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        OwnerWindow().activateWindow();
+        QCoreApplication::processEvents();
+        NoticeWindowDestroyed(window);
+    });
+    EXPECT_EQ(application.ExecDialog(new ProbeDialog(owner_.get(), kBothTemplate)), IDCANCEL);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(QApplication::activeWindow(), &OwnerWindow());
+    EXPECT_EQ(FocusedId(OwnerWindow()), kSecondButtonId);
+}
+
 TEST_F(WindowLossTest, NeitherCanCloseNorAHandlerOnTwoKeepsALostDialog) {
     auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate);
     dialog->allowClose = false;
