@@ -44,8 +44,13 @@ void HandleLostWindow(QWidget& window) {
     }
 }
 
-class LostWindowWatch final : public QAbstractNativeEventFilter {
+// Lives as long as the application it listens to.
+class LostWindowWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
+    explicit LostWindowWatch(QCoreApplication& application) : QObject(&application) {
+        application.installNativeEventFilter(this);
+    }
+
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
@@ -77,10 +82,8 @@ class LostWindowWatch final : public QAbstractNativeEventFilter {
 }  // namespace
 
 void WatchForLostWindows() {
-    static LostWindowWatch* const watch = [] {
-        auto* filter = new LostWindowWatch;
-        QCoreApplication::instance()->installNativeEventFilter(filter);
-        return filter;
-    }();
-    (void)watch;
+    static QPointer<LostWindowWatch> watch;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || (watch && watch->parent() == application)) return;
+    watch = new LostWindowWatch(*application);
 }
