@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
-#include <set>
 
 #include "platform/dialog.h"
 #include "platform/dialog_commands.h"
@@ -19,7 +18,6 @@
 namespace {
 
 constexpr std::uint8_t kEventKindMask = 0x7f;  // the top bit marks a sent event
-constexpr std::uint8_t kErrorKind = 0;
 
 void EndLostMessageBox(QMessageBox& box) {
     box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
@@ -54,29 +52,22 @@ class LostWindowWatch final : public QObject, public QAbstractNativeEventFilter 
     bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
         if (type != "xcb_generic_event_t") return false;
         const auto* event = static_cast<const xcb_generic_event_t*>(message);
-        const std::uint8_t kind = event->response_type & kEventKindMask;
-        if (kind == XCB_DESTROY_NOTIFY) {
+        if ((event->response_type & kEventKindMask) == XCB_DESTROY_NOTIFY) {
             Lost(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
-            return false;
         }
-        // What the toolkit still does to a lost window fails; that is expected, not news.
-        return kind == kErrorKind &&
-               lost_.contains(reinterpret_cast<const xcb_generic_error_t*>(event)->resource_id);
+        return false;
     }
 
   private:
     void Lost(xcb_window_t id) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
             if (window->internalWinId() != id) continue;
-            lost_.insert(id);
             // Handled once the toolkit is done with the event, never inside it.
             QTimer::singleShot(0, window, [target = QPointer<QWidget>(window)] {
                 if (target) HandleLostWindow(*target);
             });
         }
     }
-
-    std::set<xcb_window_t> lost_;
 };
 
 }  // namespace

@@ -95,23 +95,6 @@ TEST_F(WindowLossTest, AnotherWindowsLossLeavesTheDialogRunning) {
     EXPECT_TRUE(stillOpen);
 }
 
-TEST_F(WindowLossTest, WhatTheToolkitStillTriesOnALostWindowFailsQuietly) {
-    auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate);
-    bool quietBefore = true;
-    bool quietAfter = false;
-    bool ownerQuiet = true;
-    WhenModal(kBothTemplate, [&](QWidget& window) {
-        quietBefore = NoticeNoSuchWindow(window);
-        NoticeWindowDestroyed(window);
-        quietAfter = NoticeNoSuchWindow(window);
-        ownerQuiet = NoticeNoSuchWindow(OwnerWindow());
-    });
-    application.ExecDialog(dialog);
-    EXPECT_FALSE(quietBefore) << "a failure about a window that is there is reported";
-    EXPECT_TRUE(quietAfter);
-    EXPECT_FALSE(ownerQuiet);
-}
-
 struct LostBoxCase {
     const char* label;
     unsigned type;

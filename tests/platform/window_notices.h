@@ -1,10 +1,8 @@
 #pragma once
-// The X server's notices about a window, as another client's acts make it send them, handed
-// to the application's native event filters as the X connection would hand them.
+// The X server's notice that a window was destroyed, as another client destroying it makes
+// the server send it, handed to the application's native event filters as the X connection
+// would hand it.
 
 #include <QWidget>
 
-// "The window was destroyed". True when a filter took the notice for itself.
-bool NoticeWindowDestroyed(const QWidget& window);
-// "Your request failed: no such window" about the window.
-bool NoticeNoSuchWindow(const QWidget& window);
+void NoticeWindowDestroyed(const QWidget& window);
