@@ -35,7 +35,7 @@ bool TModule::ReportErrorTo(HWND owner, int errorCode) {
     char text[64];
     std::snprintf(text, sizeof text, "Error received: error code = %d\nOK to proceed ?", errorCode);
     if (MessageBox(owner, text, name_.c_str(), MB_YESNO | MB_ICONSTOP) != IDNO) return true;
-    if (theApplication) theApplication->Status = errorCode;
+    // The user's choice, not a failure of the program: the status stays what it was.
     EndProgram();
     return false;
 }

@@ -19,7 +19,8 @@ class TModule {
     const std::string& Name() const { return name_; }
 
     // Shows the stop box for `errorCode`; returns false when the user chose to stop, which
-    // ends the program: every message loop ends and the application's Status is the code.
+    // ends the program: every message loop ends. The Status is left as it was, 0 in a
+    // program whose main window was built.
     bool ReportError(int errorCode);
     // The same, the box owned by `owner` (none: owned by no window).
     bool ReportErrorTo(HWND owner, int errorCode);

@@ -17,6 +17,7 @@
 #include "platform/resources.h"
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
+#include "platform/window_loss.h"
 
 namespace {
 
@@ -61,15 +62,21 @@ void KeepAboveOwner(QWidget& widget, QWidget* owner) {
     if (widget.windowHandle()) widget.windowHandle()->setTransientParent(owner->windowHandle());
 }
 
+// Disabling the owner takes the focus from its controls; enabled again, it has it back where
+// it was, also when it became the active window while still disabled.
 class OwnerDisabled {
   public:
     explicit OwnerDisabled(QWidget* owner)
-        : owner_(owner), wasEnabled_(owner && owner->isEnabled()) {
+        : owner_(owner),
+          focus_(owner ? owner->focusWidget() : nullptr),
+          wasEnabled_(owner && owner->isEnabled()) {
         if (owner_) owner_->setEnabled(false);
     }
     ~OwnerDisabled() { Restore(); }
     void Restore() {
         if (owner_ && wasEnabled_) owner_->setEnabled(true);
+        if (owner_ && focus_ && !owner_->focusWidget())
+            focus_->setFocus(Qt::ActiveWindowFocusReason);
         owner_ = nullptr;
     }
     OwnerDisabled(const OwnerDisabled&) = delete;
@@ -77,6 +84,7 @@ class OwnerDisabled {
 
   private:
     QPointer<QWidget> owner_;
+    QPointer<QWidget> focus_;
     bool wasEnabled_;
 };
 
@@ -97,6 +105,7 @@ TDialog::~TDialog() {
 bool TDialog::Create() {
     if (HWindow) return true;
     EnsureSystemFont();
+    WatchForLostWindows();
     const DialogTemplate* dialogTemplate = FindDialogTemplate(templateName_);
     if (!dialogTemplate) return false;
     auto widget = std::make_unique<DialogWidget>(*this);
@@ -125,7 +134,7 @@ int TDialog::Execute() {
     RunEventLoop(HWindow->loop);
     // The owner comes back first, so that it can take the activation when the dialog goes.
     disabled.Restore();
-    const bool wasActive = widget->isActiveWindow();
+    const bool wasActive = widget->isActiveWindow() || HWindow->lost;
     widget->hide();
     if (owner && wasActive) owner->activateWindow();
     return HWindow->endCode;

@@ -1,6 +1,7 @@
 #include "platform/edit.h"
 
 #include <QLineEdit>
+#include <algorithm>
 
 #include "platform/controls.h"
 #include "platform/dialog_widget.h"
@@ -17,6 +18,20 @@ TEdit::TEdit(TWindowsObject* parent, int id, const char* text, int x, int y, int
       h_(h),
       textLength_(textLength) {}
 
+namespace {
+
+// Typing and pasting stop at `limit` characters, but a longer text already there stays whole:
+// while the text is over the limit it can only shrink, down to the limit.
+void LimitTyping(QLineEdit& edit, int limit) {
+    const auto follow = [&edit, limit] {
+        edit.setMaxLength(std::max(limit, static_cast<int>(edit.text().size())));
+    };
+    follow();
+    QObject::connect(&edit, &QLineEdit::textChanged, &edit, follow);
+}
+
+}  // namespace
+
 // Single-line whatever is asked: the program's edits are all single-line.
 bool TEdit::CreateChild(HWND parentWindow) {
     QWidget* parent = WindowWidget(parentWindow);
@@ -24,9 +39,8 @@ bool TEdit::CreateChild(HWND parentWindow) {
     auto* edit = new QLineEdit(parent);
     edit->setFrame(true);
     edit->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    // An initial text longer than the limit is cut to it.
-    if (textLength_ > 0) edit->setMaxLength(textLength_ - 1);
     edit->setText(QString::fromUtf8(text_));
+    if (textLength_ > 0) LimitTyping(*edit, textLength_ - 1);
     edit->setGeometry(x_, y_, w_, h_);
     MarkControl(*edit, id_, true);
     edit->show();

@@ -7,8 +7,9 @@
 
 class TEdit : public TWindowsObject {
   public:
-    // Position and size in pixels of the parent's client area. The control takes at most
-    // textLength - 1 characters and scrolls horizontally as one types.
+    // Position and size in pixels of the parent's client area. Typing and pasting stop at
+    // textLength - 1 characters; a longer initial text is shown whole. The control scrolls
+    // horizontally as one types.
     TEdit(TWindowsObject* parent, int id, const char* text, int x, int y, int w, int h,
           WORD textLength, BOOL multiline, TModule* module = nullptr);
 

@@ -7,6 +7,7 @@
 #include "platform/system_font.h"
 #include "platform/user.h"
 #include "platform/window_handle.h"
+#include "platform/window_loss.h"
 
 namespace {
 
@@ -61,6 +62,7 @@ int ResultOf(int button) {
 int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
     EnsureSystemFont();
     UsePlatformAccessibility();
+    WatchForLostWindows();
     QWidget* ownerWidget = WindowWidget(owner);
     QMessageBox box(IconFor(type), caption ? QString::fromUtf8(caption) : QString(),
                     text ? QString::fromUtf8(text) : QString(), ButtonsFor(type),

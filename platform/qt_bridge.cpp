@@ -21,11 +21,12 @@ QWidget* ControlOf(HWND dialog, int id) {
     return nullptr;
 }
 
+int ControlIdOf(const QWidget* control) {
+    const QVariant value = control ? control->property("controlId") : QVariant();
+    return value.isValid() ? value.toInt() : 0;
+}
+
 QFont LoadedSystemFont() {
     EnsureSystemFont();
     return SystemFont();
-}
-
-int SystemFontPixelSize() {
-    return kSystemFontPixelSize;
 }

@@ -13,11 +13,11 @@ QWidget* WidgetOf(HWND window);
 HWND HandleOf(const QWidget* widget);
 // A dialog's control by id, or null.
 QWidget* ControlOf(HWND dialog, int id);
+// A control's id (-1 for one without); 0 for a widget that is no dialog control.
+int ControlIdOf(const QWidget* control);
 
 // The window's painted picture as an image; see RenderPaintPng.
 QImage RenderPaintImage(TWindowsObject& window, int width = 0, int height = 0);
 
 // The system font, loaded and made the application's font if it was not already.
 QFont LoadedSystemFont();
-// Pixel size of that font.
-int SystemFontPixelSize();

@@ -27,6 +27,9 @@ QFont SystemFont() {
 QFont PaintFont() {
     QFont font = SystemFont();
     font.setStyleStrategy(QFont::NoAntialias);
+    // Chosen, not left to the toolkit: it drops the hinting whenever the screen is scaled
+    // (QT_SCALE_FACTOR, QT_FONT_DPI, ...), and a picture would then change with the screen.
+    font.setHintingPreference(QFont::PreferVerticalHinting);
     return font;
 }
 

@@ -9,5 +9,6 @@ inline constexpr int kSystemFontPixelSize = 12;
 // Loads the resource table's font file on first use and makes it the application's font.
 void EnsureSystemFont();
 QFont SystemFont();
-// The same font as paint device contexts draw it: without antialiasing, like all their output.
+// The same font as paint device contexts draw it: without antialiasing, like all their output,
+// and hinted alike on every screen, so that a picture's text is the same wherever it is made.
 QFont PaintFont();

@@ -29,6 +29,9 @@ struct WindowHandle {
     DeviceContext* paintTarget = nullptr;
     QSize targetSize;
     bool inPaintEvent = false;
+
+    // The window was destroyed by another client.
+    bool lost = false;
 };
 
 // Gives `widget` a handle that leads back to `object`.

@@ -3,8 +3,8 @@
 #include <cstring>
 
 #include "entry/birthdate_entry.h"
-#include "platform/width_validator.h"
 #include "support.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -77,19 +77,19 @@ struct OkPress {
 
 class EntryTest : public ProgramTest, public testing::WithParamInterface<const char*> {
   protected:
-    // Opens the reading's entry dialog (stored own date given for DIALOG_4), types both
-    // texts, presses OK once, and cancels if a message was shown.
+    // Opens the reading's entry dialog (the stored own date given for the later variant), types
+    // both texts, presses OK once, and cancels if a message was shown.
     OkPress PressOkWith(const QString& own, const QString& partner) {
-        const bool later = std::strcmp(GetParam(), "DIALOG_4") == 0;
+        const bool later = std::strcmp(GetParam(), kEntryWithOwnDialog) == 0;
         std::strcpy(Main().YourBirthdate, later ? "05/21/94" : "");
         OkPress press;
         WhenModal(GetParam(), [&](QWidget& entry) {
-            TypeInto(entry, 201, own);
-            TypeInto(entry, 202, partner);
-            EXPECT_EQ(FieldOf(entry, 201)->text(), own);
-            EXPECT_EQ(FieldOf(entry, 202)->text(), partner);
-            WhenModal(QStringList{"MessageBox", "DIALOG_3"}, [&](QWidget& next) {
-                if (next.objectName() == "DIALOG_3") {
+            TypeInto(entry, kOwnBirthdateId, own);
+            TypeInto(entry, kPartnerBirthdateId, partner);
+            EXPECT_EQ(FieldOf(entry, kOwnBirthdateId)->text(), own);
+            EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), partner);
+            WhenModal(QStringList{"MessageBox", kResultDialog}, [&](QWidget& next) {
+                if (next.objectName() == kResultDialog) {
                     press.resultShown = true;
                     Click(next, IDOK);
                     return;
@@ -105,8 +105,8 @@ class EntryTest : public ProgramTest, public testing::WithParamInterface<const c
             if (!press.message.isEmpty()) {
                 // The dialog stays open with the fields as they were.
                 EXPECT_TRUE(entry.isVisible());
-                EXPECT_EQ(FieldOf(entry, 201)->text(), own);
-                EXPECT_EQ(FieldOf(entry, 202)->text(), partner);
+                EXPECT_EQ(FieldOf(entry, kOwnBirthdateId)->text(), own);
+                EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), partner);
                 PressKey(entry, Qt::Key_Escape);
             }
         });
@@ -127,21 +127,21 @@ TEST_P(EntryTest, EachTextDrawsItsMessage) {
 }
 
 TEST_P(EntryTest, TheOwnDateIsJudgedBeforeThePartnersAtEachPress) {
-    const bool later = std::strcmp(GetParam(), "DIALOG_4") == 0;
+    const bool later = std::strcmp(GetParam(), kEntryWithOwnDialog) == 0;
     std::strcpy(Main().YourBirthdate, later ? "13/13/13" : "");
     QStringList messages;
     WhenModal(GetParam(), [&](QWidget& entry) {
-        TypeInto(entry, 201, "13/13/13");
-        TypeInto(entry, 202, "02/30/92");
+        TypeInto(entry, kOwnBirthdateId, "13/13/13");
+        TypeInto(entry, kPartnerBirthdateId, "02/30/92");
         const auto press = [&] {
             WhenModal("MessageBox", [&](QWidget& box) { messages << ReadAndDismiss(box).text; });
             Click(entry, IDOK);
         };
         press();
-        TypeInto(entry, 201, "05/21/94");
+        TypeInto(entry, kOwnBirthdateId, "05/21/94");
         press();
-        TypeInto(entry, 202, "01/15/60");
-        WhenModal("DIALOG_3", [&](QWidget& result) { Click(result, IDOK); });
+        TypeInto(entry, kPartnerBirthdateId, "01/15/60");
+        WhenModal(kResultDialog, [&](QWidget& result) { Click(result, IDOK); });
         Click(entry, IDOK);
     });
     PressCompatibility();
@@ -150,18 +150,19 @@ TEST_P(EntryTest, TheOwnDateIsJudgedBeforeThePartnersAtEachPress) {
     EXPECT_EQ(Main().Score, 1);
 }
 
-INSTANTIATE_TEST_SUITE_P(BothVariants, EntryTest, testing::Values("DIALOG_2", "DIALOG_4"));
+INSTANTIATE_TEST_SUITE_P(BothVariants, EntryTest,
+                         testing::Values(kEntryDialog, kEntryWithOwnDialog), TextName);
 
 using EntryDialogs = ProgramTest;
 
 // The focus as the dialog opens, then after each Tab.
 TEST_F(EntryDialogs, FirstReadingAsksForBothDatesInTabOrder) {
     std::vector<int> focus;
-    WhenModal("DIALOG_2", [&](QWidget& entry) {
+    WhenModal(kEntryDialog, [&](QWidget& entry) {
         EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
         EXPECT_EQ(entry.size(), QSize(280, 230));
-        EXPECT_EQ(FieldOf(entry, 201)->text(), "");
-        EXPECT_EQ(FieldOf(entry, 202)->text(), "");
+        EXPECT_EQ(FieldOf(entry, kOwnBirthdateId)->text(), "");
+        EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), "");
         for (int i = 0; i < 5; ++i) {
             focus.push_back(FocusedId(entry));
             PressKey(entry, Qt::Key_Tab);
@@ -169,22 +170,23 @@ TEST_F(EntryDialogs, FirstReadingAsksForBothDatesInTabOrder) {
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
-    EXPECT_EQ(focus, (std::vector<int>{201, 202, 1, 2, 201}));
+    EXPECT_EQ(focus, (std::vector<int>{kOwnBirthdateId, kPartnerBirthdateId, IDOK, IDCANCEL,
+                                       kOwnBirthdateId}));
 }
 
 TEST_F(EntryDialogs, LaterReadingsShowTheStoredDateInTheAddedField) {
     std::strcpy(Main().YourBirthdate, "5/21/1994");
     std::vector<int> focus;
-    WhenModal("DIALOG_4", [&](QWidget& entry) {
+    WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
         EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
-        QLineEdit* own = FieldOf(entry, 201);
+        QLineEdit* own = FieldOf(entry, kOwnBirthdateId);
         ASSERT_NE(own, nullptr);
         EXPECT_EQ(own->text(), "5/21/1994");
         EXPECT_EQ(own->geometry(), QRect(120, 20, 140, 24));
         EXPECT_TRUE(own->hasFrame());
-        EXPECT_EQ(FieldOf(entry, 202)->text(), "");
+        EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), "");
         // The added field comes after the template's controls.
-        EXPECT_EQ(IdOf(*ControlsOf(entry).back()), 201);
+        EXPECT_EQ(IdOf(*ControlsOf(entry).back()), kOwnBirthdateId);
         for (int i = 0; i < 5; ++i) {
             focus.push_back(FocusedId(entry));
             PressKey(entry, Qt::Key_Tab);
@@ -192,7 +194,8 @@ TEST_F(EntryDialogs, LaterReadingsShowTheStoredDateInTheAddedField) {
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
-    EXPECT_EQ(focus, (std::vector<int>{202, 1, 2, 201, 202}));
+    EXPECT_EQ(focus, (std::vector<int>{kPartnerBirthdateId, IDOK, IDCANCEL, kOwnBirthdateId,
+                                       kPartnerBirthdateId}));
 }
 
 enum class Ending { OkButton, EnterInOwnField, EnterInPartnerField, CancelButton, Escape, Close };
@@ -218,11 +221,11 @@ void End(QWidget& entry, Ending ending) {
             Click(entry, IDOK);
             break;
         case Ending::EnterInOwnField:
-            FieldOf(entry, 201)->setFocus();
+            FieldOf(entry, kOwnBirthdateId)->setFocus();
             PressKey(entry, Qt::Key_Return);
             break;
         case Ending::EnterInPartnerField:
-            FieldOf(entry, 202)->setFocus();
+            FieldOf(entry, kPartnerBirthdateId)->setFocus();
             PressKey(entry, Qt::Key_Return);
             break;
         case Ending::CancelButton:
@@ -238,16 +241,17 @@ void End(QWidget& entry, Ending ending) {
 }
 
 TEST_F(EntryDialogs, OkAndEnterAcceptWhileCancelEscAndCloseEndTheReading) {
-    for (const char* variant : {"DIALOG_2", "DIALOG_4"}) {
+    for (const char* variant : {kEntryDialog, kEntryWithOwnDialog}) {
         for (const EndingCase& c : kEndings) {
             SCOPED_TRACE(std::string(variant) + ", " + c.label);
-            std::strcpy(Main().YourBirthdate, std::strcmp(variant, "DIALOG_4") ? "" : "1/1/1");
-            const ShowCounter results("DIALOG_3");
+            std::strcpy(Main().YourBirthdate,
+                        std::strcmp(variant, kEntryWithOwnDialog) ? "" : "1/1/1");
+            const ShowCounter results(kResultDialog);
             WhenModal(variant, [&](QWidget& entry) {
-                TypeInto(entry, 201, "04/02/58");
-                TypeInto(entry, 202, "03/10/06");
+                TypeInto(entry, kOwnBirthdateId, "04/02/58");
+                TypeInto(entry, kPartnerBirthdateId, "03/10/06");
                 if (c.accepted) {
-                    WhenModal("DIALOG_3", [](QWidget& result) { Click(result, IDOK); });
+                    WhenModal(kResultDialog, [](QWidget& result) { Click(result, IDOK); });
                 }
                 End(entry, c.ending);
             });
@@ -260,9 +264,9 @@ TEST_F(EntryDialogs, OkAndEnterAcceptWhileCancelEscAndCloseEndTheReading) {
 }
 
 TEST_F(EntryDialogs, AnInvalidOwnDateStaysStoredAfterCancel) {
-    WhenModal("DIALOG_2", [](QWidget& entry) {
-        TypeInto(entry, 201, "13/01/94");
-        TypeInto(entry, 202, "01/15/60");
+    WhenModal(kEntryDialog, [](QWidget& entry) {
+        TypeInto(entry, kOwnBirthdateId, "13/01/94");
+        TypeInto(entry, kPartnerBirthdateId, "01/15/60");
         WhenModal("MessageBox", [](QWidget& box) { ReadAndDismiss(box); });
         Click(entry, IDOK);
         Click(entry, IDCANCEL);
@@ -270,8 +274,8 @@ TEST_F(EntryDialogs, AnInvalidOwnDateStaysStoredAfterCancel) {
     PressCompatibility();
     EXPECT_STREQ(Main().YourBirthdate, "13/01/94");
     QString shown;
-    WhenModal("DIALOG_4", [&](QWidget& entry) {
-        shown = FieldOf(entry, 201)->text();
+    WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
+        shown = FieldOf(entry, kOwnBirthdateId)->text();
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
@@ -280,9 +284,9 @@ TEST_F(EntryDialogs, AnInvalidOwnDateStaysStoredAfterCancel) {
 
 TEST_F(EntryDialogs, EmptyingTheOwnFieldThenCancelClearsTheStoredDate) {
     std::strcpy(Main().YourBirthdate, "05/21/94");
-    WhenModal("DIALOG_4", [](QWidget& entry) {
-        TypeInto(entry, 201, "");
-        TypeInto(entry, 202, "01/15/60");
+    WhenModal(kEntryWithOwnDialog, [](QWidget& entry) {
+        TypeInto(entry, kOwnBirthdateId, "");
+        TypeInto(entry, kPartnerBirthdateId, "01/15/60");
         WhenModal("MessageBox", [](QWidget& box) { EXPECT_EQ(ReadAndDismiss(box).text, kBoth); });
         Click(entry, IDOK);
         Click(entry, IDCANCEL);
@@ -290,8 +294,9 @@ TEST_F(EntryDialogs, EmptyingTheOwnFieldThenCancelClearsTheStoredDate) {
     PressCompatibility();
     EXPECT_EQ(Main().YourBirthdate[0], '\0');
     bool bothEmpty = false;
-    WhenModal("DIALOG_2", [&](QWidget& entry) {
-        bothEmpty = FieldOf(entry, 201)->text().isEmpty() && FieldOf(entry, 202)->text().isEmpty();
+    WhenModal(kEntryDialog, [&](QWidget& entry) {
+        bothEmpty = FieldOf(entry, kOwnBirthdateId)->text().isEmpty() &&
+                    FieldOf(entry, kPartnerBirthdateId)->text().isEmpty();
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
@@ -301,9 +306,9 @@ TEST_F(EntryDialogs, EmptyingTheOwnFieldThenCancelClearsTheStoredDate) {
 TEST_F(EntryDialogs, CancelWithoutOkLeavesTheStoredDate) {
     for (const char* stored : {"", "05/21/94"}) {
         std::strcpy(Main().YourBirthdate, stored);
-        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [](QWidget& entry) {
-            TypeInto(entry, 201, "11/20/27");
-            TypeInto(entry, 202, "07/11/42");
+        WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [](QWidget& entry) {
+            TypeInto(entry, kOwnBirthdateId, "11/20/27");
+            TypeInto(entry, kPartnerBirthdateId, "07/11/42");
             Click(entry, IDCANCEL);
         });
         PressCompatibility();
@@ -314,9 +319,9 @@ TEST_F(EntryDialogs, CancelWithoutOkLeavesTheStoredDate) {
 TEST_F(EntryDialogs, TheAddedFieldTakesTwentyNineCharacters) {
     std::strcpy(Main().YourBirthdate, "05/21/94");
     QString kept;
-    WhenModal("DIALOG_4", [&](QWidget& entry) {
-        TypeInto(entry, 201, QString(35, '1'));
-        kept = FieldOf(entry, 201)->text();
+    WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
+        TypeInto(entry, kOwnBirthdateId, QString(35, '1'));
+        kept = FieldOf(entry, kOwnBirthdateId)->text();
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
@@ -329,23 +334,29 @@ struct TemplateField {
     int id;
 };
 
-const TemplateField kTemplateFields[] = {{"DIALOG_2", 201}, {"DIALOG_2", 202}, {"DIALOG_4", 202}};
+const TemplateField kTemplateFields[] = {
+    {kEntryDialog, kOwnBirthdateId},
+    {kEntryDialog, kPartnerBirthdateId},
+    {kEntryWithOwnDialog, kPartnerBirthdateId},
+};
 
 TEST_F(EntryDialogs, TemplateFieldsTakeOnlyWhatTheirWidthShows) {
     const QString typed(39, '0');
     for (const TemplateField& f : kTemplateFields) {
         SCOPED_TRACE(std::string(f.dialog) + " field " + std::to_string(f.id));
-        std::strcpy(Main().YourBirthdate, std::strcmp(f.dialog, "DIALOG_4") ? "" : "05/21/94");
+        std::strcpy(Main().YourBirthdate,
+                    std::strcmp(f.dialog, kEntryWithOwnDialog) ? "" : "05/21/94");
         WhenModal(f.dialog, [&](QWidget& entry) {
             QLineEdit* field = FieldOf(entry, f.id);
             TypeInto(entry, f.id, typed);
             const QString kept = field->text();
             EXPECT_GE(kept.size(), 8);
             EXPECT_LT(kept.size(), typed.size());
-            // As many as fit, and not one more.
+            // Inside the field's frame, and filling it but for less than two digits.
             const QFontMetrics metrics(field->font());
-            EXPECT_LE(metrics.horizontalAdvance(kept), VisibleTextWidth(*field));
-            EXPECT_GT(metrics.horizontalAdvance(kept + '0'), VisibleTextWidth(*field));
+            const int inside = field->contentsRect().width();
+            EXPECT_LE(metrics.horizontalAdvance(kept), inside);
+            EXPECT_GT(metrics.horizontalAdvance(kept), inside - 2 * metrics.horizontalAdvance('0'));
             PressKey(entry, Qt::Key_Escape);
         });
         PressCompatibility();

@@ -13,13 +13,17 @@ struct Worked {
     const char* partner;
     int score;
     char yearMatch;
+    const char* verdict;  // the verdict's first line
 };
 
 // The worked readings of the pair rules.
 const Worked kWorked[] = {
-    {"05/21/94", "01/15/60", 1, '\0'}, {"04/02/58", "03/10/06", 3, 'c'},
-    {"10/26/49", "11/13/67", -3, 'i'}, {"11/20/27", "07/11/42", -1, 'i'},
-    {"10/10/56", "08/30/83", 2, 'i'},  {"01/20/98", "07/04/76", 0, 'i'},
+    {"05/21/94", "01/15/60", 1, '\0', "Compatible !"},
+    {"04/02/58", "03/10/06", 3, 'c', "An Excellent Match !!!"},
+    {"10/26/49", "11/13/67", -3, 'i', "A Mismatch !"},
+    {"11/20/27", "07/11/42", -1, 'i', "Average compatibility, need more"},
+    {"10/10/56", "08/30/83", 2, 'i', "Good Compatibility !"},
+    {"01/20/98", "07/04/76", 0, 'i', "Average"},
 };
 
 constexpr int kHeartX[] = {32, 90, 150, 210, 270, 330, 388};
@@ -30,8 +34,8 @@ struct Seen {
     bool result = false;  // a result dialog came up
     int score = 99;       // the main window's, while the result dialog was open
     char yearMatch = '?';
-    QString description;  // what the result dialog told assistive technology
-    int redAtHeart = 0;   // red pixels around the heart's place in its picture
+    QString spokenName;  // what the result dialog told assistive technology it shows
+    int redAtHeart = 0;  // red pixels around the heart's place in its picture
 };
 
 // The red pixels across the heart's lobes at the score's place.
@@ -52,12 +56,12 @@ class FlowTest : public ProgramTest {
     // then the partner's, and presses Enter; the result dialog is looked at and closed.
     Seen Read(const char* own, const char* partner) {
         Seen seen;
-        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+        WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [&](QWidget& entry) {
             seen.entry = entry.objectName();
-            seen.ownShown = FieldOf(entry, 201)->text();
-            if (own) TypeInto(entry, 201, own);
-            TypeInto(entry, 202, partner);
-            WhenModal("DIALOG_3", [&](QWidget& result) { LookAtResult(result, seen); });
+            seen.ownShown = FieldOf(entry, kOwnBirthdateId)->text();
+            if (own) TypeInto(entry, kOwnBirthdateId, own);
+            TypeInto(entry, kPartnerBirthdateId, partner);
+            WhenModal(kResultDialog, [&](QWidget& result) { LookAtResult(result, seen); });
             PressKey(entry, Qt::Key_Return);
         });
         PressCompatibility();
@@ -71,7 +75,7 @@ class FlowTest : public ProgramTest {
         seen.yearMatch = Main().YearMatch;
         TWindowsObject* dialog = HandleOf(&result)->object;
         seen.redAtHeart = RedAtHeart(RenderedPicture(*dialog), seen.score);
-        seen.description = result.accessibleDescription();
+        seen.spokenName = result.accessibleName();
         Click(result, IDOK);
     }
 };
@@ -84,12 +88,12 @@ TEST_F(FlowTest, WorkedReadingsThroughTheDialogs) {
             SCOPED_TRACE(std::string(own) + " with " + partner);
             Main().YourBirthdate[0] = '\0';
             const Seen seen = Read(own, partner);
-            EXPECT_EQ(seen.entry, "DIALOG_2");
+            EXPECT_EQ(seen.entry, kEntryDialog);
             ASSERT_TRUE(seen.result);
             EXPECT_EQ(seen.score, w.score);
             EXPECT_EQ(seen.yearMatch, w.yearMatch);
             EXPECT_GT(seen.redAtHeart, 20);
-            EXPECT_EQ(seen.description, QString("Score %1 on a scale from -3 to +3").arg(w.score));
+            EXPECT_TRUE(seen.spokenName.startsWith(w.verdict)) << seen.spokenName.toStdString();
             EXPECT_STREQ(Main().YourBirthdate, own);
             EXPECT_EQ(Main().Score, w.score);
             EXPECT_EQ(Main().YearMatch, w.yearMatch);
@@ -121,10 +125,10 @@ TEST_F(FlowTest, SameDatesWrittenOtherwiseGiveTheSameReading) {
 
 TEST_F(FlowTest, LaterReadingsAskOnlyForThePartner) {
     const Seen first = Read("04/02/58", "03/10/06");
-    EXPECT_EQ(first.entry, "DIALOG_2");
+    EXPECT_EQ(first.entry, kEntryDialog);
     EXPECT_EQ(first.score, 3);
     const Seen second = Read(nullptr, "01/15/60");
-    EXPECT_EQ(second.entry, "DIALOG_4");
+    EXPECT_EQ(second.entry, kEntryWithOwnDialog);
     EXPECT_EQ(second.ownShown, "04/02/58");
     ASSERT_TRUE(second.result);
     // 04/02/58 with 01/15/60 read the same as typed twice.
@@ -134,16 +138,37 @@ TEST_F(FlowTest, LaterReadingsAskOnlyForThePartner) {
     EXPECT_EQ(second.yearMatch, typed.yearMatch);
 }
 
+// Blanks are narrow: the first dialog's field takes a 31-character date, which later readings
+// show whole in their own-date field and read as typed.
+TEST_F(FlowTest, ALongStoredOwnDateComesBackWhole) {
+    const std::string own = std::string(23, ' ') + "1/1/1950";
+    const Seen first = Read(own.c_str(), "01/15/60");
+    ASSERT_TRUE(first.result);
+    ASSERT_EQ(std::string(Main().YourBirthdate), own) << "the first field took it whole";
+    const Seen second = Read(nullptr, "01/15/60");
+    EXPECT_EQ(second.entry, kEntryWithOwnDialog);
+    EXPECT_EQ(second.ownShown.toStdString(), own);
+    ASSERT_TRUE(second.result);
+    EXPECT_EQ(second.score, first.score);
+    EXPECT_EQ(second.yearMatch, first.yearMatch);
+    EXPECT_EQ(std::string(Main().YourBirthdate), own);
+    // The date cut to 29 characters reads otherwise.
+    Main().YourBirthdate[0] = '\0';
+    const Seen cut = Read(own.substr(0, 29).c_str(), "01/15/60");
+    ASSERT_TRUE(cut.result);
+    EXPECT_NE(cut.score, first.score);
+}
+
 TEST_F(FlowTest, ACancelledReadingLeavesNoScoreAfterOneOfThree) {
     const Seen first = Read("04/02/58", "03/10/06");
     ASSERT_EQ(first.score, 3);
     ASSERT_EQ(first.yearMatch, 'c');
     ASSERT_EQ(Main().Score, 3);
-    const ShowCounter results("DIALOG_3");
+    const ShowCounter results(kResultDialog);
     QString shown;
-    WhenModal("DIALOG_4", [&](QWidget& entry) {
-        shown = FieldOf(entry, 201)->text();
-        TypeInto(entry, 202, "01/15/60");
+    WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
+        shown = FieldOf(entry, kOwnBirthdateId)->text();
+        TypeInto(entry, kPartnerBirthdateId, "01/15/60");
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();

@@ -3,13 +3,22 @@
 
 #include <QFile>
 #include <QFontDatabase>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
 
+#include "platform/dialog.h"
+#include "platform/qt_bridge.h"
 #include "platform/resources.h"
+#include "platform/windows_types.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
+#include "tests/support/case_name.h"
 
 namespace {
 
@@ -23,11 +32,11 @@ struct DialogCase {
 };
 
 const DialogCase kDialogs[] = {
-    {"DIALOG_1", "Pairlore", 59, 36, 142, 93, 9},
-    {"DIALOG_2", "Input Birthdates", 23, 42, 140, 115, 10},
-    {"DIALOG_3", "Compatibility", -15, 34, 210, 121, 2},
-    {"DIALOG_4", "Input Birthdates", 23, 42, 140, 115, 9},
-    {"DIALOG_5", "About", 31, 24, 145, 150, 13},
+    {kMainWindowDialog, "Pairlore", 59, 36, 142, 93, 9},
+    {kEntryDialog, "Input Birthdates", 23, 42, 140, 115, 10},
+    {kResultDialog, "Compatibility", -15, 34, 210, 121, 2},
+    {kEntryWithOwnDialog, "Input Birthdates", 23, 42, 140, 115, 9},
+    {kAboutDialog, "About", 31, 24, 145, 150, 13},
 };
 
 TEST(ResourceTable, HoldsTheFiveDialogsWithTheirFrames) {
@@ -70,49 +79,50 @@ constexpr auto S = ControlClass::Static;
 constexpr auto E = ControlClass::Edit;
 
 const ControlCase kControls[] = {
-    {"DIALOG_1", 0, B, 101, "&Compatibility", 78, 26, 50, 14, kButton},
-    {"DIALOG_1", 1, B, 102, "&About", 85, 52, 36, 14, kButton},
-    {"DIALOG_1", 2, S, -1, "ICON_2", 20, 19, 16, 16, kIcon},
-    {"DIALOG_1", 3, S, -1, "ICON_3", 40, 19, 16, 16, kIcon},
-    {"DIALOG_1", 4, S, -1, "ICON_2", 20, 39, 16, 16, kIcon},
-    {"DIALOG_1", 5, S, -1, "ICON_2", 40, 39, 16, 16, kIcon},
-    {"DIALOG_1", 6, S, -1, "ICON_3", 20, 59, 16, 16, kIcon},
-    {"DIALOG_1", 7, S, -1, "ICON_3", 40, 59, 16, 16, kIcon},
-    {"DIALOG_1", 8, S, -1, "", 10, 10, 57, 74, kFrame},
-    {"DIALOG_2", 0, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
-    {"DIALOG_2", 1, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
-    {"DIALOG_2", 2, E, 201, "", 62, 9, 68, 12, kEdit},
-    {"DIALOG_2", 3, E, 202, "", 70, 25, 60, 12, kEdit},
-    {"DIALOG_2", 4, S, -1, "Type the birthdate, using the following ", 9, 49, 124, 10, kLeft},
-    {"DIALOG_2", 5, S, -1, "formate:    ", 9, 59, 122, 10, kLeft},
-    {"DIALOG_2", 6, B, 1, "&OK", 27, 95, 32, 14, kButton},
-    {"DIALOG_2", 7, B, 2, "&Cancel", 85, 95, 32, 14, kButton},
-    {"DIALOG_2", 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
-    {"DIALOG_2", 9, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
-    {"DIALOG_3", 0, B, 1, "&OK", 42, 97, 35, 14, kButton},
-    {"DIALOG_3", 1, B, 301, "&Help", 138, 97, 35, 14, kButton},
-    {"DIALOG_4", 0, E, 202, "", 70, 25, 60, 12, kEdit},
-    {"DIALOG_4", 1, B, 1, "&OK", 27, 95, 32, 14, kButton},
-    {"DIALOG_4", 2, B, 2, "&Cancel", 85, 95, 32, 14, kButton},
-    {"DIALOG_4", 3, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
-    {"DIALOG_4", 4, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
-    {"DIALOG_4", 5, S, -1, "Type the birthdate, using the following", 9, 49, 124, 10, kLeft},
-    {"DIALOG_4", 6, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
-    {"DIALOG_4", 7, S, -1, "formate:", 9, 59, 122, 10, kLeft},
-    {"DIALOG_4", 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
-    {"DIALOG_5", 0, S, -1, "Pairlore", 3, 6, 142, 10, kCentre},
-    {"DIALOG_5", 1, S, -1, "Verison 1.15", 3, 16, 142, 10, kCentre},
-    {"DIALOG_5", 2, S, -1, kHyphens70, 3, 36, 142, 8, kLeft},
-    {"DIALOG_5", 3, S, -1, {}, 3, 46, 142, 8, kCentre},
-    {"DIALOG_5", 4, S, -1, {}, 3, 56, 142, 8, kCentre},
-    {"DIALOG_5", 5, S, -1, {}, 3, 86, 142, 10, kCentre},
-    {"DIALOG_5", 6, B, 1, "&OK", 61, 129, 30, 14, kButton},
-    {"DIALOG_5", 7, S, -1, {}, 3, 96, 142, 8, kCentre},
-    {"DIALOG_5", 8, S, -1, {}, 3, 106, 142, 8, kCentre},
-    {"DIALOG_5", 9, S, -1, "ICON_1", 10, 14, 16, 16, kIcon},
-    {"DIALOG_5", 10, S, -1, {}, 3, 26, 142, 10, kCentre},
-    {"DIALOG_5", 11, S, -1, {}, 3, 66, 142, 8, kCentre},
-    {"DIALOG_5", 12, S, -1, "", 20, 80, 107, 41, kFrame},
+    {kMainWindowDialog, 0, B, kCompatibilityButtonId, "&Compatibility", 78, 26, 50, 14, kButton},
+    {kMainWindowDialog, 1, B, kAboutButtonId, "&About", 85, 52, 36, 14, kButton},
+    {kMainWindowDialog, 2, S, -1, kHeartIconName, 20, 19, 16, 16, kIcon},
+    {kMainWindowDialog, 3, S, -1, kStarIconName, 40, 19, 16, 16, kIcon},
+    {kMainWindowDialog, 4, S, -1, kHeartIconName, 20, 39, 16, 16, kIcon},
+    {kMainWindowDialog, 5, S, -1, kHeartIconName, 40, 39, 16, 16, kIcon},
+    {kMainWindowDialog, 6, S, -1, kStarIconName, 20, 59, 16, 16, kIcon},
+    {kMainWindowDialog, 7, S, -1, kStarIconName, 40, 59, 16, 16, kIcon},
+    {kMainWindowDialog, 8, S, -1, "", 10, 10, 57, 74, kFrame},
+    {kEntryDialog, 0, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
+    {kEntryDialog, 1, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
+    {kEntryDialog, 2, E, kOwnBirthdateId, "", 62, 9, 68, 12, kEdit},
+    {kEntryDialog, 3, E, kPartnerBirthdateId, "", 70, 25, 60, 12, kEdit},
+    {kEntryDialog, 4, S, -1, "Type the birthdate, using the following ", 9, 49, 124, 10, kLeft},
+    {kEntryDialog, 5, S, -1, "formate:    ", 9, 59, 122, 10, kLeft},
+    {kEntryDialog, 6, B, IDOK, "&OK", 27, 95, 32, 14, kButton},
+    {kEntryDialog, 7, B, IDCANCEL, "&Cancel", 85, 95, 32, 14, kButton},
+    {kEntryDialog, 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
+    {kEntryDialog, 9, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
+    {kResultDialog, 0, B, IDOK, "&OK", 42, 97, 35, 14, kButton},
+    {kResultDialog, 1, B, kHelpButtonId, "&Help", 138, 97, 35, 14, kButton},
+    {kEntryWithOwnDialog, 0, E, kPartnerBirthdateId, "", 70, 25, 60, 12, kEdit},
+    {kEntryWithOwnDialog, 1, B, IDOK, "&OK", 27, 95, 32, 14, kButton},
+    {kEntryWithOwnDialog, 2, B, IDCANCEL, "&Cancel", 85, 95, 32, 14, kButton},
+    {kEntryWithOwnDialog, 3, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
+    {kEntryWithOwnDialog, 4, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
+    {kEntryWithOwnDialog, 5, S, -1, "Type the birthdate, using the following", 9, 49, 124, 10,
+     kLeft},
+    {kEntryWithOwnDialog, 6, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
+    {kEntryWithOwnDialog, 7, S, -1, "formate:", 9, 59, 122, 10, kLeft},
+    {kEntryWithOwnDialog, 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
+    {kAboutDialog, 0, S, -1, "Pairlore", 3, 6, 142, 10, kCentre},
+    {kAboutDialog, 1, S, -1, "Verison 1.15", 3, 16, 142, 10, kCentre},
+    {kAboutDialog, 2, S, -1, kHyphens70, 3, 36, 142, 8, kLeft},
+    {kAboutDialog, 3, S, -1, {}, 3, 46, 142, 8, kCentre},
+    {kAboutDialog, 4, S, -1, {}, 3, 56, 142, 8, kCentre},
+    {kAboutDialog, 5, S, -1, {}, 3, 86, 142, 10, kCentre},
+    {kAboutDialog, 6, B, IDOK, "&OK", 61, 129, 30, 14, kButton},
+    {kAboutDialog, 7, S, -1, {}, 3, 96, 142, 8, kCentre},
+    {kAboutDialog, 8, S, -1, {}, 3, 106, 142, 8, kCentre},
+    {kAboutDialog, 9, S, -1, kAboutIconName, 10, 14, 16, 16, kIcon},
+    {kAboutDialog, 10, S, -1, {}, 3, 26, 142, 10, kCentre},
+    {kAboutDialog, 11, S, -1, {}, 3, 66, 142, 8, kCentre},
+    {kAboutDialog, 12, S, -1, "", 20, 80, 107, 41, kFrame},
 };
 
 TEST(ResourceTable, ControlsStandInTemplateOrderAsLaidOut) {
@@ -148,15 +158,47 @@ TEST(ResourceTable, NoButtonIsTheDefaultOne) {
     }
 }
 
-TEST(ResourceTable, AboutLinesFitTheirWidth) {
-    const DialogTemplate* about = FindDialogTemplate("DIALOG_5");
-    ASSERT_NE(about, nullptr);
-    for (const ControlTemplate& c : about->controls) {
-        // A centred line has 142 units, about 40 characters of the system font.
-        if (c.style == kCentre) {
-            EXPECT_LE(std::string_view(c.text).size(), 40u) << c.text;
+// Built, every template's texts show whole in the system font: measured, not counted.
+TEST(ResourceTable, EveryTextFitsItsControlInTheSystemFont) {
+    for (const DialogTemplate& t : ProgramResources().dialogs) {
+        TDialog dialog(nullptr, t.name);
+        ASSERT_TRUE(dialog.Create()) << t.name;
+        const QWidget* window = WidgetOf(dialog.HWindow);
+        for (const QLabel* label : window->findChildren<QLabel*>()) {
+            const QFontMetrics metrics(label->font());
+            EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
+                << t.name << ": " << label->text().toStdString();
+            EXPECT_LE(metrics.height(), label->height())
+                << t.name << ": " << label->text().toStdString();
+        }
+        for (const QPushButton* button : window->findChildren<QPushButton*>()) {
+            const QFontMetrics metrics(button->font());
+            const int margin = button->style()->pixelMetric(QStyle::PM_ButtonMargin);
+            const QString caption = QString(button->text()).remove('&');
+            EXPECT_LE(metrics.horizontalAdvance(caption) + 2 * margin, button->width())
+                << t.name << ": " << caption.toStdString();
+            EXPECT_LE(metrics.height(), button->height())
+                << t.name << ": " << caption.toStdString();
         }
     }
+}
+
+// The one place the outward names and numbers stand: templates and icons are looked up by
+// these names, and the controls answer to these ids.
+TEST(ResourceTable, NamesAndIdsAreTheOutwardOnes) {
+    const std::pair<const char*, std::string_view> names[] = {
+        {kMainWindowDialog, "DIALOG_1"},   {kEntryDialog, "DIALOG_2"}, {kResultDialog, "DIALOG_3"},
+        {kEntryWithOwnDialog, "DIALOG_4"}, {kAboutDialog, "DIALOG_5"}, {kAboutIconName, "ICON_1"},
+        {kHeartIconName, "ICON_2"},        {kStarIconName, "ICON_3"},
+    };
+    for (const auto& [name, outward] : names)
+        EXPECT_EQ(name, outward);
+    const std::pair<int, int> ids[] = {
+        {kCompatibilityButtonId, 101}, {kAboutButtonId, 102}, {kOwnBirthdateId, 201},
+        {kPartnerBirthdateId, 202},    {kHelpButtonId, 301},
+    };
+    for (const auto& [id, outward] : ids)
+        EXPECT_EQ(id, outward);
 }
 
 TEST(ResourceTable, UnknownNamesFindNothing) {
@@ -192,7 +234,8 @@ TEST_P(Icons, AreThirtyTwoSquareInSixteenColours) {
         EXPECT_LE(colour, 0xffffffu);
 }
 
-INSTANTIATE_TEST_SUITE_P(AllThree, Icons, testing::Values("ICON_1", "ICON_2", "ICON_3"));
+INSTANTIATE_TEST_SUITE_P(AllThree, Icons,
+                         testing::Values(kAboutIconName, kHeartIconName, kStarIconName), TextName);
 
 TEST(ResourceTable, TheFontIsBuiltInAndLoads) {
     const char* path = ProgramResources().systemFont;

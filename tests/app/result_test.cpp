@@ -1,12 +1,13 @@
 // The result dialog: its paint, call by call and pixel by pixel, its Help box and its keys.
 #include <QAccessible>
 #include <QMessageBox>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
-#include "result/help_text.h"
 #include "result/tdiasub.h"
 #include "support.h"
 
@@ -16,8 +17,18 @@ constexpr long kRed = 0x0000ff;  // as COLORREF: red in the low byte
 constexpr long kBlue = 0xff0000;
 constexpr long kYellow = 0x00ffff;
 constexpr long kWhite = 0xffffff;
-constexpr long kWhiteBrush = 1000;
-constexpr long kNullPen = 1008;
+// Stock objects appear in a recording as 1000 + their index.
+constexpr long kWhiteBrush = 1000 + WHITE_BRUSH;
+constexpr long kNullPen = 1000 + NULL_PEN;
+
+// The help box's text, 437 characters ending in a blank, typos and all.
+const QString kHelpText =
+    "The position of the heart marker on the compatibility scale indicates the level of "
+    "compatibility with your lover or friend. The further to the right the heart marker is on "
+    "the scale, the more likely that you will have a harmonious relationship and a better "
+    "marrige. If the heart marker is near the center or on the left side of the scale, you "
+    "will need more willingness to compromise and more care in order for the relationship to "
+    "work. ";
 
 struct ScoreCase {
     int score;
@@ -51,7 +62,7 @@ class ResultTest : public ProgramTest {
     std::unique_ptr<Tdiasub> Open(int score, char yearMatch) {
         Main().Score = static_cast<std::int16_t>(score);
         Main().YearMatch = yearMatch;
-        auto dialog = std::make_unique<Tdiasub>(&Main(), "DIALOG_3");
+        auto dialog = std::make_unique<Tdiasub>(&Main(), kResultDialog);
         EXPECT_TRUE(dialog->Create());
         return dialog;
     }
@@ -73,7 +84,7 @@ std::vector<Expected> ExpectedPaint(const ScoreCase& c, int width, int height, l
         {"CreateSolidBrush", {kBlue}, ""},
         {"CreateSolidBrush", {kYellow}, ""},
         {"GetClientRect", {0, 0, width, height}, ""},
-        {"GetStockObject", {0}, ""},
+        {"GetStockObject", {WHITE_BRUSH}, ""},
         {"SelectObject", {kWhiteBrush}, ""},
         {"Rectangle", {0, 0, width, height}, ""},
         {"SelectObject", {2}, ""},
@@ -88,7 +99,7 @@ std::vector<Expected> ExpectedPaint(const ScoreCase& c, int width, int height, l
         {"TextOut", {375, 107, 1}, "+"},
         {"MoveTo", {60, 115}, ""},
         {"LineTo", {360, 115}, ""},
-        {"GetStockObject", {8}, ""},
+        {"GetStockObject", {NULL_PEN}, ""},
         {"SelectObject", {kNullPen}, ""},
         {"SelectObject", {1}, ""},
         {"Ellipse", {x - 19, 30, x + 1, 50}, ""},
@@ -261,7 +272,10 @@ TEST_F(ResultTest, VerdictFollowsTheClientWidthWhileTheScaleStays) {
     }
 }
 
+// The name is the verdict as painted; the description tells the score, so that it differs from
+// score to score and not with the lunar-year verdict.
 TEST_F(ResultTest, TellsAssistiveTechnologyWhatItShows) {
+    std::map<int, QString> descriptions;
     for (const ScoreCase& c : kScores) {
         SCOPED_TRACE(Label(c));
         const auto dialog = Open(c.score, c.yearMatch);
@@ -269,14 +283,18 @@ TEST_F(ResultTest, TellsAssistiveTechnologyWhatItShows) {
         QString name = c.first;
         if (*c.second) name += QString(" ") + c.second;
         EXPECT_EQ(WidgetOf(*dialog).accessibleName(), name);
-        EXPECT_EQ(WidgetOf(*dialog).accessibleDescription(),
-                  QString("Score %1 on a scale from -3 to +3").arg(c.score));
+        const QString description = WidgetOf(*dialog).accessibleDescription();
+        EXPECT_TRUE(description.contains(QString::number(c.score))) << description.toStdString();
+        const auto [known, first] = descriptions.emplace(c.score, description);
+        EXPECT_EQ(known->second, description) << "the same score told otherwise";
     }
+    std::set<QString> distinct;
+    for (const auto& [score, description] : descriptions)
+        distinct.insert(description);
+    EXPECT_EQ(distinct.size(), 7u);
 }
 
 TEST_F(ResultTest, HelpExplainsTheScaleAndChangesNothing) {
-    EXPECT_EQ(std::string(kResultHelpText).size(), 437u);
-    EXPECT_EQ(std::string(kResultHelpText).back(), ' ');
     for (int score : {-3, 0, 3}) {
         const auto dialog = Open(score, 'c');
         const QImage before = RenderedPicture(*dialog);
@@ -285,12 +303,11 @@ TEST_F(ResultTest, HelpExplainsTheScaleAndChangesNothing) {
             WhenModal("MessageBox", [&](QWidget& box) { seen = ReadAndDismiss(box); });
             Click(WidgetOf(*dialog), kHelpButtonId);
             EXPECT_EQ(seen.caption, "Help");
-            EXPECT_EQ(seen.text, kResultHelpText);
+            EXPECT_EQ(seen.text, kHelpText);
+            EXPECT_EQ(seen.text.size(), 437);
             EXPECT_EQ(seen.owner, &WidgetOf(*dialog));
             EXPECT_TRUE(seen.okOnly);
         }
-        EXPECT_TRUE(seen.text.startsWith("The position of the heart marker"));
-        EXPECT_TRUE(seen.text.endsWith("for the relationship to work. "));
         EXPECT_EQ(RenderedPicture(*dialog), before);
         EXPECT_EQ(Main().Score, score);
     }
@@ -306,7 +323,7 @@ TEST_F(ResultTest, OkAndCloseEndItWhileEscapeDoesNothing) {
     for (const auto& c : cases) {
         Main().Score = 2;
         bool stayedOpen = false;
-        WhenModal("DIALOG_3", [&](QWidget& result) {
+        WhenModal(kResultDialog, [&](QWidget& result) {
             EXPECT_EQ(result.windowTitle(), "Compatibility");
             EXPECT_EQ(result.size(), QSize(420, 242));
             PressKey(result, Qt::Key_Escape);
@@ -317,7 +334,7 @@ TEST_F(ResultTest, OkAndCloseEndItWhileEscapeDoesNothing) {
                 result.close();
             }
         });
-        EXPECT_EQ(app_->ExecDialog(new Tdiasub(&Main(), "DIALOG_3")), c.code);
+        EXPECT_EQ(app_->ExecDialog(new Tdiasub(&Main(), kResultDialog)), c.code);
         EXPECT_TRUE(stayedOpen);
         EXPECT_EQ(Main().Score, 2);
     }

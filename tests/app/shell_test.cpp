@@ -1,6 +1,7 @@
 // The main window, the About dialog and the program's start and end.
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 #include <QTimer>
@@ -21,18 +22,37 @@ struct ControlLayout {
 
 // In pixels: two per dialog unit.
 const ControlLayout kMainWindowControls[] = {
-    {101, "&Compatibility", 156, 52, 100, 28},
-    {102, "&About", 170, 104, 72, 28},
-    {-1, "ICON_2", 40, 38, 32, 32},
-    {-1, "ICON_3", 80, 38, 32, 32},
-    {-1, "ICON_2", 40, 78, 32, 32},
-    {-1, "ICON_2", 80, 78, 32, 32},
-    {-1, "ICON_3", 40, 118, 32, 32},
-    {-1, "ICON_3", 80, 118, 32, 32},
+    {kCompatibilityButtonId, "&Compatibility", 156, 52, 100, 28},
+    {kAboutButtonId, "&About", 170, 104, 72, 28},
+    {-1, kHeartIconName, 40, 38, 32, 32},
+    {-1, kStarIconName, 80, 38, 32, 32},
+    {-1, kHeartIconName, 40, 78, 32, 32},
+    {-1, kHeartIconName, 80, 78, 32, 32},
+    {-1, kStarIconName, 40, 118, 32, 32},
+    {-1, kStarIconName, 80, 118, 32, 32},
     {-1, nullptr, 20, 20, 114, 148},
 };
 
 using ShellTest = ProgramTest;
+
+// How many opaque pixels of the named icon's rows the control does not show in the icon's
+// palette colour; the icon stands at the control's top-left, one pixel per pixel.
+int PixelsUnlikeIcon(QWidget& control, const char* name) {
+    const IconImage* icon = FindIcon(name);
+    if (!icon) return -1;
+    const QImage shown = control.grab().toImage();
+    int unlike = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const char index = icon->rows[static_cast<std::size_t>(y)][x];
+            if (index == '.') continue;
+            const int slot = index <= '9' ? index - '0' : index - 'a' + 10;
+            const std::uint32_t colour = icon->palette[static_cast<std::size_t>(slot)];
+            unlike += (shown.pixel(x, y) & 0xffffff) != colour;
+        }
+    }
+    return unlike;
+}
 
 TEST_F(ShellTest, MainWindowShowsItsCaptionAndClientSize) {
     QWidget& window = MainWidget();
@@ -46,7 +66,7 @@ TEST_F(ShellTest, MainWindowShowsItsCaptionAndClientSize) {
 TEST_F(ShellTest, SetupEmptiesTheWholeStoredBirthdate) {
     TCalc calc;
     EXPECT_EQ(calc.YearMatch, '\0');
-    EXPECT_EQ(calc.TemplateName(), "DIALOG_1");
+    EXPECT_EQ(calc.TemplateName(), kMainWindowDialog);
     EXPECT_EQ(calc.Parent(), nullptr);
     std::memset(calc.YourBirthdate, 'x', sizeof calc.YourBirthdate);
     ASSERT_TRUE(calc.Create());
@@ -59,7 +79,7 @@ TEST_F(ShellTest, MainWindowHasItsNineControlsInTemplateOrder) {
     ASSERT_EQ(controls.size(), std::size(kMainWindowControls));
     for (std::size_t i = 0; i < controls.size(); ++i) {
         const ControlLayout& want = kMainWindowControls[i];
-        const QWidget& control = *controls[i];
+        QWidget& control = *controls[i];
         SCOPED_TRACE("control #" + std::to_string(i + 1));
         EXPECT_EQ(IdOf(control), want.id);
         EXPECT_EQ(control.geometry(), QRect(want.x, want.y, want.width, want.height));
@@ -67,9 +87,9 @@ TEST_F(ShellTest, MainWindowHasItsNineControlsInTemplateOrder) {
         if (const auto* button = qobject_cast<const QPushButton*>(&control)) {
             EXPECT_EQ(button->text(), want.icon);
             EXPECT_FALSE(button->isDefault());
-        } else if (const auto* icon = dynamic_cast<const IconWidget*>(&control)) {
+        } else if (dynamic_cast<const IconWidget*>(&control)) {
             ASSERT_NE(want.icon, nullptr);
-            EXPECT_EQ(icon->Picture(), IconPicture(*FindIcon(want.icon))) << want.icon;
+            EXPECT_EQ(PixelsUnlikeIcon(control, want.icon), 0) << want.icon;
         } else {
             EXPECT_NE(dynamic_cast<const FrameWidget*>(&control), nullptr);
         }
@@ -78,18 +98,18 @@ TEST_F(ShellTest, MainWindowHasItsNineControlsInTemplateOrder) {
 
 TEST_F(ShellTest, TabMovesBetweenTheTwoButtons) {
     QWidget& window = MainWidget();
-    EXPECT_EQ(FocusedId(window), 101);
-    const int order[] = {102, 101, 102};
+    EXPECT_EQ(FocusedId(window), kCompatibilityButtonId);
+    const int order[] = {kAboutButtonId, kCompatibilityButtonId, kAboutButtonId};
     for (int id : order) {
         PressKey(window, Qt::Key_Tab);
         EXPECT_EQ(FocusedId(window), id);
     }
     PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(FocusedId(window), 101);
+    EXPECT_EQ(FocusedId(window), kCompatibilityButtonId);
 }
 
 TEST_F(ShellTest, EscapeDoesNothingOnTheMainWindow) {
-    const ShowCounter anyDialog("DIALOG_2");
+    const ShowCounter anyDialog(kEntryDialog);
     PressKey(MainWidget(), Qt::Key_Escape);
     EXPECT_EQ(app_->MainWindow, main_);
     EXPECT_TRUE(MainWidget().isVisible());
@@ -136,7 +156,7 @@ TEST_F(ShellTest, AboutOpensAnyNumberOfTimesAndChangesNothing) {
         for (const AboutCase& c : kAboutEnds) {
             SCOPED_TRACE(c.label);
             bool seen = false;
-            WhenModal("DIALOG_5", [&](QWidget& about) {
+            WhenModal(kAboutDialog, [&](QWidget& about) {
                 seen = true;
                 EXPECT_EQ(about.windowTitle(), "About");
                 EXPECT_EQ(about.size(), QSize(290, 300));
@@ -162,12 +182,12 @@ TEST_F(ShellTest, AboutOpensAnyNumberOfTimesAndChangesNothing) {
 
 TEST_F(ShellTest, AboutShowsTitleVersionAndItsIcon) {
     QStringList texts;
-    bool iconShown = false;
-    WhenModal("DIALOG_5", [&](QWidget& about) {
+    int iconsShown = 0;
+    WhenModal(kAboutDialog, [&](QWidget& about) {
         for (QWidget* control : ControlsOf(about)) {
             if (auto* label = qobject_cast<QLabel*>(control)) texts << label->text();
-            if (auto* icon = dynamic_cast<IconWidget*>(control)) {
-                iconShown = icon->Picture() == IconPicture(*FindIcon("ICON_1"));
+            if (dynamic_cast<IconWidget*>(control)) {
+                iconsShown += PixelsUnlikeIcon(*control, kAboutIconName) == 0;
             }
         }
         Click(about, IDOK);
@@ -177,7 +197,7 @@ TEST_F(ShellTest, AboutShowsTitleVersionAndItsIcon) {
     EXPECT_EQ(texts[0], "Pairlore");
     EXPECT_EQ(texts[1], "Verison 1.15");
     EXPECT_EQ(texts[2], QString(70, '-'));
-    EXPECT_TRUE(iconShown);
+    EXPECT_EQ(iconsShown, 1);
 }
 
 // While WinMain runs: once its main window is up, `act` gets it.
@@ -187,7 +207,7 @@ void WhenMainWindowUp(std::function<void(QWidget&)> act) {
     clock->start();
     QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->objectName() != "DIALOG_1" || !window->isVisible()) continue;
+            if (window->objectName() != kMainWindowDialog || !window->isVisible()) continue;
             timer->stop();
             timer->deleteLater();
             act(*window);
@@ -215,6 +235,8 @@ TEST(ProgramRun, TheCloseCommandEndsItWithStatusZero) {
     EXPECT_EQ(TWindowsObject::LiveCount(), objectsBefore);
 }
 
+// The name given is that of the desktop entry the package installs, and that entry starts
+// this program.
 TEST(ProgramRun, NamesItsDesktopEntrySoDesktopsMatchItsWindows) {
     QString entry;
     WhenMainWindowUp([&](QWidget& window) {
@@ -222,7 +244,11 @@ TEST(ProgramRun, NamesItsDesktopEntrySoDesktopsMatchItsWindows) {
         window.close();
     });
     EXPECT_EQ(RunProgram(), 0);
-    EXPECT_EQ(entry, "io.github.pairlore.Pairlore");
+    ASSERT_FALSE(entry.isEmpty());
+    QFile file(QStringLiteral(PAIRLORE_PACKAGING_DIR "/%1.desktop").arg(entry));
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << file.fileName().toStdString();
+    const QStringList lines = QString::fromUtf8(file.readAll()).split('\n');
+    EXPECT_TRUE(lines.contains(QStringLiteral("Exec=pairlore"))) << entry.toStdString();
 }
 
 TEST(ProgramRun, AltF4EndsItWithStatusZero) {
@@ -234,12 +260,12 @@ TEST(ProgramRun, EveryRunAsksForBothBirthdatesFirst) {
     for (int run = 0; run < 2; ++run) {
         QString firstEntry;
         WhenMainWindowUp([&](QWidget& window) {
-            WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+            WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [&](QWidget& entry) {
                 firstEntry = entry.objectName();
                 if (run == 0) {
-                    TypeInto(entry, 201, "05/21/94");
-                    TypeInto(entry, 202, "01/15/60");
-                    WhenModal("DIALOG_3", [](QWidget& result) { Click(result, IDOK); });
+                    TypeInto(entry, kOwnBirthdateId, "05/21/94");
+                    TypeInto(entry, kPartnerBirthdateId, "01/15/60");
+                    WhenModal(kResultDialog, [](QWidget& result) { Click(result, IDOK); });
                     PressKey(entry, Qt::Key_Return);
                 } else {
                     PressKey(entry, Qt::Key_Escape);
@@ -249,7 +275,7 @@ TEST(ProgramRun, EveryRunAsksForBothBirthdatesFirst) {
             window.close();
         });
         EXPECT_EQ(RunProgram(), 0);
-        EXPECT_EQ(firstEntry, "DIALOG_2") << "run " << run + 1;
+        EXPECT_EQ(firstEntry, kEntryDialog) << "run " << run + 1;
     }
 }
 

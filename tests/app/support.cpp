@@ -2,37 +2,13 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QKeyEvent>
 #include <QMessageBox>
-#include <QTimer>
 #include <QtTest/QTest>
-#include <set>
 
 #include "platform/dialog_window.h"
 #include "platform/paint_capture.h"
 #include "platform/qt_bridge.h"
-
-namespace {
-
-constexpr int kGuardMilliseconds = 5000;
-constexpr int kPollMilliseconds = 2;
-
-// The waits whose window has not come yet.
-std::set<QTimer*> pendingWaits;
-
-void CloseModalWindows() {
-    for (QWidget* window : QApplication::topLevelWidgets()) {
-        if (!window->isVisible() || !window->isModal()) continue;
-        if (auto* box = qobject_cast<QMessageBox*>(window)) {
-            box->done(QMessageBox::Ok);
-        } else {
-            window->close();
-        }
-    }
-}
-
-}  // namespace
 
 QWidget& WidgetOf(const TWindowsObject& window) {
     QWidget* widget = ::WidgetOf(window.HWindow);
@@ -43,78 +19,17 @@ QWidget& WidgetOf(const TWindowsObject& window) {
 std::vector<QWidget*> ControlsOf(QWidget& dialog) {
     std::vector<QWidget*> controls;
     for (QWidget* child : dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
-        if (child->property("controlId").isValid()) controls.push_back(child);
+        if (ControlIdOf(child) != 0) controls.push_back(child);
     }
     return controls;
 }
 
 int IdOf(const QWidget& control) {
-    return control.property("controlId").toInt();
+    return ControlIdOf(&control);
 }
 
 QLineEdit* FieldOf(QWidget& dialog, int id) {
     return qobject_cast<QLineEdit*>(ControlOf(HandleOf(&dialog), id));
-}
-
-int FocusedId(QWidget& dialog) {
-    QWidget* focus = dialog.focusWidget();
-    return focus && focus->property("controlId").isValid() ? IdOf(*focus) : 0;
-}
-
-void WhenModal(const char* name, std::function<void(QWidget&)> act) {
-    WhenModal(QStringList{QString::fromUtf8(name)}, std::move(act));
-}
-
-void WhenModal(const QStringList& names, std::function<void(QWidget&)> act) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    pendingWaits.insert(timer);
-    const QStringList wanted = names;
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, wanted, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible() && wanted.contains(modal->objectName());
-        if (!found && clock->elapsed() < kGuardMilliseconds) return;
-        timer->stop();
-        timer->deleteLater();
-        pendingWaits.erase(timer);
-        if (found) {
-            act(*modal);
-            return;
-        }
-        ADD_FAILURE() << "no modal window " << wanted.join('/').toStdString() << " came up";
-        CloseModalWindows();
-    });
-    timer->start(kPollMilliseconds);
-}
-
-ShowCounter::ShowCounter(const char* name) : name_(QString::fromUtf8(name)) {
-    qApp->installEventFilter(this);
-}
-
-ShowCounter::~ShowCounter() {
-    qApp->removeEventFilter(this);
-}
-
-bool ShowCounter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::Show && watched->isWidgetType() &&
-        static_cast<QWidget*>(watched)->isWindow() && watched->objectName() == name_) {
-        ++count_;
-    }
-    return false;
-}
-
-int CancelModalWaits() {
-    const int count = static_cast<int>(pendingWaits.size());
-    for (QTimer* timer : pendingWaits)
-        delete timer;
-    pendingWaits.clear();
-    return count;
-}
-
-void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
-    QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
-    QTest::keyClick(target, key, modifiers);
 }
 
 void TypeInto(QWidget& dialog, int id, const QString& text) {
@@ -133,12 +48,6 @@ void TypeInto(QWidget& dialog, int id, const QString& text) {
         QApplication::sendEvent(field, &press);
         QApplication::sendEvent(field, &release);
     }
-}
-
-void Click(QWidget& dialog, int id) {
-    auto* button = qobject_cast<QAbstractButton*>(ControlOf(HandleOf(&dialog), id));
-    ASSERT_NE(button, nullptr) << "no button " << id;
-    QTest::mouseClick(button, Qt::LeftButton);
 }
 
 MessageBoxSeen ReadAndDismiss(QWidget& window) {
@@ -180,6 +89,7 @@ void ProgramTest::SetUp() {
 }
 
 void ProgramTest::TearDown() {
+    // Before the window objects go: a wait left over would act on them.
     EXPECT_EQ(CancelModalWaits(), 0) << "a modal window the test waited for never came";
     CloseModalWindows();
     app_.reset();

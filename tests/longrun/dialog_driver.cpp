@@ -9,6 +9,9 @@
 #include <QTest>
 #include <QWidget>
 
+#include "platform/qt_bridge.h"
+#include "resources/resource_ids.h"
+
 namespace {
 
 // One reading takes milliseconds; this much means the run is stuck in some dialog.
@@ -22,8 +25,13 @@ QWidget* VisibleWindow(const QString& name) {
 }
 
 QWidget* VisibleEntryDialog() {
-    QWidget* entry = VisibleWindow(QStringLiteral("DIALOG_2"));
-    return entry ? entry : VisibleWindow(QStringLiteral("DIALOG_4"));
+    QWidget* entry = VisibleWindow(kEntryDialog);
+    return entry ? entry : VisibleWindow(kEntryWithOwnDialog);
+}
+
+template <class Control>
+Control* ControlIn(QWidget& dialog, int id) {
+    return qobject_cast<Control*>(ControlOf(HandleOf(&dialog), id));
 }
 
 QMessageBox* VisibleMessageBox() {
@@ -76,7 +84,7 @@ void DialogDriver::Tick() {
         AnswerMessageBox(*box);
         return;
     }
-    if (QWidget* result = VisibleWindow(QStringLiteral("DIALOG_3"))) {
+    if (QWidget* result = VisibleWindow(kResultDialog)) {
         AnswerResult(*result);
         return;
     }
@@ -84,9 +92,10 @@ void DialogDriver::Tick() {
 }
 
 void DialogDriver::TypePartnerAndConfirm(QWidget& entry, const std::string& text) {
-    auto* partner = entry.findChild<QLineEdit*>(QStringLiteral("ctl_202"));
-    auto* ok = entry.findChild<QPushButton*>(QStringLiteral("ctl_1"));
-    if (!partner || !ok) return Fail(QStringLiteral("the entry dialog lacks field 202 or OK"));
+    auto* partner = ControlIn<QLineEdit>(entry, kPartnerBirthdateId);
+    auto* ok = ControlIn<QPushButton>(entry, IDOK);
+    if (!partner || !ok)
+        return Fail(QStringLiteral("the entry dialog lacks the partner field or OK"));
     partner->setFocus();
     partner->selectAll();
     QTest::keyClicks(partner, QString::fromStdString(text));
@@ -103,8 +112,8 @@ void DialogDriver::TypePartnerAndConfirm(QWidget& entry, const std::string& text
 void DialogDriver::AnswerEntry(QWidget& entry) {
     if (phase_ == Phase::Entry) {
         if (plan_.typeOwn) {
-            auto* own = entry.findChild<QLineEdit*>(QStringLiteral("ctl_201"));
-            if (!own) return Fail(QStringLiteral("the entry dialog lacks field 201"));
+            auto* own = ControlIn<QLineEdit>(entry, kOwnBirthdateId);
+            if (!own) return Fail(QStringLiteral("the entry dialog lacks the own field"));
             own->selectAll();
             QTest::keyClicks(own, QString::fromStdString(plan_.own));
             if (own->text().toStdString() != plan_.own) {
@@ -143,13 +152,13 @@ void DialogDriver::AnswerResult(QWidget& result) {
     check_(result);
     ++paints_;
     if (phase_ == Phase::AwaitResult && plan_.askHelp) {
-        auto* help = result.findChild<QPushButton*>(QStringLiteral("ctl_301"));
+        auto* help = ControlIn<QPushButton>(result, kHelpButtonId);
         if (!help) return Fail(QStringLiteral("the result dialog lacks Help"));
         phase_ = Phase::AwaitHelp;
         PostClick(help);
         return;
     }
-    auto* ok = result.findChild<QPushButton*>(QStringLiteral("ctl_1"));
+    auto* ok = ControlIn<QPushButton>(result, IDOK);
     if (!ok) return Fail(QStringLiteral("the result dialog lacks OK"));
     phase_ = Phase::Finished;
     PostClick(ok);

@@ -10,7 +10,6 @@
 #include <QPixmap>
 #include <QWidget>
 #include <array>
-#include <cstdio>
 #include <string>
 
 #include "app/tcalc.h"
@@ -18,10 +17,11 @@
 #include "dialog_driver.h"
 #include "peak_memory.h"
 #include "platform/gdi.h"
-#include "platform/resources.h"
 #include "platform/windows_object.h"
 #include "reading/full_reading.h"
 #include "resources/program_resources.h"
+#include "resources/resource_ids.h"
+#include "tests/support/gui_test_main.h"
 
 namespace {
 
@@ -85,7 +85,7 @@ class LongRun : public testing::Test {
         ASSERT_NE(main_, nullptr);
         ASSERT_TRUE(main_->Create());
         for (QWidget* w : QApplication::topLevelWidgets()) {
-            if (w->objectName() == QStringLiteral("DIALOG_1")) w->show();
+            if (w->objectName() == kMainWindowDialog) w->show();
         }
     }
 
@@ -131,16 +131,6 @@ TEST_F(LongRun, AThousandReadingsLeaveNothingBehind) {
 
 }  // namespace
 
-// The offscreen platform says so at every raise of a window; a thousand times is noise.
-void DropOffscreenNotices(QtMsgType type, const QMessageLogContext& context, const QString& text) {
-    if (text.startsWith(QStringLiteral("This plugin does not support"))) return;
-    std::fprintf(stderr, "%s\n", qPrintable(qFormatLogMessage(type, context, text)));
-}
-
 int main(int argc, char** argv) {
-    qInstallMessageHandler(DropOffscreenNotices);
-    QApplication application(argc, argv);
-    UseResources(ProgramResources());
-    testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    return RunGuiTests(argc, argv, ProgramResources());
 }

@@ -8,11 +8,12 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "modal.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -20,14 +21,12 @@ class EditTest : public PlatformTest {
   protected:
     void SetUp() override {
         dialog_ = std::make_unique<ProbeDialog>(nullptr, kBothTemplate);
-        added_ = new TEdit(dialog_.get(), 203, "12/31/99", 20, 120, 140, 24, 30, FALSE);
+        added_ = new TEdit(dialog_.get(), kAddedEditId, "12/31/99", 20, 120, 140, 24, 30, FALSE);
         ASSERT_TRUE(dialog_->Create());
         window_ = WidgetOf(dialog_->HWindow);
         window_->show();
     }
-    QLineEdit* Edit(int id) {
-        return window_->findChild<QLineEdit*>(QStringLiteral("ctl_%1").arg(id));
-    }
+    QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(ControlOf(dialog_->HWindow, id)); }
     int TextWidth(const QLineEdit* edit) {
         return QFontMetrics(edit->font()).horizontalAdvance(edit->text());
     }
@@ -38,7 +37,7 @@ class EditTest : public PlatformTest {
 };
 
 TEST_F(EditTest, FieldWithoutScrollingTakesOnlyWhatFitsItsWidth) {
-    QLineEdit* edit = Edit(201);
+    QLineEdit* edit = Edit(kNarrowEditId);
     const QString typed(40, u'0');
     QTest::keyClicks(edit, typed);
     const qsizetype kept = edit->text().size();
@@ -56,7 +55,7 @@ TEST_F(EditTest, FieldWithoutScrollingTakesOnlyWhatFitsItsWidth) {
 }
 
 TEST_F(EditTest, FieldWithoutScrollingRefusesAPasteThatDoesNotFit) {
-    QLineEdit* edit = Edit(201);
+    QLineEdit* edit = Edit(kNarrowEditId);
     QTest::keyClicks(edit, "05/21");
     QApplication::clipboard()->setText(QString(40, u'8'));
     QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
@@ -67,7 +66,7 @@ TEST_F(EditTest, FieldWithoutScrollingRefusesAPasteThatDoesNotFit) {
 }
 
 TEST_F(EditTest, ScrollingTemplateFieldTakesLongTexts) {
-    QLineEdit* edit = Edit(202);
+    QLineEdit* edit = Edit(kScrollingEditId);
     const QString typed(60, u'0');
     QTest::keyClicks(edit, typed);
     EXPECT_EQ(edit->text(), typed);
@@ -75,7 +74,7 @@ TEST_F(EditTest, ScrollingTemplateFieldTakesLongTexts) {
 }
 
 TEST_F(EditTest, AddedEditTakesTextLengthLessOneAndScrolls) {
-    QLineEdit* edit = Edit(203);
+    QLineEdit* edit = Edit(kAddedEditId);
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->text(), "12/31/99");
     EXPECT_EQ(edit->maxLength(), 29);
@@ -86,8 +85,43 @@ TEST_F(EditTest, AddedEditTakesTextLengthLessOneAndScrolls) {
     EXPECT_GT(TextWidth(edit), edit->width()) << "the added edit is not bounded by its width";
 }
 
+// A text longer than the limit, given at the start, stays whole; typing and pasting cannot make
+// the text grow while it is over the limit, and only up to the limit once it is under.
+TEST_F(EditTest, AddedEditTakesALongerInitialTextWholeButNoMoreTyping) {
+    const QString initial = QString(23, u' ') + "1/1/1950";
+    ProbeDialog dialog(nullptr, kOkOnlyTemplate);
+    new TEdit(&dialog, kAddedEditId, initial.toUtf8().constData(), 20, 120, 140, 24, 30, FALSE);
+    ASSERT_TRUE(dialog.Create());
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog.HWindow, kAddedEditId));
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->text(), initial);
+    char buffer[40];
+    EXPECT_EQ(GetDlgItemText(dialog.HWindow, kAddedEditId, buffer, 40), 31);
+    EXPECT_EQ(QString::fromUtf8(buffer), initial);
+
+    edit->setFocus();
+    edit->end(false);
+    QTest::keyClicks(edit, "7");
+    EXPECT_EQ(edit->text(), initial) << "no growth beyond what it holds";
+    QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "5");
+    EXPECT_EQ(edit->text(), initial.left(30))
+        << "over the limit, a deleted character stays deleted";
+    for (int i = 0; i < 4; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QTest::keyClicks(edit, "abc");
+    EXPECT_EQ(edit->text(), initial.left(26) + "abc");
+    QTest::keyClicks(edit, "d");
+    EXPECT_EQ(edit->text().size(), 29) << "under the limit, typing fills it to the limit only";
+    for (int i = 0; i < 5; ++i)
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    QApplication::clipboard()->setText("123456789");
+    QTest::keyClick(edit, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(edit->text(), initial.left(24) + "12345") << "a paste takes what fits";
+}
+
 TEST_F(EditTest, GetDlgItemTextCopiesAtMostOneLessThanTheCount) {
-    Edit(201)->setText("05/21/94");
+    Edit(kNarrowEditId)->setText("05/21/94");
     struct Case {
         int maxCount;
         const char* expected;
@@ -97,31 +131,31 @@ TEST_F(EditTest, GetDlgItemTextCopiesAtMostOneLessThanTheCount) {
     for (const Case& c : cases) {
         char buffer[40];
         std::fill(std::begin(buffer), std::end(buffer), 'x');
-        EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 201, buffer, c.maxCount), c.returned);
+        EXPECT_EQ(GetDlgItemText(dialog_->HWindow, kNarrowEditId, buffer, c.maxCount), c.returned);
         EXPECT_STREQ(buffer, c.expected) << c.maxCount;
         EXPECT_EQ(buffer[c.returned + 1], 'x') << "nothing written past the NUL";
     }
 }
 
 TEST_F(EditTest, GetDlgItemTextGivesUtf8AndReadsEveryKindOfControl) {
-    Edit(202)->setText(QString::fromUtf8("05/21/\xc3\xa9"));
+    Edit(kScrollingEditId)->setText(QString::fromUtf8("05/21/\xc3\xa9"));
     char buffer[40];
-    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 202, buffer, 40), 8);
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, kScrollingEditId, buffer, 40), 8);
     EXPECT_STREQ(buffer, "05/21/\xc3\xa9");
-    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 1, buffer, 40), 3);
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, IDOK, buffer, 40), 3);
     EXPECT_STREQ(buffer, "&OK");
-    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 104, buffer, 40), 8);
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, kCentredTextId, buffer, 40), 8);
     EXPECT_STREQ(buffer, "05/21/94");
-    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 203, buffer, 40), 8);
+    EXPECT_EQ(GetDlgItemText(dialog_->HWindow, kAddedEditId, buffer, 40), 8);
     EXPECT_STREQ(buffer, "12/31/99");
     EXPECT_EQ(GetDlgItemText(dialog_->HWindow, 999, buffer, 40), 0);
     EXPECT_STREQ(buffer, "");
 }
 
 TEST_F(EditTest, TypingNotifiesABoundHandler) {
-    dialog_->Bind(202);
-    QTest::keyClicks(Edit(202), "ab");
-    EXPECT_EQ(dialog_->commands, (std::vector<int>{202, 202}));
+    dialog_->Bind(kScrollingEditId);
+    QTest::keyClicks(Edit(kScrollingEditId), "ab");
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{kScrollingEditId, kScrollingEditId}));
     EXPECT_EQ(dialog_->notifications.back(), LONG{EN_CHANGE} << 16);
 }
 

@@ -2,13 +2,17 @@
 // owner disabled meanwhile.
 
 #include <QApplication>
+#include <QtTest/QTest>
 #include <memory>
 
-#include "modal.h"
+#include "dialog_windows.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/case_name.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -45,7 +49,7 @@ TEST_F(ExecTest, ButtonsEndTheRunWithTheirIds) {
     for (int id : {1, 2}) {
         bool destroyed = false;
         auto* dialog = new ProbeDialog(nullptr, kBothTemplate, &destroyed);
-        WhenModal(kBothTemplate, [id](QWidget& window) { ClickControl(window, id); });
+        WhenModal(kBothTemplate, [id](QWidget& window) { Click(window, id); });
         EXPECT_EQ(application.ExecDialog(dialog), id);
         EXPECT_TRUE(destroyed) << "the dialog object is gone before ExecDialog returns";
         EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_);
@@ -62,7 +66,7 @@ TEST_F(ExecTest, DialogIsShownModalAndBuiltOnce) {
         shown = window.isVisible();
         modality = window.windowModality();
         setups = dialog->setupCalls;
-        ClickControl(window, 1);
+        Click(window, 1);
     });
     EXPECT_EQ(application.ExecDialog(dialog), 1);
     EXPECT_TRUE(shown);
@@ -80,14 +84,15 @@ TEST_F(ExecTest, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     WhenModal(kBothTemplate, [&](QWidget& window) {
         ownerEnabledDuring = ownerWindow->isEnabled();
         dialogEnabledDuring = window.isEnabled();
-        ClickControl(window, 2);
+        Click(window, 2);
     });
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(&owner, kBothTemplate)), 2);
     EXPECT_FALSE(ownerEnabledDuring);
     EXPECT_TRUE(dialogEnabledDuring);
     EXPECT_TRUE(ownerWindow->isEnabled());
-    QCoreApplication::processEvents();
-    EXPECT_EQ(QApplication::activeWindow(), ownerWindow) << "the owner is active again";
+    // A window manager hands the activation back a moment later; offscreen it comes at once.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }, 2000))
+        << "the owner is active again";
     EXPECT_TRUE(owner.Children().empty()) << "the finished dialog left its owner's children";
 }
 
@@ -114,7 +119,7 @@ class BuildFailureTest : public ExecTest, public ::testing::WithParamInterface<c
 TEST_P(BuildFailureTest, IsReportedAndGivesTheNegativeCode) {
     bool destroyed = false;
     auto* dialog = new ProbeDialog(nullptr, GetParam(), &destroyed);
-    new TEdit(dialog, 201, "", 0, 0, 50, 20, 10, FALSE);
+    new TEdit(dialog, kAddedEditId, "", 0, 0, 50, 20, 10, FALSE);
     ErrorReport report;
     ReadErrorBox(report, QMessageBox::Yes);
     EXPECT_EQ(application.ExecDialog(dialog), EM_INVALIDWINDOW);
@@ -130,7 +135,7 @@ TEST_P(BuildFailureTest, IsReportedAndGivesTheNegativeCode) {
 }
 
 INSTANTIATE_TEST_SUITE_P(MissingPieces, BuildFailureTest,
-                         ::testing::Values(kMissingTemplate, kBrokenTemplate));
+                         ::testing::Values(kMissingTemplate, kBrokenTemplate), TextName);
 
 TEST_F(ExecTest, ReportIsOwnedByTheDialogsParentWindow) {
     ProbeDialog owner(nullptr, kMainTemplate);
@@ -145,11 +150,12 @@ TEST_F(ExecTest, ReportIsOwnedByTheDialogsParentWindow) {
     EXPECT_EQ(boxParent, WidgetOf(owner.HWindow));
 }
 
-TEST_F(ExecTest, NoEndsTheProgramWithTheCode) {
+TEST_F(ExecTest, NoEndsTheProgramWithoutAnErrorStatus) {
     ErrorReport report;
     ReadErrorBox(report, QMessageBox::No);
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(nullptr, kMissingTemplate)), EM_INVALIDWINDOW);
-    EXPECT_EQ(application.Status, EM_INVALIDWINDOW);
+    EXPECT_TRUE(report.seen);
+    EXPECT_EQ(application.Status, 0);
     // An ending program runs no more dialogs.
     bool destroyed = false;
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(nullptr, kBothTemplate, &destroyed)), 2);
@@ -158,12 +164,12 @@ TEST_F(ExecTest, NoEndsTheProgramWithTheCode) {
 
 TEST_F(ExecTest, ChildEditGoesWithItsDialog) {
     auto* dialog = new ProbeDialog(nullptr, kOkOnlyTemplate);
-    new TEdit(dialog, 201, "05/21/94", 120, 20, 140, 24, 30, FALSE);
+    new TEdit(dialog, kAddedEditId, "05/21/94", 120, 20, 140, 24, 30, FALSE);
     EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_ + 2);
     char text[40] = "";
     WhenModal(kOkOnlyTemplate, [&](QWidget& window) {
-        GetDlgItemText(HandleOf(&window), 201, text, sizeof text);
-        ClickControl(window, 1);
+        GetDlgItemText(HandleOf(&window), kAddedEditId, text, sizeof text);
+        Click(window, 1);
     });
     EXPECT_EQ(application.ExecDialog(dialog), 1);
     EXPECT_STREQ(text, "05/21/94");
@@ -176,7 +182,7 @@ TEST_F(ExecTest, NestedRunsDisableEachOwnerInTurn) {
     QWidget* ownerWindow = WidgetOf(owner.HWindow);
     ownerWindow->show();
     auto* outer = new ProbeDialog(&owner, kOkOnlyTemplate);
-    outer->Bind(301);
+    outer->Bind(kOtherButtonId);
     int innerResult = 0;
     bool outerEnabledDuringInner = true;
     bool ownerEnabledDuringInner = true;
@@ -184,12 +190,12 @@ TEST_F(ExecTest, NestedRunsDisableEachOwnerInTurn) {
         WhenModal(kBothTemplate, [&](QWidget& inner) {
             outerEnabledDuringInner = WidgetOf(outer->HWindow)->isEnabled();
             ownerEnabledDuringInner = ownerWindow->isEnabled();
-            ClickControl(inner, 1);
+            Click(inner, 1);
         });
         innerResult = outer->GetModule()->ExecDialog(new ProbeDialog(outer, kBothTemplate));
-        WhenModal(kOkOnlyTemplate, [](QWidget& window) { ClickControl(window, 1); });
+        WhenModal(kOkOnlyTemplate, [](QWidget& window) { Click(window, 1); });
     };
-    WhenModal(kOkOnlyTemplate, [](QWidget& window) { ClickControl(window, 301); });
+    WhenModal(kOkOnlyTemplate, [](QWidget& window) { Click(window, kOtherButtonId); });
     EXPECT_EQ(application.ExecDialog(outer), 1);
     EXPECT_EQ(innerResult, 1);
     EXPECT_FALSE(outerEnabledDuringInner);

@@ -1,17 +1,19 @@
 // Windows and controls built from templates: sizes and places in dialog units, control kinds,
 // names, tab stops and where the focus starts.
 
+#include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <memory>
 
-#include "modal.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -87,10 +89,10 @@ TEST_F(GeometryTest, ControlsTakeTheirTemplatePlaceKindAndName) {
             const ControlTemplate& control = source[i];
             QWidget* widget = controls[static_cast<qsizetype>(i)];
             EXPECT_EQ(widget->geometry(), PixelRect(control)) << name << " #" << i;
-            EXPECT_EQ(widget->property("controlId").toInt(), control.id);
-            const QString expectedName =
-                control.id == -1 ? QString() : QStringLiteral("ctl_%1").arg(control.id);
-            EXPECT_EQ(widget->objectName(), expectedName);
+            EXPECT_EQ(ControlIdOf(widget), control.id);
+            if (control.id != -1) {
+                EXPECT_EQ(ControlOf(dialog->HWindow, control.id), widget);
+            }
             const bool tabStop = (control.style & WS_TABSTOP) != 0;
             EXPECT_EQ(widget->focusPolicy() != Qt::NoFocus, tabStop) << name << " #" << i;
             if (control.kind == ControlClass::Button) {
@@ -113,7 +115,7 @@ TEST_F(GeometryTest, StaticTextsAreSingleLinesAlignedAsTheStyleSays) {
     const auto dialog = Built(nullptr, kBothTemplate);
     QWidget* window = WidgetOf(dialog->HWindow);
     const auto* left = qobject_cast<QLabel*>(window->findChildren<QLabel*>().value(0));
-    const auto* centred = window->findChild<QLabel*>("ctl_104");
+    const auto* centred = qobject_cast<QLabel*>(ControlOf(dialog->HWindow, kCentredTextId));
     ASSERT_NE(left, nullptr);
     ASSERT_NE(centred, nullptr);
     EXPECT_EQ(left->text(), "Your Birthdate:");
@@ -126,15 +128,17 @@ TEST_F(GeometryTest, StaticTextsAreSingleLinesAlignedAsTheStyleSays) {
 TEST_F(GeometryTest, LongestTextsFitTheirBoxesInTheSystemFont) {
     const auto dialog = Built(nullptr, kTextsTemplate);
     QWidget* window = WidgetOf(dialog->HWindow);
-    EXPECT_EQ(window->font().pixelSize(), SystemFontPixelSize());
-    EXPECT_EQ(window->font().family(), LoadedSystemFont().family());
+    // The font is the resource table's font file, whatever the machine's fonts are.
+    const int font = QFontDatabase::addApplicationFont(TestResources().systemFont);
+    EXPECT_TRUE(QFontDatabase::applicationFontFamilies(font).contains(window->font().family()));
     for (const QLabel* label : window->findChildren<QLabel*>()) {
         const QFontMetrics metrics(label->font());
         EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
             << label->text().toStdString();
         EXPECT_LE(metrics.height(), label->height()) << label->text().toStdString();
     }
-    const auto* button = window->findChild<QPushButton*>("ctl_16");
+    const auto* button =
+        qobject_cast<QPushButton*>(ControlOf(dialog->HWindow, kLongCaptionButtonId));
     ASSERT_NE(button, nullptr);
     EXPECT_LE(button->sizeHint().width(), button->width());
     EXPECT_LE(button->sizeHint().height(), button->height());
@@ -172,39 +176,39 @@ TEST_F(GeometryTest, BlackFrameIsAnOutlineOnly) {
 TEST_F(GeometryTest, FocusStartsOnTheFirstTabStop) {
     struct Case {
         const char* name;
-        const char* first;
+        int first;
     };
     const Case cases[] = {
-        {kMainTemplate, "ctl_101"}, {kBothTemplate, "ctl_201"}, {kOkOnlyTemplate, "ctl_1"}};
+        {kMainTemplate, kFirstButtonId}, {kBothTemplate, kNarrowEditId}, {kOkOnlyTemplate, IDOK}};
     for (const Case& c : cases) {
         const auto dialog = Built(nullptr, c.name);
         QWidget* window = WidgetOf(dialog->HWindow);
         window->show();
         ASSERT_NE(window->focusWidget(), nullptr) << c.name;
-        EXPECT_EQ(window->focusWidget()->objectName().toStdString(), c.first);
+        EXPECT_EQ(FocusedId(*window), c.first);
         EXPECT_EQ(dialog->setupCalls, 1);
     }
 }
 
 TEST_F(GeometryTest, ChildEditIsBuiltAfterTheTemplateAndFollowsItInTabOrder) {
     auto dialog = std::make_unique<ProbeDialog>(nullptr, kOkOnlyTemplate);
-    auto* field = new TEdit(dialog.get(), 201, "12/31/99", 120, 20, 140, 24, 30, FALSE);
+    auto* field = new TEdit(dialog.get(), kAddedEditId, "12/31/99", 120, 20, 140, 24, 30, FALSE);
     EXPECT_EQ(field->HWindow, nullptr);
     ASSERT_TRUE(dialog->Create());
     ASSERT_NE(field->HWindow, nullptr);
     QWidget* window = WidgetOf(dialog->HWindow);
     QWidget* edit = WidgetOf(field->HWindow);
-    EXPECT_EQ(edit, ControlOf(dialog->HWindow, 201));
+    EXPECT_EQ(edit, ControlOf(dialog->HWindow, kAddedEditId));
     EXPECT_EQ(HandleOf(edit), field->HWindow);
     EXPECT_EQ(edit->parentWidget(), window);
     EXPECT_EQ(edit->geometry(), QRect(120, 20, 140, 24));
-    EXPECT_EQ(edit->objectName(), "ctl_201");
+    EXPECT_EQ(ControlIdOf(edit), kAddedEditId);
     window->show();
-    EXPECT_EQ(window->focusWidget()->objectName(), "ctl_1");
-    const char* const order[] = {"ctl_301", "ctl_201", "ctl_1"};
-    for (const char* next : order) {
+    EXPECT_EQ(FocusedId(*window), IDOK);
+    const int order[] = {kOtherButtonId, kAddedEditId, IDOK};
+    for (int next : order) {
         PressKey(*window, Qt::Key_Tab);
-        EXPECT_EQ(window->focusWidget()->objectName().toStdString(), next);
+        EXPECT_EQ(FocusedId(*window), next);
     }
 }
 
@@ -221,7 +225,7 @@ TEST_F(GeometryTest, HandlesLeadBackToTheirWidgets) {
     const auto dialog = Built(nullptr, kMainTemplate);
     QWidget* window = WidgetOf(dialog->HWindow);
     EXPECT_EQ(HandleOf(window), dialog->HWindow);
-    EXPECT_EQ(HandleOf(window->findChild<QWidget*>("ctl_101")), nullptr);
+    EXPECT_EQ(HandleOf(ControlOf(dialog->HWindow, kFirstButtonId)), nullptr);
     EXPECT_EQ(WidgetOf(nullptr), nullptr);
 }
 

@@ -4,10 +4,12 @@
 #include <QLineEdit>
 #include <memory>
 
-#include "modal.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/case_name.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -23,26 +25,23 @@ class KeysTest : public PlatformTest {
         window->show();
         return *window;
     }
-    std::string Focused(QWidget& window) {
-        return window.focusWidget() ? window.focusWidget()->objectName().toStdString() : "";
-    }
     std::unique_ptr<ProbeDialog> dialog_;
 };
 
 TEST_F(KeysTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
     QWidget& window = Shown(kBothTemplate, {});
-    const char* const forward[] = {"ctl_202", "ctl_1", "ctl_2", "ctl_201", "ctl_202"};
-    for (const char* next : forward) {
+    const int forward[] = {kScrollingEditId, IDOK, IDCANCEL, kNarrowEditId, kScrollingEditId};
+    for (int next : forward) {
         PressKey(window, Qt::Key_Tab);
-        EXPECT_EQ(Focused(window), next);
+        EXPECT_EQ(FocusedId(window), next);
     }
-    const char* const backward[] = {"ctl_201", "ctl_2", "ctl_1"};
-    for (const char* next : backward) {
+    const int backward[] = {kNarrowEditId, IDCANCEL, IDOK};
+    for (int next : backward) {
         PressKey(window, Qt::Key_Backtab, Qt::ShiftModifier);
-        EXPECT_EQ(Focused(window), next);
+        EXPECT_EQ(FocusedId(window), next);
     }
     PressKey(window, Qt::Key_Tab, Qt::ShiftModifier);
-    EXPECT_EQ(Focused(window), "ctl_202");
+    EXPECT_EQ(FocusedId(window), kScrollingEditId);
 }
 
 struct ButtonKeyCase {
@@ -57,7 +56,7 @@ class ButtonKeyTest : public KeysTest, public ::testing::WithParamInterface<Butt
 
 TEST_P(ButtonKeyTest, PressesOneButton) {
     const ButtonKeyCase& c = GetParam();
-    QWidget& window = Shown(kMainTemplate, {101, 102});
+    QWidget& window = Shown(kMainTemplate, {kFirstButtonId, kSecondButtonId});
     for (int i = 0; i < c.tabs; ++i)
         PressKey(window, Qt::Key_Tab);
     PressKey(window, c.key, c.modifiers);
@@ -68,33 +67,35 @@ TEST_P(ButtonKeyTest, PressesOneButton) {
 INSTANTIATE_TEST_SUITE_P(
     MainWindowKeys, ButtonKeyTest,
     ::testing::Values(
-        ButtonKeyCase{"enter on the first", 0, Qt::Key_Return, {}, 101},
-        ButtonKeyCase{"keypad enter on the second", 1, Qt::Key_Enter, Qt::KeypadModifier, 102},
-        ButtonKeyCase{"space on the second", 1, Qt::Key_Space, {}, 102},
-        ButtonKeyCase{"space after wrapping", 2, Qt::Key_Space, {}, 101},
-        ButtonKeyCase{"alt+a from the first", 0, Qt::Key_A, Qt::AltModifier, 102},
-        ButtonKeyCase{"alt+c from the second", 1, Qt::Key_C, Qt::AltModifier, 101},
-        ButtonKeyCase{"a alone on a button", 0, Qt::Key_A, {}, 102},
-        ButtonKeyCase{"shifted c on a button", 1, Qt::Key_C, Qt::ShiftModifier, 101}));
+        ButtonKeyCase{"enter on the first", 0, Qt::Key_Return, {}, kFirstButtonId},
+        ButtonKeyCase{"keypad enter on the second", 1, Qt::Key_Enter, Qt::KeypadModifier,
+                      kSecondButtonId},
+        ButtonKeyCase{"space on the second", 1, Qt::Key_Space, {}, kSecondButtonId},
+        ButtonKeyCase{"space after wrapping", 2, Qt::Key_Space, {}, kFirstButtonId},
+        ButtonKeyCase{"alt+a from the first", 0, Qt::Key_A, Qt::AltModifier, kSecondButtonId},
+        ButtonKeyCase{"alt+c from the second", 1, Qt::Key_C, Qt::AltModifier, kFirstButtonId},
+        ButtonKeyCase{"a alone on a button", 0, Qt::Key_A, {}, kSecondButtonId},
+        ButtonKeyCase{"shifted c on a button", 1, Qt::Key_C, Qt::ShiftModifier, kFirstButtonId}),
+    LabelName<ButtonKeyCase>);
 
 TEST_F(KeysTest, OtherLettersOnAButtonPressNothing) {
-    QWidget& window = Shown(kMainTemplate, {101, 102});
+    QWidget& window = Shown(kMainTemplate, {kFirstButtonId, kSecondButtonId});
     PressKey(window, Qt::Key_X);
     PressKey(window, Qt::Key_X, Qt::AltModifier);
     EXPECT_TRUE(dialog_->commands.empty());
-    EXPECT_EQ(Focused(window), "ctl_101");
+    EXPECT_EQ(FocusedId(window), kFirstButtonId);
 }
 
 TEST_F(KeysTest, EscapeDoesNothingWithoutControlTwo) {
-    QWidget& window = Shown(kMainTemplate, {2, 101, 102});
+    QWidget& window = Shown(kMainTemplate, {IDCANCEL, kFirstButtonId, kSecondButtonId});
     PressKey(window, Qt::Key_Escape);
     EXPECT_TRUE(dialog_->commands.empty());
     EXPECT_TRUE(window.isVisible());
 }
 
 TEST_F(KeysTest, LetterInAnEditIsTypedButAltLetterPressesTheButton) {
-    QWidget& window = Shown(kBothTemplate, {1, 2, 105});
-    auto* edit = window.findChild<QLineEdit*>("ctl_201");
+    QWidget& window = Shown(kBothTemplate, {IDOK, IDCANCEL, kNoStopButtonId});
+    auto* edit = qobject_cast<QLineEdit*>(ControlOf(dialog_->HWindow, kNarrowEditId));
     ASSERT_EQ(window.focusWidget(), edit);
     PressKey(window, Qt::Key_C);
     PressKey(window, Qt::Key_O);
@@ -102,13 +103,13 @@ TEST_F(KeysTest, LetterInAnEditIsTypedButAltLetterPressesTheButton) {
     EXPECT_TRUE(dialog_->commands.empty());
     PressKey(window, Qt::Key_N, Qt::AltModifier);
     PressKey(window, Qt::Key_C, Qt::AltModifier);
-    EXPECT_EQ(dialog_->commands, (std::vector<int>{105, 2}));
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{kNoStopButtonId, IDCANCEL}));
     EXPECT_EQ(edit->text(), "co");
     EXPECT_EQ(window.focusWidget(), edit) << "a mnemonic does not move the focus";
 }
 
 TEST_F(KeysTest, EnterAndEscapeInAnEditActAsControlsOneAndTwo) {
-    QWidget& window = Shown(kBothTemplate, {1, 2});
+    QWidget& window = Shown(kBothTemplate, {IDOK, IDCANCEL});
     PressKey(window, Qt::Key_Return);
     PressKey(window, Qt::Key_Escape);
     EXPECT_EQ(dialog_->commands, (std::vector<int>{1, 2}));
@@ -156,7 +157,8 @@ INSTANTIATE_TEST_SUITE_P(
         ModalKeyCase{"enter on OK alone", kOkOnlyTemplate, 0, Qt::Key_Return, {}, 1, 1},
         ModalKeyCase{"o alone on Help", kOkOnlyTemplate, 1, Qt::Key_O, {}, 1, 1},
         ModalKeyCase{"alt+f4 without Cancel", kOkOnlyTemplate, 0, Qt::Key_F4, Qt::AltModifier, 2,
-                     0}));
+                     0}),
+    LabelName<ModalKeyCase>);
 
 TEST_F(KeysTest, EscapeLeavesADialogWithoutControlTwoOpen) {
     auto* dialog = new ProbeDialog(nullptr, kOkOnlyTemplate);
@@ -167,7 +169,7 @@ TEST_F(KeysTest, EscapeLeavesADialogWithoutControlTwoOpen) {
         PressKey(window, Qt::Key_Escape);
         QCoreApplication::processEvents();
         openAfterEscape = window.isVisible();
-        ClickControl(window, 1);
+        Click(window, 1);
     });
     EXPECT_EQ(application.ExecDialog(dialog), 1);
     EXPECT_TRUE(openAfterEscape);
@@ -180,7 +182,7 @@ TEST_F(KeysTest, RefusedCanCloseKeepsTheDialogOpen) {
     bool open = false;
     WhenModal(kBothTemplate, [&](QWidget& window) {
         PressKey(window, Qt::Key_Return);
-        ClickControl(window, 1);
+        Click(window, 1);
         QCoreApplication::processEvents();
         asked = dialog->canCloseCalls;
         open = window.isVisible();
@@ -216,7 +218,7 @@ TEST_F(KeysTest, HandlersOnOneAndTwoReplaceTheDefaults) {
         if (dialog->commands.size() == 3) dialog->EndDialog(7);
     };
     WhenModal(kBothTemplate, [&](QWidget& window) {
-        ClickControl(window, 1);
+        Click(window, 1);
         PressKey(window, Qt::Key_Escape);
         window.close();
         asked = dialog->canCloseCalls;

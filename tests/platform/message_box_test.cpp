@@ -5,10 +5,12 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "modal.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/case_name.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
@@ -63,13 +65,15 @@ TEST_P(MessageBoxTypes, ShowsWhatItIsToldAndAnswers) {
     EXPECT_EQ(buttons, c.buttons);
 }
 
-INSTANTIATE_TEST_SUITE_P(Types, MessageBoxTypes,
-                         ::testing::Values(BoxCase{"ok", MB_OK, QMessageBox::Ok, IDOK,
-                                                   QMessageBox::NoIcon, 1},
-                                           BoxCase{"yes", MB_YESNO | MB_ICONSTOP, QMessageBox::Yes,
-                                                   IDYES, QMessageBox::Critical, 2},
-                                           BoxCase{"no", MB_YESNO | MB_ICONSTOP, QMessageBox::No,
-                                                   IDNO, QMessageBox::Critical, 2}));
+INSTANTIATE_TEST_SUITE_P(
+    Types, MessageBoxTypes,
+    ::testing::Values(BoxCase{"OK box answered OK", MB_OK, QMessageBox::Ok, IDOK,
+                              QMessageBox::NoIcon, 1},
+                      BoxCase{"Yes/No box answered Yes", MB_YESNO | MB_ICONSTOP, QMessageBox::Yes,
+                              IDYES, QMessageBox::Critical, 2},
+                      BoxCase{"Yes/No box answered No", MB_YESNO | MB_ICONSTOP, QMessageBox::No,
+                              IDNO, QMessageBox::Critical, 2}),
+    LabelName<BoxCase>);
 
 TEST_F(MessageBoxTest, TextIsShownAsItIsWithoutMarkup) {
     Qt::TextFormat format = Qt::RichText;

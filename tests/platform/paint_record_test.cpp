@@ -23,6 +23,11 @@ class PaintRecordTest : public PlatformTest {
     std::unique_ptr<ProbeDialog> dialog_;
 };
 
+// A stock object's id in a recording: 1000 + its index.
+constexpr long StockId(int index) {
+    return 1000 + index;
+}
+
 struct Expected {
     const char* name;
     std::vector<long> args;
@@ -67,19 +72,19 @@ TEST_F(PaintRecordTest, CallsAreWrittenDownInOrderWithIdsForHandles) {
                            {"CreateSolidBrush", {RGB(255, 0, 0)}, 1},
                            {"CreateSolidBrush", {RGB(0, 0, 255)}, 2},
                            {"GetClientRect", {0, 0, 420, 242}, 0},
-                           {"GetStockObject", {WHITE_BRUSH}, 1000},
-                           {"SelectObject", {1000}, 1000},
+                           {"GetStockObject", {WHITE_BRUSH}, StockId(WHITE_BRUSH)},
+                           {"SelectObject", {StockId(WHITE_BRUSH)}, StockId(WHITE_BRUSH)},
                            {"Rectangle", {0, 0, 420, 242}, 1},
-                           {"SelectObject", {2}, 1000},
+                           {"SelectObject", {2}, StockId(WHITE_BRUSH)},
                            {"SetBkColor", {white}, white},
                            {"SelectObject", {1}, 2},
-                           {"GetStockObject", {NULL_PEN}, 1008},
-                           {"SelectObject", {1008}, 1007},
+                           {"GetStockObject", {NULL_PEN}, StockId(NULL_PEN)},
+                           {"SelectObject", {StockId(NULL_PEN)}, StockId(BLACK_PEN)},
                            {"Ellipse", {13, 30, 33, 50}, 1},
                            {"Polygon", {32, 66, 14, 45, 32, 36, 49, 45, 4}, 1},
                            {"MoveTo", {60, 115}, 0},
                            {"LineTo", {60 + 300, 115}, 1},
-                           {"SelectObject", {1000}, 1},
+                           {"SelectObject", {StockId(WHITE_BRUSH)}, 1},
                            {"DeleteObject", {1}, 1},
                            {"DeleteObject", {2}, 1},
                            {"EndPaint", {}, 0},

@@ -9,6 +9,7 @@
 #include "platform/application.h"
 #include "platform/dialog.h"
 #include "platform/user.h"
+#include "tests/support/qt_print.h"
 
 class ProbeDialog : public TDialog {
   public:

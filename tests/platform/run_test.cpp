@@ -7,11 +7,15 @@
 #include <functional>
 #include <memory>
 
-#include "modal.h"
+#include "dialog_windows.h"
 #include "platform/application.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/case_name.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
+#include "window_notices.h"
 
 namespace {
 
@@ -57,13 +61,13 @@ class RunTest : public ::testing::Test {
 TEST_F(RunTest, MainWindowIsShownAndItsCloseCommandEndsTheRunWithZero) {
     ProbeDialog* main = UseMain(kMainTemplate);
     bool visible = false;
-    std::string focus;
+    int focus = 0;
     bool destroyedAtOnce = false;
     Then([&] {
         QWidget* window = MainWidget();
         ASSERT_NE(window, nullptr);
         visible = window->isVisible();
-        focus = window->focusWidget() ? window->focusWidget()->objectName().toStdString() : "";
+        focus = FocusedId(*window);
         EXPECT_EQ(main->setupCalls, 1);
         window->close();
         destroyedAtOnce = destroyed_;
@@ -72,7 +76,7 @@ TEST_F(RunTest, MainWindowIsShownAndItsCloseCommandEndsTheRunWithZero) {
     EXPECT_EQ(app_.Status, 0);
     EXPECT_EQ(app_.initCalls, 1);
     EXPECT_TRUE(visible);
-    EXPECT_EQ(focus, "ctl_101");
+    EXPECT_EQ(focus, kFirstButtonId);
     EXPECT_TRUE(destroyedAtOnce) << "the Close command destroys the main window at once";
     EXPECT_EQ(app_.MainWindow, nullptr);
     EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_);
@@ -86,16 +90,46 @@ TEST_F(RunTest, AltF4OnTheMainWindowEndsTheRunToo) {
     EXPECT_TRUE(destroyed_);
 }
 
+// A main window destroyed by another client ends the run as its Close command does.
+TEST_F(RunTest, ALostMainWindowEndsTheRunWithZero) {
+    UseMain(kMainTemplate);
+    Then([&] { NoticeWindowDestroyed(*MainWidget()); });
+    EXPECT_EQ(app_.Run(), 0);
+    EXPECT_TRUE(destroyed_);
+    EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_);
+    EXPECT_EQ(DialogWindowsLeft(), 0);
+}
+
+// Lost while a handler of its runs a modal dialog, it cannot go at once: the program ends,
+// every loop with it, and the handler returns first.
+TEST_F(RunTest, AMainWindowLostBeneathAModalRunEndsTheProgramWithZero) {
+    ProbeDialog* main = UseMain(kMainTemplate);
+    main->Bind(kFirstButtonId);
+    int result = 0;
+    bool handlerReturned = false;
+    main->onCommand = [&](TMessage&) {
+        WhenModal(kBothTemplate, [this](QWidget&) { NoticeWindowDestroyed(*MainWidget()); });
+        result = main->GetModule()->ExecDialog(new ProbeDialog(main, kBothTemplate));
+        handlerReturned = true;
+    };
+    Then([&] { Click(*MainWidget(), kFirstButtonId); });
+    EXPECT_EQ(app_.Run(), 0);
+    EXPECT_EQ(result, IDCANCEL);
+    EXPECT_TRUE(handlerReturned);
+    EXPECT_TRUE(destroyed_);
+    EXPECT_EQ(DialogWindowsLeft(), 0);
+}
+
 TEST_F(RunTest, ModalDialogsRunInsideTheMainWindowsHandlers) {
     ProbeDialog* main = UseMain(kMainTemplate);
-    main->Bind(102);
+    main->Bind(kSecondButtonId);
     int result = 0;
     main->onCommand = [&](TMessage&) {
-        WhenModal(kOkOnlyTemplate, [](QWidget& window) { ClickControl(window, 1); });
+        WhenModal(kOkOnlyTemplate, [](QWidget& window) { Click(window, 1); });
         result = main->GetModule()->ExecDialog(new ProbeDialog(main, kOkOnlyTemplate));
         QTimer::singleShot(0, &guard_, [this] { MainWidget()->close(); });
     };
-    Then([&] { ClickControl(*MainWidget(), 102); });
+    Then([&] { Click(*MainWidget(), kSecondButtonId); });
     EXPECT_EQ(app_.Run(), 0);
     EXPECT_EQ(result, 1);
 }
@@ -130,21 +164,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(MainFailureCase{"missing template, yes", kMissingTemplate, QMessageBox::Yes},
                       MainFailureCase{"missing template, no", kMissingTemplate, QMessageBox::No},
                       MainFailureCase{"missing icon", kBrokenTemplate, QMessageBox::Yes},
-                      MainFailureCase{"no window made", nullptr, QMessageBox::Yes}));
+                      MainFailureCase{"no window made", nullptr, QMessageBox::Yes}),
+    LabelName<MainFailureCase>);
 
-TEST_F(RunTest, NoOnALaterErrorEndsTheProgramNonZero) {
+// The main window was built, so the run ends with 0 however it ends.
+TEST_F(RunTest, NoOnALaterErrorEndsTheProgramWithZero) {
     ProbeDialog* main = UseMain(kMainTemplate);
-    main->Bind(101);
+    main->Bind(kFirstButtonId);
     bool handlerReturned = false;
     main->onCommand = [&](TMessage&) {
         WhenModal("MessageBox", [](QWidget& box) { Answer(box, QMessageBox::No); });
         main->GetModule()->ExecDialog(new ProbeDialog(main, kMissingTemplate));
         handlerReturned = true;
     };
-    Then([&] { ClickControl(*MainWidget(), 101); });
-    const int status = app_.Run();
-    EXPECT_NE(status, 0);
-    EXPECT_EQ(status, EM_INVALIDWINDOW);
+    Then([&] { Click(*MainWidget(), kFirstButtonId); });
+    EXPECT_EQ(app_.Run(), 0);
+    EXPECT_EQ(app_.Status, 0);
     EXPECT_TRUE(handlerReturned);
     EXPECT_TRUE(destroyed_);
     EXPECT_EQ(DialogWindowsLeft(), 0);
@@ -152,13 +187,13 @@ TEST_F(RunTest, NoOnALaterErrorEndsTheProgramNonZero) {
 
 TEST_F(RunTest, YesOnALaterErrorGoesOn) {
     ProbeDialog* main = UseMain(kMainTemplate);
-    main->Bind(101);
+    main->Bind(kFirstButtonId);
     main->onCommand = [&](TMessage&) {
         WhenModal("MessageBox", [](QWidget& box) { Answer(box, QMessageBox::Yes); });
         main->GetModule()->ExecDialog(new ProbeDialog(main, kMissingTemplate));
         QTimer::singleShot(0, &guard_, [this] { MainWidget()->close(); });
     };
-    Then([&] { ClickControl(*MainWidget(), 101); });
+    Then([&] { Click(*MainWidget(), kFirstButtonId); });
     EXPECT_EQ(app_.Run(), 0);
 }
 

@@ -10,7 +10,8 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "modal.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 #include "platform/file_types_by_name.h"
 #include "platform/qt_bridge.h"
 #include "platform/save_file_dialog.h"

@@ -4,6 +4,8 @@
 #include <cstring>
 #include <stdexcept>
 
+#include "platform/windows_types.h"
+
 namespace {
 
 constexpr std::uint32_t kWindow = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_MODALFRAME;
@@ -19,30 +21,30 @@ constexpr auto S = ControlClass::Static;
 constexpr auto E = ControlClass::Edit;
 
 constexpr std::array<ControlTemplate, 5> kMainControls = {{
-    {B, 101, "&Compatibility", 78, 26, 50, 14, kButtonStyle},
-    {B, 102, "&About", 85, 52, 36, 14, kButtonStyle},
+    {B, kFirstButtonId, "&Compatibility", 78, 26, 50, 14, kButtonStyle},
+    {B, kSecondButtonId, "&About", 85, 52, 36, 14, kButtonStyle},
     {S, -1, "ICON_T", 20, 19, 16, 16, kIcon},
-    {S, 103, "Caption text", 20, 40, 40, 10, kLeft},
+    {S, kMainTextId, "Caption text", 20, 40, 40, 10, kLeft},
     {S, -1, "", 10, 10, 57, 74, kFrame},
 }};
 
 constexpr std::array<ControlTemplate, 7> kBothControls = {{
-    {E, 201, "", 62, 9, 68, 12, kField},
-    {E, 202, "", 70, 25, 60, 12, kField | ES_AUTOHSCROLL},
+    {E, kNarrowEditId, "", 62, 9, 68, 12, kField},
+    {E, kScrollingEditId, "", 70, 25, 60, 12, kField | ES_AUTOHSCROLL},
     {S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
-    {B, 1, "&OK", 27, 95, 32, 14, kButtonStyle},
-    {B, 2, "&Cancel", 85, 95, 32, 14, kButtonStyle},
-    {S, 104, "05/21/94", 13, 71, 114, 8, kCentre},
-    {B, 105, "&Not a stop", 13, 80, 40, 12, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
+    {B, IDOK, "&OK", 27, 95, 32, 14, kButtonStyle},
+    {B, IDCANCEL, "&Cancel", 85, 95, 32, 14, kButtonStyle},
+    {S, kCentredTextId, "05/21/94", 13, 71, 114, 8, kCentre},
+    {B, kNoStopButtonId, "&Not a stop", 13, 80, 40, 12, WS_CHILD | WS_VISIBLE | BS_PUSHBUTTON},
 }};
 
 constexpr std::array<ControlTemplate, 2> kOkOnlyControls = {{
-    {B, 1, "&OK", 42, 97, 35, 14, kButtonStyle},
-    {B, 301, "&Help", 138, 97, 35, 14, kButtonStyle},
+    {B, IDOK, "&OK", 42, 97, 35, 14, kButtonStyle},
+    {B, kOtherButtonId, "&Help", 138, 97, 35, 14, kButtonStyle},
 }};
 
 constexpr std::array<ControlTemplate, 2> kBrokenControls = {{
-    {B, 1, "&OK", 10, 10, 30, 14, kButtonStyle},
+    {B, IDOK, "&OK", 10, 10, 30, 14, kButtonStyle},
     {S, -1, "NO_SUCH_ICON", 50, 10, 16, 16, kIcon},
 }};
 
@@ -53,7 +55,7 @@ constexpr std::array<ControlTemplate, 6> kTextsControls = {{
     {S, 14, "----------------------------------------------------------------------", 3, 36, 142, 8,
      kLeft},
     {S, 15, "Verison 1.15", 3, 16, 142, 10, kCentre},
-    {B, 16, "&Compatibility", 78, 26, 50, 14, kButtonStyle},
+    {B, kLongCaptionButtonId, "&Compatibility", 78, 26, 50, 14, kButtonStyle},
 }};
 
 constexpr std::array<DialogTemplate, 5> kDialogs = {{

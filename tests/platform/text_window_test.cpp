@@ -9,7 +9,8 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "modal.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 #include "platform/qt_bridge.h"
 #include "platform/text_window.h"
 #include "probe.h"

@@ -1,0 +1,80 @@
+#include "platform/window_loss.h"
+
+#include <xcb/xcb.h>
+
+#include <QAbstractNativeEventFilter>
+#include <QApplication>
+#include <QByteArray>
+#include <QMessageBox>
+#include <QPointer>
+#include <QTimer>
+
+#include "platform/dialog.h"
+#include "platform/dialog_commands.h"
+#include "platform/dialog_widget.h"
+#include "platform/event_loops.h"
+#include "platform/window_handle.h"
+
+namespace {
+
+constexpr std::uint8_t kEventKindMask = 0x7f;  // the top bit marks a sent event
+
+void EndLostMessageBox(QMessageBox& box) {
+    box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+}
+
+void HandleLostWindow(QWidget& window) {
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        EndLostMessageBox(*box);
+        return;
+    }
+    auto* widget = dynamic_cast<DialogWidget*>(&window);
+    TDialog* dialog = widget ? widget->Dialog() : nullptr;
+    if (!dialog || !dialog->HWindow) return;
+    dialog->HWindow->lost = true;
+    if (IsRunningModal(*dialog)) {
+        dialog->EndDialog(IDCANCEL);
+    } else if (!window.isEnabled()) {
+        // A modal run above it holds the program inside a handler of this window.
+        EndProgram();
+    } else {
+        SendCloseCommand(*dialog);
+    }
+}
+
+// Lives as long as the application it listens to.
+class LostWindowWatch final : public QObject, public QAbstractNativeEventFilter {
+  public:
+    explicit LostWindowWatch(QCoreApplication& application) : QObject(&application) {
+        application.installNativeEventFilter(this);
+    }
+
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t") return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & kEventKindMask) == XCB_DESTROY_NOTIFY) {
+            Lost(reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window);
+        }
+        return false;
+    }
+
+  private:
+    void Lost(xcb_window_t id) {
+        for (QWidget* window : QApplication::topLevelWidgets()) {
+            if (window->internalWinId() != id) continue;
+            // Handled once the toolkit is done with the event, never inside it.
+            QTimer::singleShot(0, window, [target = QPointer<QWidget>(window)] {
+                if (target) HandleLostWindow(*target);
+            });
+        }
+    }
+};
+
+}  // namespace
+
+void WatchForLostWindows() {
+    static QPointer<LostWindowWatch> watch;
+    QCoreApplication* application = QCoreApplication::instance();
+    if (!application || (watch && watch->parent() == application)) return;
+    watch = new LostWindowWatch(*application);
+}

@@ -1,0 +1,92 @@
+// A painted picture is the window at its own size and font whatever the toolkit is told by
+// the environment: scale factors and font resolutions change nothing, in the platform's own
+// rendering and in the command-line reader's --png.
+
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <string>
+#include <vector>
+
+#include "tests/support/case_name.h"
+#include "tests/support/run_program.h"
+
+namespace {
+
+struct Surroundings {
+    const char* label;
+    std::vector<std::string> environment;
+};
+
+const Surroundings kSurroundings[] = {
+    {"scale factor 2", {"QT_SCALE_FACTOR=2"}},
+    {"scale factor 1.25 passed through",
+     {"QT_SCALE_FACTOR=1.25", "QT_SCALE_FACTOR_ROUNDING_POLICY=PassThrough"}},
+    {"font resolution 200", {"QT_FONT_DPI=200"}},
+    {"screen scale factor 3", {"QT_SCREEN_SCALE_FACTORS=3"}},
+    {"high resolution scaling off", {"QT_ENABLE_HIGHDPI_SCALING=0"}},
+};
+
+void PrintTo(const Surroundings& surroundings, std::ostream* out) {
+    *out << surroundings.label;
+}
+
+QImage Decoded(const std::string& png) {
+    return QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
+                            static_cast<int>(png.size()), "PNG")
+        .convertToFormat(QImage::Format_RGB32);
+}
+
+int PixelsApart(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return -1;
+    int apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        for (int x = 0; x < a.width(); ++x)
+            apart += a.pixel(x, y) != b.pixel(x, y);
+    }
+    return apart;
+}
+
+// Runs `args` with the picture's file name last but for `after`, and reads the picture.
+QImage Picture(std::vector<std::string> args, const std::vector<std::string>& after,
+               const std::vector<std::string>& environment) {
+    TemporaryFolder folder;
+    const std::string file = folder.Path() + "/picture.png";
+    args.push_back(file);
+    args.insert(args.end(), after.begin(), after.end());
+    const ProgramResult run = RunProgram(args, {}, environment);
+    EXPECT_EQ(run.status, 0) << run.err;
+    return Decoded(ReadWholeFile(file));
+}
+
+class PictureEnvironment : public testing::TestWithParam<Surroundings> {};
+
+TEST_P(PictureEnvironment, LeavesThePlatformsPictureAsItIs) {
+    const QImage plain = Picture({PAIRLORE_PICTURE_PROBE}, {}, {});
+    ASSERT_FALSE(plain.isNull());
+    EXPECT_EQ(PixelsApart(Picture({PAIRLORE_PICTURE_PROBE}, {}, GetParam().environment), plain), 0);
+}
+
+// One-line and two-line verdicts, the heart at both ends and in the middle.
+const std::pair<const char*, const char*> kReadings[] = {
+    {"10/26/49", "11/13/67"},
+    {"11/20/27", "07/11/42"},
+    {"01/20/98", "07/04/76"},
+    {"04/02/58", "03/10/06"},
+};
+
+TEST_P(PictureEnvironment, LeavesTheCommandLinePictureAsItIs) {
+    for (const auto& [own, partner] : kReadings) {
+        SCOPED_TRACE(std::string(own) + " " + partner);
+        const std::vector<std::string> dates = {own, partner};
+        const QImage plain = Picture({PAIRLORE_CLI, "--png"}, dates, {});
+        ASSERT_EQ(plain.size(), QSize(420, 242));
+        EXPECT_EQ(
+            PixelsApart(Picture({PAIRLORE_CLI, "--png"}, dates, GetParam().environment), plain), 0);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Toolkit, PictureEnvironment, testing::ValuesIn(kSurroundings),
+                         LabelName<Surroundings>);
+
+}  // namespace

@@ -1,0 +1,119 @@
+// Dialogs and message boxes whose window another client destroyed: the modal run ends as the
+// Close command ends it, and the owner takes the input again.
+
+#include <QApplication>
+#include <QTimer>
+#include <QtTest/QTest>
+#include <memory>
+
+#include "dialog_windows.h"
+#include "platform/qt_bridge.h"
+#include "platform/user.h"
+#include "probe.h"
+#include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
+#include "window_notices.h"
+
+namespace {
+
+class WindowLossTest : public PlatformTest {
+  protected:
+    void SetUp() override {
+        owner_ = std::make_unique<ProbeDialog>(nullptr, kMainTemplate);
+        ASSERT_TRUE(owner_->Create());
+        OwnerWindow().show();
+        liveBefore_ = TWindowsObject::LiveCount();
+    }
+    QWidget& OwnerWindow() { return *WidgetOf(owner_->HWindow); }
+
+    std::unique_ptr<ProbeDialog> owner_;
+    int liveBefore_ = 0;
+};
+
+TEST_F(WindowLossTest, ALostDialogEndsWithTwoAndItsOwnerTakesTheInputAgain) {
+    bool destroyed = false;
+    auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate, &destroyed);
+    bool ownerEnabledBefore = true;
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        ownerEnabledBefore = OwnerWindow().isEnabled();
+        NoticeWindowDestroyed(window);
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), IDCANCEL);
+    EXPECT_FALSE(ownerEnabledBefore);
+    EXPECT_TRUE(destroyed);
+    EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_);
+    EXPECT_EQ(DialogWindowsLeft(), 1) << "only the owner's window is left";
+    EXPECT_TRUE(OwnerWindow().isEnabled());
+    // A window manager hands the activation back a moment later; offscreen it comes at once.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 2000));
+}
+
+// The window manager may give the owner the input before the program hears of the loss, while
+// the owner is still disabled: once enabled, the owner's focus is where it was before the run.
+TEST_F(WindowLossTest, TheOwnerTakesTheInputWhereItWasThoughActivatedBeforeTheNews) {
+    ControlOf(owner_->HWindow, kSecondButtonId)->setFocus();
+    ASSERT_EQ(FocusedId(OwnerWindow()), kSecondButtonId);
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        OwnerWindow().activateWindow();
+        QCoreApplication::processEvents();
+        NoticeWindowDestroyed(window);
+    });
+    EXPECT_EQ(application.ExecDialog(new ProbeDialog(owner_.get(), kBothTemplate)), IDCANCEL);
+    // A window manager hands the activation back a moment later; offscreen it comes at once.
+    EXPECT_TRUE(
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 2000));
+    EXPECT_EQ(FocusedId(OwnerWindow()), kSecondButtonId);
+}
+
+TEST_F(WindowLossTest, NeitherCanCloseNorAHandlerOnTwoKeepsALostDialog) {
+    auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate);
+    dialog->allowClose = false;
+    dialog->Bind(IDCANCEL);  // a handler that ends nothing
+    int asked = -1;
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        NoticeWindowDestroyed(window);
+        QCoreApplication::processEvents();
+        asked = dialog->canCloseCalls;
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), IDCANCEL);
+    EXPECT_EQ(asked, 0);
+    EXPECT_TRUE(OwnerWindow().isEnabled());
+}
+
+TEST_F(WindowLossTest, AnotherWindowsLossLeavesTheDialogRunning) {
+    auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate);
+    ProbeDialog other(nullptr, kOkOnlyTemplate);
+    ASSERT_TRUE(other.Create());
+    WidgetOf(other.HWindow)->show();
+    bool stillOpen = false;
+    WhenModal(kBothTemplate, [&](QWidget& window) {
+        NoticeWindowDestroyed(*WidgetOf(other.HWindow));
+        QCoreApplication::processEvents();
+        stillOpen = window.isVisible() && QApplication::activeModalWidget() == &window;
+        Click(window, IDOK);
+    });
+    EXPECT_EQ(application.ExecDialog(dialog), IDOK);
+    EXPECT_TRUE(stillOpen);
+}
+
+struct LostBoxCase {
+    const char* label;
+    unsigned type;
+    int result;
+};
+
+TEST_F(WindowLossTest, ALostMessageBoxEndsAsIfAnsweredOkOrYes) {
+    const LostBoxCase cases[] = {
+        {"OK box", MB_OK, IDOK},
+        {"Yes/No box", MB_YESNO | MB_ICONSTOP, IDYES},
+    };
+    for (const LostBoxCase& c : cases) {
+        WhenModal("MessageBox", [](QWidget& box) { NoticeWindowDestroyed(box); });
+        EXPECT_EQ(MessageBox(owner_->HWindow, "text", "caption", c.type), c.result) << c.label;
+        EXPECT_TRUE(OwnerWindow().isEnabled()) << c.label;
+    }
+}
+
+}  // namespace
