@@ -7,12 +7,12 @@
 #include <memory>
 
 #include "command_resources.h"
-#include "tests/support/modal_wait.h"
-#include "tests/support/user_input.h"
 #include "platform/accessibility.h"
 #include "platform/qt_bridge.h"
 #include "platform/static_widgets.h"
 #include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 

@@ -6,10 +6,10 @@
 #include <memory>
 
 #include "command_resources.h"
-#include "tests/support/modal_wait.h"
-#include "tests/support/user_input.h"
 #include "platform/qt_bridge.h"
+#include "tests/support/modal_wait.h"
 #include "tests/support/popup_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 

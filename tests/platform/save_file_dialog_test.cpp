@@ -10,13 +10,13 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "tests/support/modal_wait.h"
-#include "tests/support/user_input.h"
 #include "platform/file_types_by_name.h"
 #include "platform/qt_bridge.h"
 #include "platform/save_file_dialog.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 

@@ -9,12 +9,12 @@
 #include <QtTest/QTest>
 #include <memory>
 
-#include "tests/support/modal_wait.h"
-#include "tests/support/user_input.h"
 #include "platform/qt_bridge.h"
 #include "platform/text_window.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/modal_wait.h"
+#include "tests/support/user_input.h"
 
 namespace {
 
