@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cstring>
 #include <optional>
 #include <vector>
@@ -32,6 +33,16 @@ const ScoreHistogram& HistogramFor(const PersonSigns& own) {
     return *slot;
 }
 
+// `{"line":N,` in one piece: a line's number and the punctuation around it.
+void AppendLineHead(std::uint64_t lineNumber, std::string& out) {
+    constexpr std::string_view kHead = "{\"line\":";
+    char head[kHead.size() + 21];
+    std::memcpy(head, kHead.data(), kHead.size());
+    char* end = std::to_chars(head + kHead.size(), head + sizeof head - 1, lineNumber).ptr;
+    *end++ = ',';
+    out.append(head, static_cast<std::size_t>(end - head));
+}
+
 bool AppendError(std::string_view message, std::string& out) {
     AppendErrorField(message, out);
     out += "}\n";
@@ -50,9 +61,7 @@ bool SplitBatchLine(std::string_view line, BatchFields& fields) {
 
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out) {
-    out += "{\"line\":";
-    AppendJsonInt(lineNumber, out);
-    out += ',';
+    AppendLineHead(lineNumber, out);
     BatchFields fields;
     if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
     const FullReading reading = ReadBirthdates(fields.own, fields.partner);
