@@ -34,7 +34,9 @@ wait_until() {
 
 start_desktop() {
     local display_file="$desktop_dir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    # No reset when the last client leaves: the session bus's helpers connect and leave before
+    # openbox does, and a server resetting then turns openbox away.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     desktop_pids+=($!)
     wait_until "[ -s '$display_file' ]" 100 || fail "the X server did not start"
     export DISPLAY=":$(cat "$display_file")"
