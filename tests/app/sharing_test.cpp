@@ -9,6 +9,7 @@
 #include <QtTest/QTest>
 
 #include "result_session.h"
+#include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
 
 namespace {
@@ -37,10 +38,6 @@ const Typed kTyped[] = {
      "Score: +3 on the scale from -3 to +3\n"},
 };
 
-QImage Decoded(const QByteArray& png) {
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
 class SharingTest : public ResultSessionTest {
   protected:
     static const QMimeData& Clipboard() { return *QGuiApplication::clipboard()->mimeData(); }
@@ -54,7 +51,7 @@ TEST_F(SharingTest, CtrlCCopiesThePictureAndTheText) {
                  [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
         EXPECT_EQ(Clipboard().text(), t.text);
         ASSERT_TRUE(Clipboard().hasFormat("image/png"));
-        const QImage copied = Decoded(Clipboard().data("image/png"));
+        const QImage copied = DecodedPng(Clipboard().data("image/png"));
         EXPECT_EQ(copied.size(), QSize(420, 242));
         EXPECT_EQ(copied, BarePicture(t.score, t.yearMatch));
     }
@@ -130,7 +127,7 @@ TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
         Open(result, GetParam());
     });
     EXPECT_EQ(Clipboard().text(), kTyped[0].text);
-    EXPECT_EQ(Decoded(Clipboard().data("image/png")), BarePicture(1, '\0'));
+    EXPECT_EQ(DecodedPng(Clipboard().data("image/png")), BarePicture(1, '\0'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
