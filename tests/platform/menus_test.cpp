@@ -3,34 +3,26 @@
 #include <QApplication>
 #include <QWindow>
 #include <QtTest/QTest>
-#include <memory>
+#include <vector>
 
 #include "command_resources.h"
-#include "platform/qt_bridge.h"
+#include "shown_probe.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/popup_wait.h"
 #include "tests/support/user_input.h"
 
 namespace {
 
-class MenusTest : public CommandResourcesTest {
+// The commands every window here writes down.
+const std::vector<int> kCommands = {kAlphaCommand, kBetaCommand, kGammaCommand};
+
+class MenusTest : public ShownProbeTest<CommandResourcesTest> {
   protected:
     void TearDown() override {
         EXPECT_EQ(CancelPopupWaits(), 0) << "a menu the test waited for never came";
         dialog_.reset();
         CommandResourcesTest::TearDown();
     }
-    // A window on screen whose commands are written down.
-    QWidget& Shown(const char* name) {
-        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
-        for (int id : {kAlphaCommand, kBetaCommand, kGammaCommand})
-            dialog_->Bind(id);
-        EXPECT_TRUE(dialog_->Create());
-        QWidget* window = WidgetOf(dialog_->HWindow);
-        window->show();
-        return *window;
-    }
-    std::unique_ptr<ProbeDialog> dialog_;
 };
 
 constexpr LONG kFromAccelerator = 1 << 16;
@@ -62,7 +54,7 @@ class AcceleratorTest : public MenusTest, public ::testing::WithParamInterface<K
 
 TEST_P(AcceleratorTest, SendsItsCommandOnlyForItsExactKey) {
     const KeyCase& c = GetParam();
-    QWidget& window = Shown(c.templateName);
+    QWidget& window = Shown(c.templateName, kCommands);
     PressKey(window, c.key, c.modifiers);
     if (c.command == 0) {
         EXPECT_TRUE(dialog_->commands.empty());
@@ -76,7 +68,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceleratorTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenusTest, AcceleratorWorksWhicheverControlHasTheFocus) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     for (int tab = 0; tab < 2; ++tab) {
         PressKey(window, Qt::Key_K, Qt::ControlModifier);
         PressKey(window, Qt::Key_Tab);
@@ -112,7 +104,7 @@ class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<O
 };
 
 TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     QStringList items;
     WhenPopup([&](QMenu& menu) {
         items = ItemsOf(menu);
@@ -126,7 +118,7 @@ TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
 }
 
 TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     bool opened = false;
     WhenPopup([&](QMenu& menu) {
         opened = true;
@@ -140,7 +132,7 @@ TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
 }
 
 TEST_P(ContextMenuTest, NothingOpensWhereTheTemplateHasNoMenu) {
-    QWidget& window = Shown(kNoMenuTemplate);
+    QWidget& window = Shown(kNoMenuTemplate, kCommands);
     Open(window, GetParam().opener);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -154,7 +146,7 @@ INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     // Under a window manager the window settles into its frame first.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);
