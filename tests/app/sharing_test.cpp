@@ -5,7 +5,6 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include "result_session.h"
@@ -88,24 +87,10 @@ TEST_F(SharingTest, CopyingChangesNeitherTheReadingNorThePicture) {
     });
 }
 
-enum class Opener { ShiftF10, MenuKey, RightClick };
+// Where a right click asks for the menu.
+constexpr QPoint kMenuClick(210, 85);
 
-void Open(QWidget& result, Opener opener) {
-    switch (opener) {
-        case Opener::ShiftF10:
-            PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
-            break;
-        case Opener::MenuKey:
-            PressKey(result, Qt::Key_Menu);
-            break;
-        case Opener::RightClick:
-            QTest::mouseClick(result.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                              QPoint(210, 85));
-            break;
-    }
-}
-
-class SharingMenuTest : public SharingTest, public ::testing::WithParamInterface<Opener> {};
+class SharingMenuTest : public SharingTest, public ::testing::WithParamInterface<MenuOpener> {};
 
 TEST_P(SharingMenuTest, OffersCopySaveAndWhy) {
     QStringList items;
@@ -114,7 +99,7 @@ TEST_P(SharingMenuTest, OffersCopySaveAndWhy) {
             items = ItemsOf(menu);
             QTest::keyClick(&menu, Qt::Key_Escape);
         });
-        Open(result, GetParam());
+        OpenContextMenu(result, GetParam(), kMenuClick);
         EXPECT_TRUE(result.isVisible());
     });
     EXPECT_EQ(items, (QStringList{"&Copy|Ctrl+C", "&Save Picture...|Ctrl+S", "&Why This Score?|"}));
@@ -124,14 +109,15 @@ TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
     QGuiApplication::clipboard()->clear();
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
         WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_C); });
-        Open(result, GetParam());
+        OpenContextMenu(result, GetParam(), kMenuClick);
     });
     EXPECT_EQ(Clipboard().text(), kTyped[0].text);
     EXPECT_EQ(DecodedPng(Clipboard().data("image/png")), BarePicture(1, '\0'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
-                         ::testing::Values(Opener::ShiftF10, Opener::MenuKey, Opener::RightClick));
+                         ::testing::Values(MenuOpener::ShiftF10, MenuOpener::MenuKey,
+                                           MenuOpener::RightClick));
 
 TEST_F(SharingTest, EscapeClosesTheMenuAndLeavesTheResultAsItWas) {
     QGuiApplication::clipboard()->setText("before");

@@ -1,7 +1,6 @@
 // A dialog's accelerator keys and its context menu, both found by its template's name.
 
 #include <QApplication>
-#include <QWindow>
 #include <QtTest/QTest>
 #include <vector>
 
@@ -76,32 +75,15 @@ TEST_F(MenusTest, AcceleratorWorksWhicheverControlHasTheFocus) {
     EXPECT_EQ(dialog_->commands, (std::vector<int>{kAlphaCommand, kAlphaCommand}));
 }
 
-enum class Opener { ShiftF10, MenuKey, RightClick };
-
 struct OpenerCase {
     const char* label;
-    Opener opener;
+    MenuOpener opener;
 };
 
-class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<OpenerCase> {
-  protected:
-    void Open(QWidget& window, Opener opener) {
-        switch (opener) {
-            case Opener::ShiftF10:
-                PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
-                break;
-            case Opener::MenuKey:
-                PressKey(window, Qt::Key_Menu);
-                break;
-            case Opener::RightClick:
-                // Through the window, as the desktop delivers it, so that the click becomes
-                // a context menu request.
-                QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                                  QPoint(100, 20));
-                break;
-        }
-    }
-};
+// Where a right click asks for the menu.
+constexpr QPoint kMenuClick(100, 20);
+
+class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<OpenerCase> {};
 
 TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
     QWidget& window = Shown(kCommandsTemplate, kCommands);
@@ -110,7 +92,7 @@ TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
         items = ItemsOf(menu);
         QTest::keyClick(&menu, Qt::Key_B);
     });
-    Open(window, GetParam().opener);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     EXPECT_EQ(items, (QStringList{"&Alpha|Ctrl+K", "&Beta|"}));
     ASSERT_EQ(dialog_->commands, std::vector<int>{kBetaCommand});
     EXPECT_EQ(dialog_->notifications, std::vector<LONG>{kFromMenu});
@@ -124,7 +106,7 @@ TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
         opened = true;
         QTest::keyClick(&menu, Qt::Key_Escape);
     });
-    Open(window, GetParam().opener);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(dialog_->commands.empty());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -133,16 +115,16 @@ TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
 
 TEST_P(ContextMenuTest, NothingOpensWhereTheTemplateHasNoMenu) {
     QWidget& window = Shown(kNoMenuTemplate, kCommands);
-    Open(window, GetParam().opener);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(dialog_->commands.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
-                         ::testing::Values(OpenerCase{"shift_f10", Opener::ShiftF10},
-                                           OpenerCase{"menu_key", Opener::MenuKey},
-                                           OpenerCase{"right_click", Opener::RightClick}),
+                         ::testing::Values(OpenerCase{"shift_f10", MenuOpener::ShiftF10},
+                                           OpenerCase{"menu_key", MenuOpener::MenuKey},
+                                           OpenerCase{"right_click", MenuOpener::RightClick}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
