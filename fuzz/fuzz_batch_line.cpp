@@ -75,7 +75,7 @@ Run FromDescriptor(std::string_view text, bool explain) {
         done += static_cast<std::size_t>(n);
     }
     const int out = Emptied(OutputFd());
-    const int status = RunBatch(in, out, explain);
+    const int status = RunBatch(in, "standard input", out, explain);
     FUZZ_CHECK(status == 0 || status == 1);
     return {ReadBack(out), status == 0};
 }
