@@ -22,15 +22,21 @@ main_window_up() {
     xdotool windowactivate --sync "$main" >/dev/null 2>&1
 }
 
-# The main window takes the input again: Enter on Compatibility opens the entry dialog, Esc
-# ends it. The program hears of the loss a little after the X server, so Enter is pressed
-# again, for some seconds, until the dialog comes.
-main_takes_input() {
+# Enter brings the window titled $1, or the test fails with $2. The program hears of a lost
+# window a little after the X server, so Enter is pressed again, for some seconds, until the
+# window comes.
+return_brings() {
     for _ in $(seq 10); do
         keys Return
-        window_named "Input Birthdates" 10 >/dev/null && break
+        window_named "$1" 10 >/dev/null && return
     done
-    [ -n "$(window_now "Input Birthdates")" ] || fail "the main window takes no input: $1"
+    [ -n "$(window_now "$1")" ] || fail "$2"
+}
+
+# The main window takes the input again: Enter on Compatibility opens the entry dialog, Esc
+# ends it.
+main_takes_input() {
+    return_brings "Input Birthdates" "the main window takes no input: $1"
     keys Escape
     window_gone "Input Birthdates" $patience || fail "Esc did not end the entry dialog"
 }
@@ -70,13 +76,9 @@ error-box-destroyed)
     box=$(window_named "Input Error" $patience) || fail "no Input Error box for two empty fields"
     xdotool windowclose "$box"
     window_gone "Input Error" $patience || fail "the message box stayed"
-    # The entry dialog takes the input again: Enter brings the box anew (pressed again until
-    # the program has heard of the loss), its OK ends it, and then a whole reading.
-    for _ in $(seq 10); do
-        keys Return
-        window_named "Input Error" 10 >/dev/null && break
-    done
-    [ -n "$(window_now "Input Error")" ] || fail "the entry dialog takes no input after its box"
+    # The entry dialog takes the input again: Enter brings the box anew, its OK ends it, and
+    # then a whole reading.
+    return_brings "Input Error" "the entry dialog takes no input after its box"
     keys Return
     window_gone "Input Error" $patience || fail "OK did not end the message box"
     type_text 05/21/94
