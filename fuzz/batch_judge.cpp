@@ -10,7 +10,7 @@
 #include "fuzz_check.h"
 #include "reading/full_reading.h"
 #include "reading_oracle.h"
-#include "strict_json.h"
+#include "tests/support/strict_json.h"
 #include "verdict_oracle.h"
 
 namespace {
@@ -173,7 +173,7 @@ void CheckError(const JsonValue& object, std::string_view message) {
 
 bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                     std::string_view object) {
-    const auto parsed = ParseStrictJson(object);
+    const auto parsed = ParseStrictJson(object, DuplicateMembers::Kept);
     FUZZ_CHECK(parsed.has_value());
     FUZZ_CHECK(parsed->kind == JsonValue::Kind::Object);
     CheckInteger(*parsed, "line", static_cast<long long>(lineNumber));

@@ -12,6 +12,7 @@
 
 #include "date_oracle.h"
 #include "reading_oracle.h"
+#include "tests/support/hand_worked.h"
 #include "verdict_oracle.h"
 
 namespace {
@@ -31,47 +32,7 @@ OraclePerson PersonOf(std::string_view text) {
     return OracleSigns(date.month, date.day, date.year);
 }
 
-constexpr char kNone = '\0';
-
-struct Worked {
-    const char* own;
-    const char* partner;
-    int sign1, sign2;
-    char signVerdict;
-    int animal1, animal2;
-    int animalChange;
-    int day1, day2;
-    int a, b;
-    int running;
-    int birth1, birth2;
-    char grade;
-    int tally;
-    int penalty;
-    int score;
-    char yearMatch;
-    const char* verdict1;
-    const char* verdict2;  // empty: one line
-};
-
-// clang-format off
-constexpr Worked kWorked[] = {
-    // own        partner     signs      verdict  animals rule 2  days  A   B  run births grade tally pen score YearMatch
-    {"05/21/94", "01/15/60",  3, 10, 'i',    9, 10,  0,   3, 6, +1, +1, +2,  4, 5, 'c', -1,  0, +1, kNone,
-     "Compatible !", ""},
-    {"04/02/58", "03/10/06",  1, 12, kNone,  9,  5, +1,   2, 1, +1, +1, +3,  2, 2, 'a',  0,  0, +3, 'c',
-     "An Excellent Match !!!", ""},
-    {"10/26/49", "11/13/67",  8,  8, kNone, 12,  6, -1,   8, 4, -1, -1, -3,  5, 2, 'd',  0,  0, -3, 'i',
-     "A Mismatch !", ""},
-    {"11/20/27", "07/11/42",  8,  4, 'c',    2,  5, -1,   2, 2, +1, -1, -1,  5, 7, 'd', +1, -1, -1, 'i',
-     "Average compatibility, need more", "consideration and observation before marriage."},
-    {"10/10/56", "08/30/83",  7,  6, kNone,  7, 10, -1,   1, 3, +1,  0,  0,  5, 5, 'd', +2,  0, +2, 'i',
-     "Good Compatibility !", ""},
-    {"01/20/98", "07/04/76", 11,  4, 'i',   12,  3, -1,   2, 4, +1,  0,  0,  3, 7, 'b',  0,  0,  0, 'i',
-     "Average", ""},
-};
-// clang-format on
-
-void CheckWorked(const Worked& w) {
+void CheckWorked(const HandWorked& w) {
     const std::string where = std::string(w.own) + " with " + w.partner;
     const OracleReading r = OracleRead(PersonOf(w.own), PersonOf(w.partner));
     Expect(r.person1.westernSign == w.sign1 && r.person2.westernSign == w.sign2, "signs", where);
@@ -252,7 +213,7 @@ void CheckTables() {
 
 int main() {
     CheckTables();
-    for (const Worked& w : kWorked)
+    for (const HandWorked& w : kHandWorked)
         CheckWorked(w);
     for (const PersonCase& c : kPersons)
         CheckPerson(c);

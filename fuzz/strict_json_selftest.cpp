@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "strict_json.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -97,7 +97,7 @@ int Fail(const char* what, std::string_view text) {
 int CheckDecodings() {
     int failures = 0;
     for (const Decoding& d : kDecodings) {
-        const auto value = ParseStrictJson(d.json);
+        const auto value = ParseStrictJson(d.json, DuplicateMembers::Kept);
         if (!value || value->kind != JsonValue::Kind::String || value->text != d.decoded)
             failures += Fail("wrong decoding", d.json);
     }
@@ -108,7 +108,7 @@ int CheckDecodings() {
 int CheckTree() {
     constexpr std::string_view text =
         R"({"line":12,"x":-0.5e+3,"x":true,"v":["A","B"],"p":{"n":null,"f":false},"e":{}})";
-    const auto value = ParseStrictJson(text);
+    const auto value = ParseStrictJson(text, DuplicateMembers::Kept);
     if (!value || value->kind != JsonValue::Kind::Object) return Fail("not an object", text);
     int failures = 0;
     const char* names[] = {"line", "x", "x", "v", "p", "e"};
@@ -141,7 +141,7 @@ int CheckTree() {
 int main() {
     int failures = 0;
     for (const Case& c : kCases) {
-        if (IsStrictJson(c.text) != c.valid) {
+        if (ParseStrictJson(c.text, DuplicateMembers::Kept).has_value() != c.valid) {
             std::fprintf(stderr, "strict_json_selftest: wrong answer for [%.*s]: expected %s\n",
                          static_cast<int>(c.text.size()), c.text.data(),
                          c.valid ? "valid" : "invalid");
@@ -150,7 +150,7 @@ int main() {
     }
     std::string_view deep(
         "[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[[");
-    if (IsStrictJson(deep)) {
+    if (ParseStrictJson(deep, DuplicateMembers::Kept).has_value()) {
         std::fprintf(stderr, "strict_json_selftest: unbalanced deep nesting accepted\n");
         ++failures;
     }

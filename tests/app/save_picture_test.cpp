@@ -10,6 +10,7 @@
 
 #include "platform/paint_capture.h"
 #include "result_session.h"
+#include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
 
 namespace {
@@ -51,9 +52,6 @@ class SavePictureTest : public ResultSessionTest {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
-    static QImage Decoded(const QByteArray& png) {
-        return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-    }
 
     QTemporaryDir folder_;
 };
@@ -89,14 +87,14 @@ TEST_F(SavePictureTest, WritesThePictureItCopies) {
         EXPECT_TRUE(result.isVisible());
         EXPECT_EQ(Contents(path).toStdString(), RenderPaintPng(ResultOf(result)));
     });
-    EXPECT_EQ(Decoded(Contents(path)), BarePicture(-1, 'i'));
+    EXPECT_EQ(DecodedPng(Contents(path)), BarePicture(-1, 'i'));
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.png"});
 }
 
 TEST_F(SavePictureTest, ATypedNameWithoutSuffixGetsPng) {
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) { Save(result, InFolder("bare")); });
     EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"bare.png"});
-    EXPECT_EQ(Decoded(Contents(InFolder("bare.png"))), BarePicture(1, '\0'));
+    EXPECT_EQ(DecodedPng(Contents(InFolder("bare.png"))), BarePicture(1, '\0'));
 }
 
 TEST_F(SavePictureTest, CancelWritesNothing) {
@@ -134,7 +132,7 @@ TEST_F(SavePictureTest, AFailureIsToldInABoxOwnedByTheResultDialog) {
         // whose files a file dialog had better not look into.
         Save(result, InFolder("after.png"));
     });
-    EXPECT_EQ(Decoded(Contents(InFolder("after.png"))), BarePicture(1, '\0'));
+    EXPECT_EQ(DecodedPng(Contents(InFolder("after.png"))), BarePicture(1, '\0'));
     EXPECT_EQ(seen.caption, "Save Picture");
     EXPECT_TRUE(seen.text.startsWith("The picture could not be saved as " + path + ":\n"))
         << seen.text.toStdString();
@@ -158,7 +156,7 @@ TEST_F(SavePictureTest, TheMenuItemSavesAsCtrlSDoes) {
         PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
     });
     EXPECT_EQ(asked.title, "Save Picture");
-    EXPECT_EQ(Decoded(Contents(path)), BarePicture(1, '\0'));
+    EXPECT_EQ(DecodedPng(Contents(path)), BarePicture(1, '\0'));
 }
 
 }  // namespace

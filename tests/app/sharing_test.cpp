@@ -5,10 +5,10 @@
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMimeData>
-#include <QWindow>
 #include <QtTest/QTest>
 
 #include "result_session.h"
+#include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
 
 namespace {
@@ -37,10 +37,6 @@ const Typed kTyped[] = {
      "Score: +3 on the scale from -3 to +3\n"},
 };
 
-QImage Decoded(const QByteArray& png) {
-    return QImage::fromData(png, "PNG").convertToFormat(QImage::Format_RGB32);
-}
-
 class SharingTest : public ResultSessionTest {
   protected:
     static const QMimeData& Clipboard() { return *QGuiApplication::clipboard()->mimeData(); }
@@ -54,7 +50,7 @@ TEST_F(SharingTest, CtrlCCopiesThePictureAndTheText) {
                  [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
         EXPECT_EQ(Clipboard().text(), t.text);
         ASSERT_TRUE(Clipboard().hasFormat("image/png"));
-        const QImage copied = Decoded(Clipboard().data("image/png"));
+        const QImage copied = DecodedPng(Clipboard().data("image/png"));
         EXPECT_EQ(copied.size(), QSize(420, 242));
         EXPECT_EQ(copied, BarePicture(t.score, t.yearMatch));
     }
@@ -91,24 +87,10 @@ TEST_F(SharingTest, CopyingChangesNeitherTheReadingNorThePicture) {
     });
 }
 
-enum class Opener { ShiftF10, MenuKey, RightClick };
+// Where a right click asks for the menu.
+constexpr QPoint kMenuClick(210, 85);
 
-void Open(QWidget& result, Opener opener) {
-    switch (opener) {
-        case Opener::ShiftF10:
-            PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
-            break;
-        case Opener::MenuKey:
-            PressKey(result, Qt::Key_Menu);
-            break;
-        case Opener::RightClick:
-            QTest::mouseClick(result.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                              QPoint(210, 85));
-            break;
-    }
-}
-
-class SharingMenuTest : public SharingTest, public ::testing::WithParamInterface<Opener> {};
+class SharingMenuTest : public SharingTest, public ::testing::WithParamInterface<MenuOpener> {};
 
 TEST_P(SharingMenuTest, OffersCopySaveAndWhy) {
     QStringList items;
@@ -117,7 +99,7 @@ TEST_P(SharingMenuTest, OffersCopySaveAndWhy) {
             items = ItemsOf(menu);
             QTest::keyClick(&menu, Qt::Key_Escape);
         });
-        Open(result, GetParam());
+        OpenContextMenu(result, GetParam(), kMenuClick);
         EXPECT_TRUE(result.isVisible());
     });
     EXPECT_EQ(items, (QStringList{"&Copy|Ctrl+C", "&Save Picture...|Ctrl+S", "&Why This Score?|"}));
@@ -127,14 +109,15 @@ TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
     QGuiApplication::clipboard()->clear();
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
         WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_C); });
-        Open(result, GetParam());
+        OpenContextMenu(result, GetParam(), kMenuClick);
     });
     EXPECT_EQ(Clipboard().text(), kTyped[0].text);
-    EXPECT_EQ(Decoded(Clipboard().data("image/png")), BarePicture(1, '\0'));
+    EXPECT_EQ(DecodedPng(Clipboard().data("image/png")), BarePicture(1, '\0'));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
-                         ::testing::Values(Opener::ShiftF10, Opener::MenuKey, Opener::RightClick));
+                         ::testing::Values(MenuOpener::ShiftF10, MenuOpener::MenuKey,
+                                           MenuOpener::RightClick));
 
 TEST_F(SharingTest, EscapeClosesTheMenuAndLeavesTheResultAsItWas) {
     QGuiApplication::clipboard()->setText("before");

@@ -9,12 +9,12 @@
 #include <random>
 #include <thread>
 
-#include "json_value.h"
 #include "reading/full_reading.h"
 #include "reading/verdict.h"
 #include "result_pairs.h"
 #include "tests/support/run_program.h"
 #include "tests/support/running_program.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -59,20 +59,20 @@ Expected ExpectedFor(std::string line) {
 }
 
 void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected& e) {
-    const auto v = ParseJson(outLine);
+    const auto v = ParseStrictJson(outLine);
     ASSERT_TRUE(v.has_value()) << outLine;
     ASSERT_EQ(v->kind, JsonValue::Kind::Object);
-    ASSERT_NE(v->Find("line"), nullptr);
-    EXPECT_EQ(v->Find("line")->number, static_cast<double>(number));
+    ASSERT_NE(v->Member("line"), nullptr);
+    EXPECT_EQ(v->Member("line")->number, static_cast<double>(number));
     if (!e.error.empty()) {
-        ASSERT_NE(v->Find("error"), nullptr) << outLine;
-        EXPECT_EQ(v->Find("error")->text, e.error);
-        EXPECT_EQ(v->Find("score"), nullptr);
+        ASSERT_NE(v->Member("error"), nullptr) << outLine;
+        EXPECT_EQ(v->Member("error")->text, e.error);
+        EXPECT_EQ(v->Member("score"), nullptr);
         return;
     }
-    ASSERT_NE(v->Find("score"), nullptr) << outLine;
-    EXPECT_EQ(v->Find("score")->number, e.score);
-    const JsonValue* ym = v->Find("year_match");
+    ASSERT_NE(v->Member("score"), nullptr) << outLine;
+    EXPECT_EQ(v->Member("score")->number, e.score);
+    const JsonValue* ym = v->Member("year_match");
     ASSERT_NE(ym, nullptr);
     if (e.yearMatch == 0) {
         EXPECT_EQ(ym->kind, JsonValue::Kind::Null);
@@ -80,7 +80,7 @@ void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected
         EXPECT_EQ(ym->text, std::string(1, e.yearMatch));
     }
     const VerdictLines lines = VerdictFor(e.score, e.yearMatch);
-    const JsonValue* verdict = v->Find("verdict");
+    const JsonValue* verdict = v->Member("verdict");
     ASSERT_NE(verdict, nullptr);
     ASSERT_EQ(verdict->items.size(), lines.second.empty() ? 1u : 2u);
     EXPECT_EQ(verdict->items[0].text, lines.first);
@@ -149,9 +149,9 @@ TEST(BatchContractTest, MessagesAreTheEntryDialogs) {
         "Specify a date that falls between the years 1901 and 1999",
     };
     for (std::size_t i = 0; i < out.size(); ++i) {
-        const auto v = ParseJson(out[i]);
+        const auto v = ParseStrictJson(out[i]);
         ASSERT_TRUE(v.has_value());
-        EXPECT_EQ(v->Find("error")->text, messages[i]);
+        EXPECT_EQ(v->Member("error")->text, messages[i]);
     }
     EXPECT_EQ(r.status, 1);
 }
@@ -223,16 +223,16 @@ TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
     ASSERT_EQ(out.size(), 4u);
     EXPECT_EQ(r.status, 1);
     for (std::size_t i : {0u, 2u, 3u}) {
-        const auto v = ParseJson(out[i]);
+        const auto v = ParseStrictJson(out[i]);
         ASSERT_TRUE(v.has_value()) << out[i];
-        EXPECT_EQ(v->Find("line")->number, static_cast<double>(i + 1));
+        EXPECT_EQ(v->Member("line")->number, static_cast<double>(i + 1));
         for (const char* name : {"score", "year_match", "verdict", "person1", "person2",
                                  "sign_verdict", "running_score", "grade", "rank"})
-            EXPECT_NE(v->Find(name), nullptr) << name;
+            EXPECT_NE(v->Member(name), nullptr) << name;
     }
-    EXPECT_EQ(ParseJson(out[1])->Find("error")->text, kComma);
+    EXPECT_EQ(ParseStrictJson(out[1])->Member("error")->text, kComma);
     EXPECT_EQ(out[0].substr(out[0].find(',')), out[3].substr(out[3].find(',')));
-    EXPECT_EQ(ParseJson(out[2])->Find("year_match_penalty")->number, -1);
+    EXPECT_EQ(ParseStrictJson(out[2])->Member("year_match_penalty")->number, -1);
 }
 
 // Each kind of result reads in a batch as the single reading with --json gives it, with the

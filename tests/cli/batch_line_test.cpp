@@ -7,8 +7,8 @@
 #include <string>
 
 #include "cli/batch.h"
-#include "json_value.h"
 #include "reading/birth_date.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullpt
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n');
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line per object";
-    const auto value = ParseJson(out);
+    const auto value = ParseStrictJson(out);
     EXPECT_TRUE(value.has_value()) << out;
     return value.value_or(JsonValue{});
 }
@@ -64,10 +64,10 @@ TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
         bool valid = true;
         const JsonValue v = Line(c.line, ++number, &valid);
         EXPECT_FALSE(valid) << c.line;
-        ASSERT_NE(v.Find("error"), nullptr) << c.line;
-        EXPECT_EQ(v.Find("error")->text, c.message) << c.line;
-        EXPECT_EQ(v.Find("line")->number, static_cast<double>(number));
-        EXPECT_EQ(v.Find("score"), nullptr);
+        ASSERT_NE(v.Member("error"), nullptr) << c.line;
+        EXPECT_EQ(v.Member("error")->text, c.message) << c.line;
+        EXPECT_EQ(v.Member("line")->number, static_cast<double>(number));
+        EXPECT_EQ(v.Member("score"), nullptr);
         EXPECT_EQ(v.members.size(), 2u);
     }
 }
@@ -98,19 +98,19 @@ TEST(BatchLineTest, AcceptedLinesCarryScoreYearMatchAndVerdict) {
         bool valid = false;
         const JsonValue v = Line(c.line, 7, &valid);
         EXPECT_TRUE(valid) << c.line;
-        EXPECT_EQ(v.Find("line")->number, 7);
-        EXPECT_EQ(v.Find("score")->number, c.score) << c.line;
+        EXPECT_EQ(v.Member("line")->number, 7);
+        EXPECT_EQ(v.Member("score")->number, c.score) << c.line;
         if (c.yearMatch == nullptr) {
-            EXPECT_EQ(v.Find("year_match")->kind, JsonValue::Kind::Null) << c.line;
+            EXPECT_EQ(v.Member("year_match")->kind, JsonValue::Kind::Null) << c.line;
         } else {
-            EXPECT_EQ(v.Find("year_match")->text, c.yearMatch) << c.line;
+            EXPECT_EQ(v.Member("year_match")->text, c.yearMatch) << c.line;
         }
-        const JsonValue* verdict = v.Find("verdict");
+        const JsonValue* verdict = v.Member("verdict");
         ASSERT_NE(verdict, nullptr);
         ASSERT_EQ(verdict->items.size(), c.verdict.size()) << c.line;
         for (std::size_t i = 0; i < c.verdict.size(); ++i)
             EXPECT_EQ(verdict->items[i].text, c.verdict[i]);
-        EXPECT_EQ(v.Find("error"), nullptr);
+        EXPECT_EQ(v.Member("error"), nullptr);
     }
 }
 
@@ -119,11 +119,11 @@ TEST(BatchLineTest, FortyBytesAreOneTooMany) {
     const std::string own39 = std::string(31, '0') + "05/21/94";
     const std::string own40 = "0" + own39;
     ASSERT_EQ(own39.size(), 39u);
-    EXPECT_EQ(Line(own39 + ",01/15/60", 1).Find("score")->number, 1);
-    EXPECT_EQ(Line("01/15/60," + own39, 1).Find("score")->number, 1);
-    EXPECT_EQ(Line(own40 + ",01/15/60", 1).Find("error")->text, kOwn);
-    EXPECT_EQ(Line("01/15/60," + own40, 1).Find("error")->text, kPartner);
-    EXPECT_EQ(Line("01/15/60," + own39 + "\r", 1).Find("score")->number, 1);
+    EXPECT_EQ(Line(own39 + ",01/15/60", 1).Member("score")->number, 1);
+    EXPECT_EQ(Line("01/15/60," + own39, 1).Member("score")->number, 1);
+    EXPECT_EQ(Line(own40 + ",01/15/60", 1).Member("error")->text, kOwn);
+    EXPECT_EQ(Line("01/15/60," + own40, 1).Member("error")->text, kPartner);
+    EXPECT_EQ(Line("01/15/60," + own39 + "\r", 1).Member("score")->number, 1);
 }
 
 TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
@@ -238,7 +238,7 @@ TEST(BatchLineTest, TheLargestLineNumberInBothModes) {
         for (const std::string line : {"05/21/94,01/15/60", "x", "1/1/1,1/1/2000"}) {
             std::string out;
             AppendBatchLine(line, 18446744073709551615ull, explain, out);
-            const auto object = ParseJson(out);
+            const auto object = ParseStrictJson(out);
             ASSERT_TRUE(object.has_value()) << out;
             EXPECT_TRUE(out.starts_with(R"({"line":18446744073709551615,)")) << out;
         }

@@ -5,10 +5,10 @@
 #include <algorithm>
 #include <map>
 
-#include "json_value.h"
 #include "reading/full_reading.h"
 #include "result_pairs.h"
 #include "tests/support/run_program.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -229,11 +229,11 @@ TEST(CommandTest, JsonErrorsAreOneObject) {
             if (explain) args.push_back("--explain");
             const ProgramResult r = RunCli(args);
             EXPECT_EQ(r.status, 1) << Shown(args);
-            const auto v = ParseJson(r.out);
+            const auto v = ParseStrictJson(r.out);
             ASSERT_TRUE(v.has_value()) << r.out;
             ASSERT_EQ(v->members.size(), 1u) << r.out;
-            ASSERT_NE(v->Find("error"), nullptr) << r.out;
-            EXPECT_EQ(v->Find("error")->text + "\n", r.err);
+            ASSERT_NE(v->Member("error"), nullptr) << r.out;
+            EXPECT_EQ(v->Member("error")->text + "\n", r.err);
             EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
         }
     }

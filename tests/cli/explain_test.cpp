@@ -4,9 +4,9 @@
 
 #include <chrono>
 
-#include "json_value.h"
 #include "reading/full_reading.h"
 #include "tests/support/run_program.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -38,13 +38,13 @@ ProgramResult RunCli(std::vector<std::string> args) {
 }
 
 double Number(const JsonValue& v, const std::string& name) {
-    const JsonValue* m = v.Find(name);
+    const JsonValue* m = v.Member(name);
     EXPECT_NE(m, nullptr) << name;
     return m != nullptr ? m->number : -99;
 }
 
 void ExpectVerdict(const JsonValue& v, const std::string& name, char expected) {
-    const JsonValue* m = v.Find(name);
+    const JsonValue* m = v.Member(name);
     ASSERT_NE(m, nullptr) << name;
     if (expected == 'n') {
         EXPECT_EQ(m->kind, JsonValue::Kind::Null) << name;
@@ -77,10 +77,10 @@ TEST(ExplainTest, JsonHasEveryStepOfTheWorkedReadings) {
             const ProgramResult r = RunCli({"--json", "--explain", own, partner});
             ASSERT_EQ(r.status, 0);
             ASSERT_EQ(r.out.find('\n'), r.out.size() - 1);
-            const auto v = ParseJson(r.out);
+            const auto v = ParseStrictJson(r.out);
             ASSERT_TRUE(v.has_value()) << r.out;
-            const JsonValue& p1 = *v->Find(swapped ? "person2" : "person1");
-            const JsonValue& p2 = *v->Find(swapped ? "person1" : "person2");
+            const JsonValue& p1 = *v->Member(swapped ? "person2" : "person1");
+            const JsonValue& p2 = *v->Member(swapped ? "person1" : "person2");
             EXPECT_EQ(Number(p1, "western_sign"), w.sign1);
             EXPECT_EQ(Number(p2, "western_sign"), w.sign2);
             EXPECT_EQ(Number(p1, "lunar_animal"), w.animal1);
@@ -94,26 +94,26 @@ TEST(ExplainTest, JsonHasEveryStepOfTheWorkedReadings) {
             EXPECT_EQ(Number(*v, swapped ? "day_affinity_b" : "day_affinity_a"), w.a);
             EXPECT_EQ(Number(*v, swapped ? "day_affinity_a" : "day_affinity_b"), w.b);
             EXPECT_EQ(Number(*v, "running_score"), w.running);
-            EXPECT_EQ(v->Find("grade")->text, std::string(1, w.grade));
+            EXPECT_EQ(v->Member("grade")->text, std::string(1, w.grade));
             EXPECT_EQ(Number(*v, "tally_change"), w.tally);
             EXPECT_EQ(Number(*v, "year_match_penalty"), w.penalty);
             EXPECT_EQ(Number(*v, "score"), w.score);
             ExpectVerdict(*v, "year_match", w.yearMatch);
-            EXPECT_FALSE(v->Find("verdict")->items.empty());
+            EXPECT_FALSE(v->Member("verdict")->items.empty());
         }
     }
 }
 
 TEST(ExplainTest, NamesGoWithTheNumbers) {
     const ProgramResult r = RunCli({"--json", "--explain", "05/21/94", "01/15/60"});
-    const auto v = ParseJson(r.out);
+    const auto v = ParseStrictJson(r.out);
     ASSERT_TRUE(v.has_value());
-    const JsonValue& p1 = *v->Find("person1");
-    const JsonValue& p2 = *v->Find("person2");
-    EXPECT_EQ(p1.Find("western_sign_name")->text, "Gemini");
-    EXPECT_EQ(p1.Find("lunar_animal_name")->text, "Dog");
-    EXPECT_EQ(p2.Find("western_sign_name")->text, "Capricorn");
-    EXPECT_EQ(p2.Find("lunar_animal_name")->text, "Pig");
+    const JsonValue& p1 = *v->Member("person1");
+    const JsonValue& p2 = *v->Member("person2");
+    EXPECT_EQ(p1.Member("western_sign_name")->text, "Gemini");
+    EXPECT_EQ(p1.Member("lunar_animal_name")->text, "Dog");
+    EXPECT_EQ(p2.Member("western_sign_name")->text, "Capricorn");
+    EXPECT_EQ(p2.Member("lunar_animal_name")->text, "Pig");
     EXPECT_EQ(Number(p1, "year"), 1994);
     EXPECT_EQ(Number(p1, "month"), 5);
     EXPECT_EQ(Number(p1, "day"), 21);
@@ -123,13 +123,13 @@ TEST(ExplainTest, RankCountsEveryPartnerDate) {
     for (const std::string own : {"05/21/94", "11/20/27", "12/31/99"}) {
         const std::array<int, 7> counts = ScoresOfAllPartners(own);
         const ProgramResult r = RunCli({"--json", "--explain", own, "01/15/60"});
-        const auto v = ParseJson(r.out);
+        const auto v = ParseStrictJson(r.out);
         ASSERT_TRUE(v.has_value());
         const int score = static_cast<int>(Number(*v, "score"));
         int lower = 0;
         for (int s = -3; s < score; ++s)
             lower += counts[s + 3];
-        const JsonValue& rank = *v->Find("rank");
+        const JsonValue& rank = *v->Member("rank");
         EXPECT_EQ(Number(rank, "partners"), 36159);
         EXPECT_EQ(Number(rank, "lower"), lower) << own;
         EXPECT_EQ(Number(rank, "same"), counts[score + 3]) << own;

@@ -5,7 +5,7 @@
 #include <random>
 
 #include "cli/json.h"
-#include "json_value.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -45,7 +45,7 @@ TEST(JsonTest, WellFormedTextSurvivesTheRoundTrip) {
     for (const EscapeCase& c : kEscapes) {
         std::string out;
         AppendJsonString(c.input, out);
-        const auto value = ParseJson(out);
+        const auto value = ParseStrictJson(out);
         ASSERT_TRUE(value.has_value()) << out;
         if (out.find("\\ufffd") == std::string::npos) {
             EXPECT_EQ(value->text, c.input);
@@ -62,7 +62,7 @@ TEST(JsonTest, RandomBytesAlwaysGiveValidJson) {
             c = static_cast<char>(byte(random));
         std::string out;
         AppendJsonString(input, out);
-        ASSERT_TRUE(ParseJson(out).has_value()) << out;
+        ASSERT_TRUE(ParseStrictJson(out).has_value()) << out;
     }
 }
 

@@ -20,6 +20,7 @@
 #include "resources/resource_ids.h"
 #include "result/tdiasub.h"
 #include "result_pairs.h"
+#include "tests/support/pictures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/running_program.h"
 
@@ -52,17 +53,6 @@ QImage DialogPicture(int score, char yearMatch) {
 ProgramResult RunCli(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), PAIRLORE_CLI);
     return RunProgram(args, {}, env);
-}
-
-// How many pixels differ; -1 when the sizes do.
-long DifferentPixels(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    long different = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            different += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return different;
 }
 
 TEST(PngTest, PictureIsTheDialogsOwnForEveryVerdict) {

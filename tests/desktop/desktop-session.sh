@@ -1,9 +1,12 @@
+# shellcheck shell=bash
 # A desktop of its own for a test, sourced by the desktop tests: an X server on a free display,
 # the openbox window manager, a session bus with the accessibility bus turned on, and helpers
 # that wait for windows, press keys and read the clipboard. Everything started here ends with
 # the test.
 
 desktop_pids=()
+desktop_display=
+program_pid=
 desktop_dir=$(mktemp -d "${TMPDIR:-/tmp}/pairlore-desktop-XXXXXX")
 
 stop_desktop() {
@@ -17,8 +20,22 @@ stop_desktop() {
 }
 trap stop_desktop EXIT
 
+# Says what went wrong and how the desktop looked then, and ends the test. A script that runs
+# one of several cases names it in test_case.
+test_case=
 fail() {
-    echo "FAIL: $*" >&2
+    local id
+    echo "FAIL${test_case:+ ($test_case)}: $*" >&2
+    if [ -n "$desktop_display" ]; then
+        echo "active window: $(xdotool getactivewindow 2>&1), input focus: $(xdotool getwindowfocus 2>&1)" >&2
+        for id in $(xdotool search --onlyvisible --name '.' 2>/dev/null); do
+            echo "window $id: $(xdotool getwindowname "$id" 2>/dev/null)" >&2
+        done
+    fi
+    if [ -s "$desktop_dir/program.log" ]; then
+        echo "program output:" >&2
+        cat "$desktop_dir/program.log" >&2
+    fi
     exit 1
 }
 
@@ -34,10 +51,13 @@ wait_until() {
 
 start_desktop() {
     local display_file="$desktop_dir/display"
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$display_file" >/dev/null 2>&1 &
+    # No reset when the last client leaves: the session bus's helpers connect and leave before
+    # openbox does, and a server resetting then turns openbox away.
+    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
     desktop_pids+=($!)
     wait_until "[ -s '$display_file' ]" 100 || fail "the X server did not start"
-    export DISPLAY=":$(cat "$display_file")"
+    desktop_display=":$(cat "$display_file")"
+    export DISPLAY=$desktop_display
     unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
@@ -61,34 +81,54 @@ start_program() {
     desktop_pids+=("$program_pid")
 }
 
-# The id of the visible window whose title is exactly $1, once there is one.
-window_named() {
+# The program's visible window captioned exactly $1; nothing when there is none. (Names are
+# matched without regard to case, so each is compared once more.)
+window_now() {
     local id
-    for _ in $(seq 100); do
-        id=$(xdotool search --onlyvisible --name "^$1\$" 2>/dev/null | tail -n 1 || true)
-        if [ -n "$id" ]; then
-            echo "$id"
-            return 0
-        fi
+    for id in $(xdotool search --all --onlyvisible --pid "$program_pid" --name "^$1\$" 2>/dev/null); do
+        [ "$(xdotool getwindowname "$id" 2>/dev/null)" = "$1" ] && { echo "$id"; return; }
+    done
+}
+
+# The id of that window once there is one, waiting at most $2 tenths of a second (10 s unless
+# told); fails the wait, not the test, when none comes.
+window_named() {
+    local id tries
+    for ((tries = ${2:-100}; tries > 0; tries--)); do
+        id=$(window_now "$1")
+        [ -n "$id" ] && { echo "$id"; return 0; }
         sleep 0.1
     done
-    fail "no window \"$1\""
+    return 1
 }
 
 # Waits until the window titled $1 has the keyboard focus.
 wait_focused() {
     local id
-    id=$(window_named "$1")
+    id=$(window_named "$1") || fail "no window \"$1\""
     wait_until "[ \"\$(xdotool getwindowfocus 2>/dev/null)\" = $id ]" 50 ||
         fail "\"$1\" did not get the focus"
 }
 
-# Waits until no window is titled $1.
-wait_gone() {
-    wait_until "! xdotool search --onlyvisible --name '^$1\$'" 50 || fail "\"$1\" is still open"
+# Waits at most $2 tenths of a second (5 s unless told) until no visible window is titled $1.
+window_gone() {
+    wait_until "! xdotool search --onlyvisible --name '^$1\$'" "${2:-50}"
 }
 
+# Waits at most $2 tenths of a second (5 s unless told) for the program to end by itself, and
+# fails unless its status is $1.
+program_ends_with() {
+    local status=0
+    wait_until "! kill -0 $program_pid" "${2:-50}" || fail "the program did not end"
+    wait "$program_pid" || status=$?
+    [ "$status" -eq "$1" ] || fail "the program ended with status $status, not $1"
+}
+
+# Keys go to whichever window has the input focus, as the user's do. A test whose windows come
+# and go under it sets key_pause (in seconds) to let them settle before each press.
+key_pause=0
 keys() {
+    sleep "$key_pause"
     xdotool key --clearmodifiers --delay 30 "$@"
 }
 

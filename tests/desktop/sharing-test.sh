@@ -70,7 +70,7 @@ keys ctrl+s
 wait_focused "Save Picture"
 type_text "$desktop_dir/pictures/kept"
 keys Return
-wait_gone "Save Picture"
+window_gone "Save Picture" || fail "\"Save Picture\" is still open"
 wait_until "[ -s '$desktop_dir/pictures/kept.png' ]" 50 || fail "nothing saved"
 same_pixels "$desktop_dir/pictures/kept.png" "$desktop_dir/first-cli.png"
 echo "ok: Ctrl+S saves the same picture"
@@ -93,7 +93,7 @@ read_clipboard UTF8_STRING "$desktop_dir/why.txt"
 "$bin/pairlore-cli" --explain "$own" "$partner" >"$desktop_dir/explain.txt"
 diff -u "$desktop_dir/explain.txt" "$desktop_dir/why.txt" || fail "Why This Score is not --explain"
 keys Return
-wait_gone "Why This Score"
+window_gone "Why This Score" || fail "\"Why This Score\" is still open"
 wait_focused Compatibility
 echo "ok: Shift+F10, W shows the worked reading of --explain"
 
@@ -107,8 +107,7 @@ keys Return
 wait_focused Pairlore
 
 keys alt+F4
-wait_until "! kill -0 $program_pid" 50 || fail "the program did not end"
-wait "$program_pid" || fail "the program ended with status $?"
+program_ends_with 0
 left=$(find "$HOME" -type f)
 [ -z "$left" ] || fail "the program left files behind: $left"
 echo "ok: nothing written but the saved picture"

@@ -2,56 +2,16 @@
 
 #include <gtest/gtest.h>
 
-#include <ostream>
 #include <string>
 
 #include "reading/full_reading.h"
+#include "tests/support/hand_worked.h"
 
 namespace {
 
-constexpr char kNone = kNoVerdict;
-
-struct Worked {
-    const char* own;
-    const char* partner;
-    int sign1, sign2;
-    char signVerdict;
-    int animal1, animal2;
-    int animalChange;
-    int day1, day2;
-    int a, b;
-    int running;
-    int birth1, birth2;
-    char grade;
-    int tally;
-    int penalty;
-    int score;
-    char yearMatch;
-};
-
-void PrintTo(const Worked& w, std::ostream* os) {
-    *os << w.own << " with " << w.partner;
-}
-
-std::ostream& operator<<(std::ostream& os, const Worked& w) {
-    return os << w.own << " with " << w.partner;
-}
-
-// clang-format off
-constexpr Worked kWorked[] = {
-    // own        partner     signs      verdict  animals  rule 2  days  A   B  run  births grade tally pen score YearMatch
-    {"05/21/94", "01/15/60",  3, 10, 'i',    9, 10,  0,   3, 6, +1, +1, +2,  4, 5, 'c', -1,  0, +1, kNone},
-    {"04/02/58", "03/10/06",  1, 12, kNone,  9,  5, +1,   2, 1, +1, +1, +3,  2, 2, 'a',  0,  0, +3, 'c'},
-    {"10/26/49", "11/13/67",  8,  8, kNone, 12,  6, -1,   8, 4, -1, -1, -3,  5, 2, 'd',  0,  0, -3, 'i'},
-    {"11/20/27", "07/11/42",  8,  4, 'c',    2,  5, -1,   2, 2, +1, -1, -1,  5, 7, 'd', +1, -1, -1, 'i'},
-    {"10/10/56", "08/30/83",  7,  6, kNone,  7, 10, -1,   1, 3, +1,  0,  0,  5, 5, 'd', +2,  0, +2, 'i'},
-    {"01/20/98", "07/04/76", 11,  4, 'i',   12,  3, -1,   2, 4, +1,  0,  0,  3, 7, 'b',  0,  0,  0, 'i'},
-};
-// clang-format on
-
 // The same reading with the two persons exchanged: A and B trade places, nothing else moves.
-Worked Swapped(const Worked& w) {
-    Worked s = w;
+HandWorked Swapped(const HandWorked& w) {
+    HandWorked s = w;
     s.own = w.partner;
     s.partner = w.own;
     s.sign1 = w.sign2;
@@ -74,7 +34,7 @@ void ExpectPerson(const PersonSigns& p, int sign, int animal, int day, int birth
     EXPECT_EQ(p.BirthNumber, birth);
 }
 
-void ExpectTrace(const PairTrace& t, const Worked& w) {
+void ExpectTrace(const PairTrace& t, const HandWorked& w) {
     EXPECT_EQ(t.SignVerdict, w.signVerdict);
     EXPECT_EQ(t.AnimalChange, w.animalChange);
     EXPECT_EQ(t.DayAffinityA, w.a);
@@ -85,7 +45,7 @@ void ExpectTrace(const PairTrace& t, const Worked& w) {
     EXPECT_EQ(t.YearMatchPenalty, w.penalty);
 }
 
-void ExpectReading(const Worked& w) {
+void ExpectReading(const HandWorked& w) {
     const FullReading r = ReadBirthdates(w.own, w.partner);
     ASSERT_EQ(r.check, EntryCheck::Accepted);
     ExpectPerson(r.person1, w.sign1, w.animal1, w.day1, w.birth1);
@@ -96,7 +56,7 @@ void ExpectReading(const Worked& w) {
 }
 
 // The steps the reading takes one by one, as the main window runs them.
-PairReading StepByStep(const Worked& w, PairTrace& trace) {
+PairReading StepByStep(const HandWorked& w, PairTrace& trace) {
     BirthdateBuffer own{};
     BirthdateBuffer partner{};
     std::string(w.own).copy(own, kBirthdateBufferSize - 1);
@@ -108,7 +68,7 @@ PairReading StepByStep(const Worked& w, PairTrace& trace) {
     return reading;
 }
 
-class WorkedReading : public testing::TestWithParam<Worked> {};
+class WorkedReading : public testing::TestWithParam<HandWorked> {};
 
 TEST_P(WorkedReading, InTheGivenOrder) {
     ExpectReading(GetParam());
@@ -119,7 +79,7 @@ TEST_P(WorkedReading, WithThePersonsExchanged) {
 }
 
 TEST_P(WorkedReading, StepByStepGivesTheSame) {
-    for (const Worked& w : {GetParam(), Swapped(GetParam())}) {
+    for (const HandWorked& w : {GetParam(), Swapped(GetParam())}) {
         SCOPED_TRACE(testing::Message() << w);
         PairTrace trace;
         const PairReading reading = StepByStep(w, trace);
@@ -138,7 +98,7 @@ TEST_P(WorkedReading, WithoutTraceGivesTheSame) {
 }
 
 TEST_P(WorkedReading, ScoreIsRunningPlusTallyPlusPenalty) {
-    const Worked& w = GetParam();
+    const HandWorked& w = GetParam();
     EXPECT_EQ(w.running, w.animalChange + w.a + w.b);
     EXPECT_EQ(w.score, w.running + w.tally + w.penalty);
     EXPECT_EQ(TallyChange(w.running, w.grade, w.signVerdict), w.tally);
@@ -146,7 +106,7 @@ TEST_P(WorkedReading, ScoreIsRunningPlusTallyPlusPenalty) {
     EXPECT_EQ(SignPairVerdict(w.sign1, w.sign2), w.signVerdict);
 }
 
-INSTANTIATE_TEST_SUITE_P(SixReadings, WorkedReading, testing::ValuesIn(kWorked));
+INSTANTIATE_TEST_SUITE_P(SixReadings, WorkedReading, testing::ValuesIn(kHandWorked));
 
 TEST(PairRules, IdenticalBirthdatesHaveNoSignVerdict) {
     for (const char* date : {"05/21/94", "01/01/01", "12/31/99", "02/29/96"}) {

@@ -2,10 +2,11 @@
 
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <memory>
+#include <vector>
 
 #include "platform/qt_bridge.h"
 #include "probe.h"
+#include "shown_probe.h"
 #include "test_resources.h"
 #include "tests/support/case_name.h"
 #include "tests/support/modal_wait.h"
@@ -13,20 +14,7 @@
 
 namespace {
 
-class KeysTest : public PlatformTest {
-  protected:
-    // A window on screen with handlers on the given ids.
-    QWidget& Shown(const char* name, std::initializer_list<int> bound) {
-        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
-        for (int id : bound)
-            dialog_->Bind(id);
-        EXPECT_TRUE(dialog_->Create());
-        QWidget* window = WidgetOf(dialog_->HWindow);
-        window->show();
-        return *window;
-    }
-    std::unique_ptr<ProbeDialog> dialog_;
-};
+using KeysTest = ShownProbeTest<PlatformTest>;
 
 TEST_F(KeysTest, TabAndShiftTabWalkTheTabStopsInOrderAndWrap) {
     QWidget& window = Shown(kBothTemplate, {});

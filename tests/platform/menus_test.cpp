@@ -1,36 +1,27 @@
 // A dialog's accelerator keys and its context menu, both found by its template's name.
 
 #include <QApplication>
-#include <QWindow>
 #include <QtTest/QTest>
-#include <memory>
+#include <vector>
 
 #include "command_resources.h"
-#include "platform/qt_bridge.h"
+#include "shown_probe.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/popup_wait.h"
 #include "tests/support/user_input.h"
 
 namespace {
 
-class MenusTest : public CommandResourcesTest {
+// The commands every window here writes down.
+const std::vector<int> kCommands = {kAlphaCommand, kBetaCommand, kGammaCommand};
+
+class MenusTest : public ShownProbeTest<CommandResourcesTest> {
   protected:
     void TearDown() override {
         EXPECT_EQ(CancelPopupWaits(), 0) << "a menu the test waited for never came";
         dialog_.reset();
         CommandResourcesTest::TearDown();
     }
-    // A window on screen whose commands are written down.
-    QWidget& Shown(const char* name) {
-        dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
-        for (int id : {kAlphaCommand, kBetaCommand, kGammaCommand})
-            dialog_->Bind(id);
-        EXPECT_TRUE(dialog_->Create());
-        QWidget* window = WidgetOf(dialog_->HWindow);
-        window->show();
-        return *window;
-    }
-    std::unique_ptr<ProbeDialog> dialog_;
 };
 
 constexpr LONG kFromAccelerator = 1 << 16;
@@ -62,7 +53,7 @@ class AcceleratorTest : public MenusTest, public ::testing::WithParamInterface<K
 
 TEST_P(AcceleratorTest, SendsItsCommandOnlyForItsExactKey) {
     const KeyCase& c = GetParam();
-    QWidget& window = Shown(c.templateName);
+    QWidget& window = Shown(c.templateName, kCommands);
     PressKey(window, c.key, c.modifiers);
     if (c.command == 0) {
         EXPECT_TRUE(dialog_->commands.empty());
@@ -76,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(Keys, AcceleratorTest, ::testing::ValuesIn(kKeyCases),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenusTest, AcceleratorWorksWhicheverControlHasTheFocus) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     for (int tab = 0; tab < 2; ++tab) {
         PressKey(window, Qt::Key_K, Qt::ControlModifier);
         PressKey(window, Qt::Key_Tab);
@@ -84,41 +75,24 @@ TEST_F(MenusTest, AcceleratorWorksWhicheverControlHasTheFocus) {
     EXPECT_EQ(dialog_->commands, (std::vector<int>{kAlphaCommand, kAlphaCommand}));
 }
 
-enum class Opener { ShiftF10, MenuKey, RightClick };
-
 struct OpenerCase {
     const char* label;
-    Opener opener;
+    MenuOpener opener;
 };
 
-class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<OpenerCase> {
-  protected:
-    void Open(QWidget& window, Opener opener) {
-        switch (opener) {
-            case Opener::ShiftF10:
-                PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
-                break;
-            case Opener::MenuKey:
-                PressKey(window, Qt::Key_Menu);
-                break;
-            case Opener::RightClick:
-                // Through the window, as the desktop delivers it, so that the click becomes
-                // a context menu request.
-                QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier,
-                                  QPoint(100, 20));
-                break;
-        }
-    }
-};
+// Where a right click asks for the menu.
+constexpr QPoint kMenuClick(100, 20);
+
+class ContextMenuTest : public MenusTest, public ::testing::WithParamInterface<OpenerCase> {};
 
 TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     QStringList items;
     WhenPopup([&](QMenu& menu) {
         items = ItemsOf(menu);
         QTest::keyClick(&menu, Qt::Key_B);
     });
-    Open(window, GetParam().opener);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     EXPECT_EQ(items, (QStringList{"&Alpha|Ctrl+K", "&Beta|"}));
     ASSERT_EQ(dialog_->commands, std::vector<int>{kBetaCommand});
     EXPECT_EQ(dialog_->notifications, std::vector<LONG>{kFromMenu});
@@ -126,13 +100,13 @@ TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
 }
 
 TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     bool opened = false;
     WhenPopup([&](QMenu& menu) {
         opened = true;
         QTest::keyClick(&menu, Qt::Key_Escape);
     });
-    Open(window, GetParam().opener);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     EXPECT_TRUE(opened);
     EXPECT_TRUE(dialog_->commands.empty());
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -140,21 +114,21 @@ TEST_P(ContextMenuTest, EscapeClosesItWithoutACommand) {
 }
 
 TEST_P(ContextMenuTest, NothingOpensWhereTheTemplateHasNoMenu) {
-    QWidget& window = Shown(kNoMenuTemplate);
-    Open(window, GetParam().opener);
+    QWidget& window = Shown(kNoMenuTemplate, kCommands);
+    OpenContextMenu(window, GetParam().opener, kMenuClick);
     QCoreApplication::processEvents();
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
     EXPECT_TRUE(dialog_->commands.empty());
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
-                         ::testing::Values(OpenerCase{"shift_f10", Opener::ShiftF10},
-                                           OpenerCase{"menu_key", Opener::MenuKey},
-                                           OpenerCase{"right_click", Opener::RightClick}),
+                         ::testing::Values(OpenerCase{"shift_f10", MenuOpener::ShiftF10},
+                                           OpenerCase{"menu_key", MenuOpener::MenuKey},
+                                           OpenerCase{"right_click", MenuOpener::RightClick}),
                          [](const auto& info) { return std::string(info.param.label); });
 
 TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
-    QWidget& window = Shown(kCommandsTemplate);
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
     // Under a window manager the window settles into its frame first.
     EXPECT_TRUE(QTest::qWaitForWindowExposed(&window));
     QTest::qWait(50);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "tests/support/case_name.h"
+#include "tests/support/pictures.h"
 #include "tests/support/run_program.h"
 
 namespace {
@@ -31,22 +32,6 @@ void PrintTo(const Surroundings& surroundings, std::ostream* out) {
     *out << surroundings.label;
 }
 
-QImage Decoded(const std::string& png) {
-    return QImage::fromData(reinterpret_cast<const uchar*>(png.data()),
-                            static_cast<int>(png.size()), "PNG")
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-int PixelsApart(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return -1;
-    int apart = 0;
-    for (int y = 0; y < a.height(); ++y) {
-        for (int x = 0; x < a.width(); ++x)
-            apart += a.pixel(x, y) != b.pixel(x, y);
-    }
-    return apart;
-}
-
 // Runs `args` with the picture's file name last but for `after`, and reads the picture.
 QImage Picture(std::vector<std::string> args, const std::vector<std::string>& after,
                const std::vector<std::string>& environment) {
@@ -56,7 +41,7 @@ QImage Picture(std::vector<std::string> args, const std::vector<std::string>& af
     args.insert(args.end(), after.begin(), after.end());
     const ProgramResult run = RunProgram(args, {}, environment);
     EXPECT_EQ(run.status, 0) << run.err;
-    return Decoded(ReadWholeFile(file));
+    return DecodedPng(QByteArray::fromStdString(ReadWholeFile(file)));
 }
 
 class PictureEnvironment : public testing::TestWithParam<Surroundings> {};
@@ -64,7 +49,8 @@ class PictureEnvironment : public testing::TestWithParam<Surroundings> {};
 TEST_P(PictureEnvironment, LeavesThePlatformsPictureAsItIs) {
     const QImage plain = Picture({PAIRLORE_PICTURE_PROBE}, {}, {});
     ASSERT_FALSE(plain.isNull());
-    EXPECT_EQ(PixelsApart(Picture({PAIRLORE_PICTURE_PROBE}, {}, GetParam().environment), plain), 0);
+    EXPECT_EQ(DifferentPixels(Picture({PAIRLORE_PICTURE_PROBE}, {}, GetParam().environment), plain),
+              0);
 }
 
 // One-line and two-line verdicts, the heart at both ends and in the middle.
@@ -82,7 +68,8 @@ TEST_P(PictureEnvironment, LeavesTheCommandLinePictureAsItIs) {
         const QImage plain = Picture({PAIRLORE_CLI, "--png"}, dates, {});
         ASSERT_EQ(plain.size(), QSize(420, 242));
         EXPECT_EQ(
-            PixelsApart(Picture({PAIRLORE_CLI, "--png"}, dates, GetParam().environment), plain), 0);
+            DifferentPixels(Picture({PAIRLORE_CLI, "--png"}, dates, GetParam().environment), plain),
+            0);
     }
 }
 

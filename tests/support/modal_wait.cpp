@@ -4,25 +4,15 @@
 
 #include <QAbstractButton>
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QMessageBox>
-#include <QTimer>
-#include <memory>
-#include <set>
+
+#include "tests/support/guarded_wait.h"
 
 namespace {
 
-constexpr int kGuardMilliseconds = 5000;
 constexpr int kPollMilliseconds = 2;
 
-// The waits whose window has not come yet.
-std::set<QTimer*> pendingWaits;
-
-void Forget(QTimer* timer) {
-    timer->stop();
-    timer->deleteLater();
-    pendingWaits.erase(timer);
-}
+GuardedWaits modalWaits;
 
 }  // namespace
 
@@ -31,31 +21,22 @@ void WhenModal(const QString& name, std::function<void(QWidget&)> act) {
 }
 
 void WhenModal(const QStringList& names, std::function<void(QWidget&)> act) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    pendingWaits.insert(timer);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, names, act] {
-        QWidget* modal = QApplication::activeModalWidget();
-        const bool found = modal && modal->isVisible() && names.contains(modal->objectName());
-        if (!found && clock->elapsed() < kGuardMilliseconds) return;
-        Forget(timer);
-        if (found) {
-            act(*modal);
-            return;
-        }
-        ADD_FAILURE() << "no modal window " << names.join('/').toStdString() << " came up";
-        CloseModalWindows();
-    });
-    timer->start(kPollMilliseconds);
+    modalWaits.Start(
+        kPollMilliseconds,
+        [names]() -> QWidget* {
+            QWidget* modal = QApplication::activeModalWidget();
+            const bool found = modal && modal->isVisible() && names.contains(modal->objectName());
+            return found ? modal : nullptr;
+        },
+        std::move(act),
+        [names] {
+            ADD_FAILURE() << "no modal window " << names.join('/').toStdString() << " came up";
+            CloseModalWindows();
+        });
 }
 
 int CancelModalWaits() {
-    const int count = static_cast<int>(pendingWaits.size());
-    for (QTimer* timer : pendingWaits)
-        delete timer;
-    pendingWaits.clear();
-    return count;
+    return modalWaits.Cancel();
 }
 
 void CloseModalWindows() {

@@ -3,51 +3,30 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
-#include <QTimer>
-#include <memory>
-#include <set>
+
+#include "tests/support/guarded_wait.h"
 
 namespace {
 
-constexpr int kGuardMilliseconds = 5000;
 constexpr int kPollMilliseconds = 5;
 
-std::set<QTimer*> pendingWaits;
-
-void Finish(QTimer* timer) {
-    timer->stop();
-    timer->deleteLater();
-    pendingWaits.erase(timer);
-}
+GuardedWaits popupWaits;
 
 }  // namespace
 
 void WhenPopup(std::function<void(QMenu&)> act) {
-    auto* timer = new QTimer;
-    auto clock = std::make_shared<QElapsedTimer>();
-    clock->start();
-    pendingWaits.insert(timer);
-    QObject::connect(timer, &QTimer::timeout, [timer, clock, act] {
-        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
-        if (menu && menu->isVisible()) {
-            Finish(timer);
-            act(*menu);
-            return;
-        }
-        if (clock->elapsed() < kGuardMilliseconds) return;
-        Finish(timer);
-        ADD_FAILURE() << "no popup menu came up";
-    });
-    timer->start(kPollMilliseconds);
+    popupWaits.Start(
+        kPollMilliseconds,
+        []() -> QWidget* {
+            auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+            return menu && menu->isVisible() ? menu : nullptr;
+        },
+        [act](QWidget& menu) { act(static_cast<QMenu&>(menu)); },
+        [] { ADD_FAILURE() << "no popup menu came up"; });
 }
 
 int CancelPopupWaits() {
-    const int count = static_cast<int>(pendingWaits.size());
-    for (QTimer* timer : pendingWaits)
-        delete timer;
-    pendingWaits.clear();
-    return count;
+    return popupWaits.Cancel();
 }
 
 QStringList ItemsOf(const QMenu& menu) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QWindow>
 #include <QtTest/QTest>
 
 #include "platform/qt_bridge.h"
@@ -10,6 +11,22 @@
 void PressKey(QWidget& window, Qt::Key key, Qt::KeyboardModifiers modifiers) {
     QWidget* target = window.focusWidget() ? window.focusWidget() : &window;
     QTest::keyClick(target, key, modifiers);
+}
+
+void OpenContextMenu(QWidget& window, MenuOpener opener, QPoint click) {
+    switch (opener) {
+        case MenuOpener::ShiftF10:
+            PressKey(window, Qt::Key_F10, Qt::ShiftModifier);
+            break;
+        case MenuOpener::MenuKey:
+            PressKey(window, Qt::Key_Menu);
+            break;
+        case MenuOpener::RightClick:
+            // Through the window, as the desktop delivers it, so that the click becomes a
+            // context menu request.
+            QTest::mouseClick(window.windowHandle(), Qt::RightButton, Qt::NoModifier, click);
+            break;
+    }
 }
 
 void Click(QWidget& dialog, int id) {

@@ -1,7 +1,9 @@
-#include "strict_json.h"
+#include "tests/support/strict_json.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
+#include <utility>
 
 namespace {
 
@@ -28,7 +30,8 @@ void AppendUtf8(std::uint32_t code, std::string& out) {
 
 class Reader {
   public:
-    explicit Reader(std::string_view text) : text_(text) {}
+    Reader(std::string_view text, DuplicateMembers duplicates)
+        : text_(text), duplicates_(duplicates) {}
 
     bool Document(JsonValue& value) {
         SkipBlanks();
@@ -84,7 +87,9 @@ class Reader {
                 return TakeWord("null");
             default:
                 value.kind = JsonValue::Kind::Number;
-                return Number(value.text);
+                if (!Number(value.text)) return false;
+                value.number = std::strtod(value.text.c_str(), nullptr);
+                return true;
         }
     }
 
@@ -94,8 +99,11 @@ class Reader {
         if (Take('}')) return true;
         for (;;) {
             SkipBlanks();
+            std::string name;
+            if (Peek() != '"' || !String(name)) return false;
+            if (duplicates_ == DuplicateMembers::Rejected && object.Member(name)) return false;
             JsonMember& member = object.members.emplace_back();
-            if (Peek() != '"' || !String(member.name)) return false;
+            member.name = std::move(name);
             SkipBlanks();
             if (!Take(':')) return false;
             SkipBlanks();
@@ -261,6 +269,7 @@ class Reader {
     }
 
     std::string_view text_;
+    DuplicateMembers duplicates_;
     std::size_t pos_ = 0;
 };
 
@@ -273,12 +282,8 @@ const JsonValue* JsonValue::Member(std::string_view name) const {
     return nullptr;
 }
 
-std::optional<JsonValue> ParseStrictJson(std::string_view text) {
+std::optional<JsonValue> ParseStrictJson(std::string_view text, DuplicateMembers duplicates) {
     JsonValue value;
-    if (!Reader(text).Document(value)) return std::nullopt;
+    if (!Reader(text, duplicates).Document(value)) return std::nullopt;
     return value;
-}
-
-bool IsStrictJson(std::string_view text) {
-    return ParseStrictJson(text).has_value();
 }

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "json_value.h"
+#include "tests/support/strict_json.h"
 
 namespace {
 
@@ -41,24 +41,24 @@ constexpr JsonCase kCases[] = {
 TEST(JsonValueTest, TellsValidFromInvalid) {
     for (const JsonCase& c : kCases) {
         const std::string text(c.text.data(), c.text.size());
-        EXPECT_EQ(ParseJson(text).has_value(), c.valid) << text;
+        EXPECT_EQ(ParseStrictJson(text).has_value(), c.valid) << text;
     }
 }
 
 TEST(JsonValueTest, EmbeddedNulIsRejected) {
     const std::string text("\"a\0b\"", 5);
-    EXPECT_FALSE(ParseJson(text).has_value());
+    EXPECT_FALSE(ParseStrictJson(text).has_value());
 }
 
 TEST(JsonValueTest, DecodesMembersAndEscapes) {
-    const auto v = ParseJson(R"({"n":-3,"s":"a\"b\u00e9","l":["x","y"],"z":null})");
+    const auto v = ParseStrictJson(R"({"n":-3,"s":"a\"b\u00e9","l":["x","y"],"z":null})");
     ASSERT_TRUE(v.has_value());
-    EXPECT_EQ(v->Find("n")->number, -3);
-    EXPECT_EQ(v->Find("s")->text, "a\"b\xc3\xa9");
-    ASSERT_EQ(v->Find("l")->items.size(), 2u);
-    EXPECT_EQ(v->Find("l")->items[1].text, "y");
-    EXPECT_EQ(v->Find("z")->kind, JsonValue::Kind::Null);
-    EXPECT_EQ(v->Find("missing"), nullptr);
+    EXPECT_EQ(v->Member("n")->number, -3);
+    EXPECT_EQ(v->Member("s")->text, "a\"b\xc3\xa9");
+    ASSERT_EQ(v->Member("l")->items.size(), 2u);
+    EXPECT_EQ(v->Member("l")->items[1].text, "y");
+    EXPECT_EQ(v->Member("z")->kind, JsonValue::Kind::Null);
+    EXPECT_EQ(v->Member("missing"), nullptr);
 }
 
 }  // namespace

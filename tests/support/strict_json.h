@@ -1,6 +1,7 @@
 #pragma once
-// A strict JSON reader: exactly one well-formed value, read into a tree whose strings are
-// decoded and whose numbers keep the text they were written with.
+// A strict JSON reader, for the tests and the fuzzers' judges: exactly one well-formed value,
+// read into a tree whose strings are decoded and whose numbers keep the text they were written
+// with.
 
 #include <optional>
 #include <string>
@@ -14,9 +15,10 @@ struct JsonValue {
 
     Kind kind = Kind::Null;
     bool boolean = false;
-    std::string text;  // a number as written, or a string's decoded UTF-8
+    double number = 0;  // a number's value
+    std::string text;   // a number as written, or a string's decoded UTF-8
     std::vector<JsonValue> items;
-    std::vector<JsonMember> members;  // in the order written, duplicates kept
+    std::vector<JsonMember> members;  // in the order written
 
     // The first member of that name, or null when there is none or this is no object.
     const JsonValue* Member(std::string_view name) const;
@@ -27,8 +29,10 @@ struct JsonMember {
     JsonValue value;
 };
 
+// An object that names a member twice: both members kept in the tree, or no JSON at all.
+enum class DuplicateMembers { Kept, Rejected };
+
 // Objects, arrays, strings (escapes, surrogate pairs, well-formed UTF-8), numbers, true,
 // false and null, with optional white space around tokens and nothing after the value.
-std::optional<JsonValue> ParseStrictJson(std::string_view text);
-
-bool IsStrictJson(std::string_view text);
+std::optional<JsonValue> ParseStrictJson(std::string_view text,
+                                         DuplicateMembers duplicates = DuplicateMembers::Rejected);
