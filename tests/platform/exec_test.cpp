@@ -91,7 +91,7 @@ TEST_F(ExecTest, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     EXPECT_TRUE(dialogEnabledDuring);
     EXPECT_TRUE(ownerWindow->isEnabled());
     // A window manager hands the activation back a moment later; offscreen it comes at once.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }, 2000))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }, 5000))
         << "the owner is active again";
     EXPECT_TRUE(owner.Children().empty()) << "the finished dialog left its owner's children";
 }

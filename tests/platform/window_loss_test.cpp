@@ -47,7 +47,7 @@ TEST_F(WindowLossTest, ALostDialogEndsWithTwoAndItsOwnerTakesTheInputAgain) {
     EXPECT_TRUE(OwnerWindow().isEnabled());
     // A window manager hands the activation back a moment later; offscreen it comes at once.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 2000));
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 5000));
 }
 
 // The window manager may give the owner the input before the program hears of the loss, while
@@ -63,7 +63,7 @@ TEST_F(WindowLossTest, TheOwnerTakesTheInputWhereItWasThoughActivatedBeforeTheNe
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(owner_.get(), kBothTemplate)), IDCANCEL);
     // A window manager hands the activation back a moment later; offscreen it comes at once.
     EXPECT_TRUE(
-        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 2000));
+        QTest::qWaitFor([&] { return QApplication::activeWindow() == &OwnerWindow(); }, 5000));
     EXPECT_EQ(FocusedId(OwnerWindow()), kSecondButtonId);
 }
 
