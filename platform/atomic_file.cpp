@@ -78,7 +78,7 @@ bool TakeOver(int fd, const struct stat* replaced) {
 
 bool ReplaceWhole(const std::string& path, std::string_view data, const struct stat* replaced,
                   std::string& reason) {
-    const std::string pattern = FolderOf(path) + "/.pairlore-cli-XXXXXX";
+    const std::string pattern = FolderOf(path) + "/.pairlore-XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
