@@ -1,0 +1,94 @@
+#!/usr/bin/env python3
+"""Fails on an #include that runs up or sideways through the program's layers.
+
+usage: check_includes.py SOURCE_ROOT
+
+Every #include of every C++ file under SOURCE_ROOT is resolved the way the compiler resolves
+it: beside the including file first, then under the one include root, the source root. A file
+of a layer folder may include only from its own folder and the folders listed for it below;
+`../` and `folder/../other/` are followed to where they lead. The tests, benchmarks and fuzzers
+stand above every layer and may include any of them.
+"""
+import os
+import re
+import sys
+
+# folder -> the folders its code may include from, besides its own
+ALLOWED = {
+    "reading": set(),
+    "platform": set(),
+    "resources": {"platform"},
+    "entry": {"reading", "platform", "resources"},
+    "result": {"reading", "platform", "resources"},
+    "app": {"reading", "platform", "resources", "entry", "result"},
+    "cli": {"reading"},
+}
+# The picture module of cli/, loaded by --png alone, paints a real result dialog.
+PICTURE_MODULE = re.compile(r"^cli/png_module\.(cpp|h)$")
+PICTURE_ALLOWED = {"reading", "platform", "resources", "result"}
+SOURCES = (".h", ".hpp", ".cpp", ".cc", ".h.in")
+INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
+SKIPPED_FOLDERS = re.compile(r"^(\.git|build.*)$")
+
+
+def sources(root):
+    for folder, subfolders, files in os.walk(root):
+        subfolders[:] = [d for d in subfolders
+                         if not (folder == root and SKIPPED_FOLDERS.match(d))]
+        for name in files:
+            if name.endswith(SOURCES):
+                yield os.path.relpath(os.path.join(folder, name), root).replace(os.sep, "/")
+
+
+def resolve(root, including, target, quoted):
+    """The included file, relative to root; None when it is not a file of the tree."""
+    places = [os.path.dirname(including)] if quoted else []
+    for place in places + [""]:
+        candidate = os.path.normpath(os.path.join(root, place, target))
+        if os.path.isfile(candidate):
+            relative = os.path.relpath(candidate, root).replace(os.sep, "/")
+            return None if relative.startswith("../") else relative
+    return None
+
+
+def allowed_from(path):
+    top = path.split("/", 1)[0]
+    if top not in ALLOWED:
+        return None  # above the layers: tests, benchmarks, fuzzers
+    extra = PICTURE_ALLOWED if PICTURE_MODULE.match(path) else set()
+    return ALLOWED[top] | extra | {top}
+
+
+def faults(root):
+    for path in sorted(sources(root)):
+        allowed = allowed_from(path)
+        if allowed is None:
+            continue
+        with open(os.path.join(root, path), encoding="utf-8", errors="replace") as f:
+            text = f.read()
+        for match in INCLUDE.finditer(text):
+            target = match.group(1) or match.group(2)
+            included = resolve(root, path, target, match.group(1) is not None)
+            if included is None:
+                if match.group(1) is not None and (".." in target.split("/")):
+                    yield f"{path}: #include \"{target}\" leads out of the source tree"
+                continue
+            top = included.split("/", 1)[0] if "/" in included else ""
+            if top not in allowed:
+                yield (f"{path}: #include \"{target}\" reaches {included}: "
+                       f"{path.split('/', 1)[0]}/ may not use {top or 'the top folder'}/")
+
+
+def main():
+    if len(sys.argv) != 2:
+        print(__doc__.strip().splitlines()[2], file=sys.stderr)
+        return 2
+    found = list(faults(sys.argv[1]))
+    for fault in found:
+        print(fault)
+    print(f"{len(found)} includes across the layers")
+    return 1 if found else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

@@ -1,0 +1,66 @@
+#!/usr/bin/env python3
+"""The include check, run on a small tree with includes planted in it: it names exactly the
+includes that run up or sideways, and passes the ones that run down."""
+import os
+import subprocess
+import sys
+import tempfile
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "check_includes.py")
+
+FILES = {
+    "platform/windows_types.h": "",
+    "platform/dialog.h": '#include "windows_types.h"\n',
+    "resources/resource_ids.h": "",
+    "reading/verdict.h": "",
+    "result/tdiasub.h": "",
+    "entry/tdiaw.h": "",
+    "tests/support/hand_worked.h": "",
+}
+# (file, its include, whether the include runs up or sideways)
+CASES = [
+    ("reading/verdict.cpp", '#include "../platform/windows_types.h"', True),
+    ("reading/rank.cpp", '#include "reading/../resources/resource_ids.h"', True),
+    ("reading/sign.cpp", '#include "platform/windows_types.h"', True),
+    ("reading/names.cpp", '#include <platform/windows_types.h>', True),
+    ("reading/other.cpp", '#include "verdict.h"', False),
+    ("reading/own.cpp", '#include "reading/verdict.h"', False),
+    ("reading/std.cpp", "#include <vector>", False),
+    ("entry/tdiaw.cpp", '#include "result/tdiasub.h"', True),
+    ("entry/tdiaw2.cpp", '#include "reading/verdict.h"', False),
+    ("result/paint.cpp", '  #  include "../entry/tdiaw.h"', True),
+    ("cli/main.cpp", '#include "platform/dialog.h"', True),
+    ("cli/png_module.cpp", '#include "platform/dialog.h"', False),
+    ("cli/png_module.h", '#include "result/tdiasub.h"', False),
+    ("app/tcalc.cpp", '#include "../tests/support/hand_worked.h"', True),
+    ("app/outside.cpp", '#include "../../elsewhere.h"', True),
+    ("tests/app/flow_test.cpp", '#include "entry/tdiaw.h"', False),
+    ("fuzz/oracle.cpp", '#include "../reading/verdict.h"', False),
+]
+
+
+def main():
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in list(FILES.items()) + [(f, i + "\n") for f, i, _ in CASES]:
+            os.makedirs(os.path.join(root, os.path.dirname(path)), exist_ok=True)
+            with open(os.path.join(root, path), "w") as f:
+                f.write(text)
+        run = subprocess.run([sys.executable, CHECK, root], capture_output=True, text=True)
+    named = {line.split(":", 1)[0] for line in run.stdout.splitlines()[:-1]}
+    expected = {f for f, _, faulty in CASES if faulty}
+    failures = []
+    if run.returncode != 1:
+        failures.append(f"status {run.returncode}, not 1")
+    failures += [f"not named: {f}" for f in sorted(expected - named)]
+    failures += [f"named though it runs down: {f}" for f in sorted(named - expected)]
+    if not run.stdout.rstrip().endswith(f"{len(expected)} includes across the layers"):
+        failures.append("the last line does not count the faults")
+    for failure in failures:
+        print(failure)
+    if failures:
+        print(run.stdout)
+    return 1 if failures else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
