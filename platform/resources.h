@@ -57,6 +57,9 @@ struct ResourceTable {
     std::span<const DialogTemplate> dialogs;
     std::span<const IconImage> icons;
     const char* systemFont;  // a Qt resource path of the font file every window uses
+    // A Qt resource path of a fixed-width font file, for text laid out in columns on a machine
+    // whose own fixed font does not keep them; none leaves such text to the machine's font.
+    const char* fixedFont = nullptr;
     // The id of the program's desktop entry, so desktops match its windows to the entry's
     // name and icon; none for a program without one.
     const char* desktopEntry = nullptr;

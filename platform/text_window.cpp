@@ -18,12 +18,13 @@ namespace {
 // Room around the text inside the field: its frame and the document's margin on each side.
 constexpr int kTextMargin = 12;
 
+// The machine's fixed font at the size of the rest, if its columns line up.
 QFont FixedFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
     font.setFixedPitch(true);
     font.setPixelSize(SystemFont().pixelSize());
-    return font;
+    return FixedWidthFont(font);
 }
 
 // Big enough to show the whole text where the screen allows it.

@@ -14,6 +14,7 @@ const ResourceTable& ProgramResources() {
         .dialogs = dialogs,
         .icons = icons,
         .systemFont = ":/pairlore/fonts/LiberationSans-Regular.ttf",
+        .fixedFont = ":/pairlore/fonts/LiberationMono-Regular.ttf",
         .desktopEntry = "io.github.pairlore.Pairlore",
         .menus = menus,
         .accelerators = accelerators,

@@ -87,6 +87,7 @@ const ResourceTable& TestResources() {
         .dialogs = kDialogs,
         .icons = kIcons,
         .systemFont = ":/platform-tests/system.ttf",
+        .fixedFont = ":/platform-tests/fixed.ttf",
     };
     return table;
 }

@@ -2,14 +2,18 @@
 
 #include <QApplication>
 #include <QClipboard>
-#include <QFontInfo>
+#include <QFontDatabase>
+#include <QFontMetricsF>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest/QTest>
+#include <cmath>
 #include <memory>
+#include <set>
 
 #include "platform/qt_bridge.h"
+#include "platform/system_font.h"
 #include "platform/text_window.h"
 #include "probe.h"
 #include "test_resources.h"
@@ -41,6 +45,31 @@ class TextWindowTest : public PlatformTest {
     std::unique_ptr<ProbeDialog> owner_;
 };
 
+// The distinct widths the characters of `text` take in `font`, line breaks aside: one width
+// when the columns of the text line up.
+std::set<qreal> AdvancesOf(const QFont& font, const QString& text) {
+    const QFontMetricsF metrics(font);
+    std::set<qreal> advances;
+    for (const QChar c : text) {
+        if (c != u'\n') advances.insert(std::round(metrics.horizontalAdvance(c) * 64) / 64);
+    }
+    return advances;
+}
+
+QString PrintableAscii() {
+    QString text;
+    for (char16_t c = u' '; c <= u'~'; ++c)
+        text += QChar(c);
+    return text;
+}
+
+QFont BundledFixedFont() {
+    const int id = QFontDatabase::addApplicationFont(TestResources().fixedFont);
+    QFont font(QFontDatabase::applicationFontFamilies(id).value(0));
+    font.setPixelSize(12);
+    return font;
+}
+
 QPlainTextEdit& FieldOf(QWidget& window) {
     auto* field = window.findChild<QPlainTextEdit*>();
     if (!field) throw std::logic_error("no text field");
@@ -55,7 +84,7 @@ TEST_F(TextWindowTest, ShowsTheTextReadOnlyInFixedWidthTypeWithTheFocus) {
         EXPECT_TRUE(window.isModal());
         EXPECT_EQ(field.toPlainText(), kText);
         EXPECT_TRUE(field.isReadOnly());
-        EXPECT_TRUE(QFontInfo(field.font()).fixedPitch());
+        EXPECT_EQ(AdvancesOf(field.font(), kText).size(), 1U) << "the columns do not line up";
         EXPECT_EQ(window.focusWidget(), &field);
         // The whole text shows without scrolling.
         EXPECT_FALSE(field.verticalScrollBar()->isVisible());
@@ -64,6 +93,23 @@ TEST_F(TextWindowTest, ShowsTheTextReadOnlyInFixedWidthTypeWithTheFocus) {
         EXPECT_EQ(field.toPlainText(), kText);
         window.close();
     }));
+}
+
+TEST(FixedWidthFontTest, KeepsAFontWhoseCharactersAreEquallyWide) {
+    const QFont fixed = BundledFixedFont();
+    ASSERT_EQ(AdvancesOf(fixed, PrintableAscii()).size(), 1U);
+    EXPECT_EQ(FixedWidthFont(fixed), fixed);
+}
+
+TEST(FixedWidthFontTest, ReplacesAProportionalFontByOneOfEqualWidthsAtItsSize) {
+    QFont proportional(QFontDatabase::applicationFontFamilies(
+                           QFontDatabase::addApplicationFont(TestResources().systemFont))
+                           .value(0));
+    proportional.setPixelSize(17);
+    ASSERT_GT(AdvancesOf(proportional, PrintableAscii()).size(), 1U);
+    const QFont chosen = FixedWidthFont(proportional);
+    EXPECT_EQ(AdvancesOf(chosen, PrintableAscii()).size(), 1U);
+    EXPECT_EQ(chosen.pixelSize(), 17);
 }
 
 TEST_F(TextWindowTest, SelectAllAndCopyPutTheWholeTextOnTheClipboard) {
