@@ -20,9 +20,9 @@ build: deps
 run: build
 	$(BUILD)/bin/pairlore
 
-# The whole suite: the source formatted, the normal build, then the same tests under the
-# sanitizers, then a short run of every fuzz target.
-test: format-check check test-asan fuzz-smoke
+# The whole suite: the source formatted, the normal build and its tests, the checks of
+# .clang-tidy, then the same tests under the sanitizers, then a short run of every fuzz target.
+test: format-check check tidy test-asan fuzz-smoke
 
 check: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
@@ -66,9 +66,7 @@ format-check: deps
 
 # The checks of .clang-tidy over the programs' sources, on the normal build's compile commands.
 tidy: build
-	git ls-files 'reading/*.cpp' 'platform/*.cpp' 'resources/*.cpp' 'entry/*.cpp' \
-	    'result/*.cpp' 'app/*.cpp' 'cli/*.cpp' | \
-	    xargs -P $(JOBS) -n 4 clang-tidy -p $(BUILD) --quiet --warnings-as-errors='*'
+	JOBS=$(JOBS) cmake --build $(BUILD) --target tidy
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)
