@@ -15,7 +15,7 @@ yardstick=$build/bin/bench_gui_minimal_dialog
 probe=$build/lib/libbench_gui_first_paint_probe.so
 limit=1.1
 
-for need in Xvfb xdotool timeout /usr/bin/time; do
+for need in Xvfb timeout /usr/bin/time; do
     if ! command -v "$need" >/dev/null 2>&1; then
         echo "startup.sh: $need is missing (scripts/install-deps installs it)" >&2
         exit 2
@@ -28,31 +28,17 @@ for binary in "$program" "$yardstick" "$probe"; do
     fi
 done
 
+# shellcheck source-path=SCRIPTDIR source=../../scripts/private-display
+source "$(dirname "$0")/../../scripts/private-display"
 work=$(mktemp -d)
-xvfb_pid=
 cleanup() {
-    if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+    private_display_stop
     rm -rf "$work"
 }
 trap cleanup EXIT
 
-# A display number nobody uses yet.
-display=
-for n in $(seq 90 189); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then
-        display=":$n"
-        break
-    fi
-done
-[ -n "$display" ] || { echo "startup.sh: no free X display" >&2; exit 2; }
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
+private_display_start --screen 1024x768x24 || exit 2
 unset QT_QPA_PLATFORM
-for _ in $(seq 1 200); do
-    xdotool getdisplaygeometry >/dev/null 2>&1 && break
-    sleep 0.02
-done
 
 now_us() { echo $(($(date +%s%N) / 1000)); }
 

@@ -1,8 +1,11 @@
 # shellcheck shell=bash
-# A desktop of its own for a test, sourced by the desktop tests: an X server on a free display,
-# the openbox window manager, a session bus with the accessibility bus turned on, and helpers
-# that wait for windows, press keys and read the clipboard. Everything started here ends with
-# the test.
+# A desktop of its own for a test, sourced by the desktop tests: an X server on a free display
+# with the openbox window manager (scripts/private-display), a session bus with the
+# accessibility bus turned on, and helpers that wait for windows, press keys and read the
+# clipboard. Everything started here ends with the test.
+
+# shellcheck source-path=SCRIPTDIR source=../../scripts/private-display
+source "$(dirname "${BASH_SOURCE[0]}")/../../scripts/private-display"
 
 desktop_pids=()
 desktop_display=
@@ -15,6 +18,7 @@ stop_desktop() {
         pid=${desktop_pids[i]}
         kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null || true
     done
+    private_display_stop
     if [ -n "${DBUS_SESSION_BUS_PID:-}" ]; then kill "$DBUS_SESSION_BUS_PID" 2>/dev/null || true; fi
     rm -rf "$desktop_dir"
 }
@@ -50,15 +54,9 @@ wait_until() {
 }
 
 start_desktop() {
-    local display_file="$desktop_dir/display"
-    # No reset when the last client leaves: the session bus's helpers connect and leave before
-    # openbox does, and a server resetting then turns openbox away.
-    Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset 3>"$display_file" >/dev/null 2>&1 &
-    desktop_pids+=($!)
-    wait_until "[ -s '$display_file' ]" 100 || fail "the X server did not start"
-    desktop_display=":$(cat "$display_file")"
-    export DISPLAY=$desktop_display
-    unset WAYLAND_DISPLAY QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
+    private_display_start --openbox || fail "no private display with openbox"
+    desktop_display=$DISPLAY
+    unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     eval "$(dbus-launch --sh-syntax)"
@@ -66,12 +64,6 @@ start_desktop() {
     dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus \
         org.freedesktop.DBus.Properties.Set string:org.a11y.Status string:IsEnabled \
         variant:boolean:true >/dev/null || fail "no accessibility bus"
-    openbox --sm-disable >"$desktop_dir/openbox.log" 2>&1 &
-    desktop_pids+=($!)
-    if ! wait_until "xprop -root _NET_SUPPORTING_WM_CHECK | grep -q 'window id'" 200; then
-        cat "$desktop_dir/openbox.log" >&2
-        fail "openbox did not start on $DISPLAY"
-    fi
 }
 
 # Starts a program on the desktop; it ends with the test.

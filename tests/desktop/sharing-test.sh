@@ -2,7 +2,7 @@
 # By keyboard alone, under openbox: a reading's Ctrl+C puts on the clipboard the picture that
 # pairlore-cli --png paints for the same dates and the reading as text; Ctrl+S saves the same
 # picture under a typed path; Shift+F10 then W shows the worked reading of pairlore-cli
-# --explain; and the program leaves nothing else on disk.
+# --explain; and the program leaves nothing else in its home folder.
 #   sharing-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: sharing-test.sh BIN_DIR}" && pwd)
@@ -57,6 +57,23 @@ check_copy() {
     echo "ok: Ctrl+C copies the picture and the text of $shown_own and $partner"
 }
 
+# What is in the home folder, but for the system's font library's own cache, which it keeps
+# there for any program when a font folder is not in the system's cache: the folder
+# ~/.cache/fontconfig with its CACHEDIR.TAG and *.cache-* files, and nothing else.
+left_in_home() {
+    local path font_cache="$HOME/.cache/fontconfig"
+    find "$HOME" -mindepth 1 | while IFS= read -r path; do
+        case "${path#"$HOME"/}" in
+        .cache) [ -d "$path" ] && [ -d "$font_cache" ] && continue ;;
+        .cache/fontconfig) [ -d "$path" ] && continue ;;
+        .cache/fontconfig/CACHEDIR.TAG | .cache/fontconfig/*.cache-*)
+            [ -f "$path" ] && [ ! -L "$path" ] && [ "${path%/*}" = "$font_cache" ] && continue
+            ;;
+        esac
+        echo "$path"
+    done
+}
+
 start_program "$bin/pairlore"
 wait_focused Pairlore
 
@@ -108,7 +125,7 @@ wait_focused Pairlore
 
 keys alt+F4
 program_ends_with 0
-left=$(find "$HOME" -type f)
+left=$(left_in_home)
 [ -z "$left" ] || fail "the program left files behind: $left"
 echo "ok: nothing written but the saved picture"
 echo "sharing-test: 5 passed, 0 failed"

@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "dialog_windows.h"
+#include "platform/dialog_window.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
 #include "probe.h"
@@ -74,25 +75,36 @@ TEST_F(ExecTest, DialogIsShownModalAndBuiltOnce) {
     EXPECT_EQ(setups, 1);
 }
 
+// A window manager activates a window a moment after the program asks; offscreen it comes at
+// once. Five seconds allow for a loaded machine.
+bool BecomesActive(const QWidget& window) {
+    return QTest::qWaitFor([&] { return QApplication::activeWindow() == &window; }, 5000);
+}
+
+// As the user has it: the owner is the active window when its dialog comes, and the dialog is
+// clicked once it is in front. A dialog ended before it was ever active hands nothing back,
+// so that a program does not take the activation from wherever the user has gone meanwhile.
 TEST_F(ExecTest, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     ProbeDialog owner(nullptr, kMainTemplate);
     ASSERT_TRUE(owner.Create());
     QWidget* ownerWindow = WidgetOf(owner.HWindow);
-    ownerWindow->show();
+    ShowDialogWindow(owner, SW_SHOWNORMAL);
+    ASSERT_TRUE(BecomesActive(*ownerWindow)) << "the owner is active before the run";
     bool ownerEnabledDuring = true;
     bool dialogEnabledDuring = false;
+    bool dialogActive = false;
     WhenModal(kBothTemplate, [&](QWidget& window) {
         ownerEnabledDuring = ownerWindow->isEnabled();
         dialogEnabledDuring = window.isEnabled();
+        dialogActive = BecomesActive(window);
         Click(window, 2);
     });
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(&owner, kBothTemplate)), 2);
     EXPECT_FALSE(ownerEnabledDuring);
     EXPECT_TRUE(dialogEnabledDuring);
+    EXPECT_TRUE(dialogActive) << "the dialog takes the activation from its owner";
     EXPECT_TRUE(ownerWindow->isEnabled());
-    // A window manager hands the activation back a moment later; offscreen it comes at once.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == ownerWindow; }, 5000))
-        << "the owner is active again";
+    EXPECT_TRUE(BecomesActive(*ownerWindow)) << "the owner is active again";
     EXPECT_TRUE(owner.Children().empty()) << "the finished dialog left its owner's children";
 }
 
