@@ -8,7 +8,6 @@
 
 #include "date_oracle.h"
 #include "fuzz_check.h"
-#include "reading/full_reading.h"
 #include "reading_oracle.h"
 #include "tests/support/strict_json.h"
 #include "verdict_oracle.h"
@@ -93,10 +92,10 @@ void CheckShare(const JsonValue& rank, std::string_view name, long long part, lo
     FUZZ_CHECK(std::fabs(share - static_cast<double>(part) / static_cast<double>(whole)) <= 5e-7);
 }
 
-void CheckVerdictLines(const JsonValue& object, const PairReading& result) {
+void CheckVerdictLines(const JsonValue& object, const OracleReading& reading) {
     const JsonValue& verdict = Member(object, "verdict");
     FUZZ_CHECK(verdict.kind == JsonValue::Kind::Array);
-    const auto lines = OracleVerdictLines(result.Score, result.YearMatch);
+    const auto lines = OracleVerdictLines(reading.score, reading.yearMatch);
     FUZZ_CHECK(verdict.items.size() == lines.size());
     for (std::size_t i = 0; i < lines.size(); ++i) {
         FUZZ_CHECK(verdict.items[i].kind == JsonValue::Kind::String);
@@ -104,19 +103,19 @@ void CheckVerdictLines(const JsonValue& object, const PairReading& result) {
     }
 }
 
-void CheckPerson(const JsonValue& object, std::string_view name, const PersonSigns& p) {
+void CheckPerson(const JsonValue& object, std::string_view name, const OraclePerson& p) {
     const JsonValue& person = Member(object, name);
     CheckNames(person, {"month", "day", "year", "western_sign", "western_sign_name", "lunar_animal",
                         "lunar_animal_name", "day_number", "birth_number"});
-    CheckInteger(person, "month", p.Date.Month);
-    CheckInteger(person, "day", p.Date.Day);
-    CheckInteger(person, "year", p.Date.Year);
-    CheckInteger(person, "western_sign", p.WesternSign);
-    CheckString(person, "western_sign_name", OracleSignName(p.WesternSign));
-    CheckInteger(person, "lunar_animal", p.LunarAnimal);
-    CheckString(person, "lunar_animal_name", OracleAnimalName(p.LunarAnimal));
-    CheckInteger(person, "day_number", p.DayNumber);
-    CheckInteger(person, "birth_number", p.BirthNumber);
+    CheckInteger(person, "month", p.month);
+    CheckInteger(person, "day", p.day);
+    CheckInteger(person, "year", p.year);
+    CheckInteger(person, "western_sign", p.westernSign);
+    CheckString(person, "western_sign_name", OracleSignName(p.westernSign));
+    CheckInteger(person, "lunar_animal", p.lunarAnimal);
+    CheckString(person, "lunar_animal_name", OracleAnimalName(p.lunarAnimal));
+    CheckInteger(person, "day_number", p.dayNumber);
+    CheckInteger(person, "birth_number", p.birthNumber);
 }
 
 // The rank's own counts are the engine's; what holds for any own date is checked.
@@ -132,24 +131,25 @@ void CheckRank(const JsonValue& object) {
     CheckShare(rank, "same_share", same, partners);
 }
 
-void CheckExplained(const JsonValue& object, const FullReading& reading) {
-    const PairTrace& t = reading.trace;
-    CheckPerson(object, "person1", reading.person1);
-    CheckPerson(object, "person2", reading.person2);
-    CheckVerdictChar(object, "sign_verdict", t.SignVerdict);
-    CheckInteger(object, "animal_change", t.AnimalChange);
-    CheckInteger(object, "day_affinity_a", t.DayAffinityA);
-    CheckInteger(object, "day_affinity_b", t.DayAffinityB);
-    CheckInteger(object, "running_score", t.RunningScore);
-    CheckString(object, "grade", std::string_view(&t.PairGrade, 1));
-    CheckInteger(object, "tally_change", t.TallyChange);
-    CheckInteger(object, "year_match_penalty", t.YearMatchPenalty);
+void CheckExplained(const JsonValue& object, const OracleReading& r) {
+    CheckPerson(object, "person1", r.person1);
+    CheckPerson(object, "person2", r.person2);
+    CheckVerdictChar(object, "sign_verdict", r.signVerdict);
+    CheckInteger(object, "animal_change", r.animalChange);
+    CheckInteger(object, "day_affinity_a", r.dayAffinityA);
+    CheckInteger(object, "day_affinity_b", r.dayAffinityB);
+    CheckInteger(object, "running_score", r.runningScore);
+    CheckString(object, "grade", std::string_view(&r.pairGrade, 1));
+    CheckInteger(object, "tally_change", r.tallyChange);
+    CheckInteger(object, "year_match_penalty", r.yearMatchPenalty);
     CheckRank(object);
 }
 
-void CheckReading(const JsonValue& object, const Fields& fields, bool explain) {
-    const FullReading reading = ReadBirthdates(fields.own, fields.partner);
-    FUZZ_CHECK(reading.check == EntryCheck::Accepted);
+// The two dates as the date judge read them, the reading from the tables as printed.
+void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explain) {
+    const OracleReading reading =
+        OracleRead(OracleSigns(entry.own.month, entry.own.day, entry.own.year),
+                   OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
     if (explain) {
         CheckNames(object,
                    {"line", "score", "year_match", "verdict", "person1", "person2", "sign_verdict",
@@ -159,9 +159,9 @@ void CheckReading(const JsonValue& object, const Fields& fields, bool explain) {
     } else {
         CheckNames(object, {"line", "score", "year_match", "verdict"});
     }
-    CheckInteger(object, "score", reading.result.Score);
-    CheckVerdictChar(object, "year_match", reading.result.YearMatch);
-    CheckVerdictLines(object, reading.result);
+    CheckInteger(object, "score", reading.score);
+    CheckVerdictChar(object, "year_match", reading.yearMatch);
+    CheckVerdictLines(object, reading);
 }
 
 void CheckError(const JsonValue& object, std::string_view message) {
@@ -188,6 +188,6 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
         CheckError(*parsed, entry.message);
         return false;
     }
-    CheckReading(*parsed, fields, explain);
+    CheckReading(*parsed, entry, explain);
     return true;
 }

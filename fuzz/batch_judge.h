@@ -1,7 +1,8 @@
 #pragma once
 // What pairlore-cli --batch must answer for one input line, judged apart from the batch code:
-// the line split here, each rejection's message from the date judge, the verdict lines from
-// the verdict table, and the numbers from the single reading of the same two texts.
+// the line split here; each rejection's message and each accepted date from the date judge;
+// the numbers from the judges' own reading of the printed tables and the verdict lines from
+// the printed verdict table. Nothing comes from the engine.
 
 #include <cstdint>
 #include <string_view>

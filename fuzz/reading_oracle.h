@@ -1,6 +1,6 @@
 #pragma once
-// The signs and the pair rules evaluated plainly, from the tables as people read them: an
-// independent judge for the engine, which shares none of its tables or code.
+// The signs and the pair rules evaluated plainly, from the tables as printed (tests/support):
+// an independent judge for the engine, which shares none of its tables or code.
 
 #include <string>
 #include <string_view>
@@ -48,9 +48,9 @@ int OracleTally(int running, char grade, char signVerdict);
 std::string_view OracleSignName(int sign);
 std::string_view OracleAnimalName(int animal);
 
-// What is wrong with the transcribed tables themselves, empty when they are sound. Signs:
-// thresholds out of order, a new-year table off its cycle or its date range. Pairs: lists
-// that do not split 1-12, a table that is not symmetric, a grid that differs from the
-// stored letters, tally rows missing, twice or leaving the range.
+// What is wrong with the printed tables themselves, empty when they are sound. Signs: a day
+// of the year in no sign or in two, signs that do not follow one another, a new-year table off
+// its cycle or its date range. Pairs: lists that do not split 1-12, a table or grade grid that
+// is not symmetric, tally rows missing, twice or leaving the range.
 std::vector<std::string> OracleSignTableFaults();
 std::vector<std::string> OraclePairTableFaults();

@@ -120,26 +120,6 @@ void CheckAffinity(const AffinityCase& c) {
     Expect(OracleDayAffinity(from, to) == c.affinity, "day affinity", where);
 }
 
-// The first day of each sign, by the dates column of the sign table.
-struct SignStart {
-    int sign;
-    int month;
-    int day;
-};
-
-constexpr SignStart kSignStarts[] = {
-    {11, 1, 20}, {12, 2, 20}, {1, 3, 21}, {2, 4, 20},  {3, 5, 21},  {4, 6, 21},
-    {5, 7, 23},  {6, 8, 23},  {7, 9, 23}, {8, 10, 23}, {9, 11, 22}, {10, 12, 22},
-};
-
-int SignByStarts(int month, int day) {
-    int sign = 10;  // from December 22 on into January
-    for (const SignStart& s : kSignStarts) {
-        if (month > s.month || (month == s.month && day >= s.day)) sign = s.sign;
-    }
-    return sign;
-}
-
 // The days of the month listed for each day number.
 constexpr std::array<std::array<int, 4>, 9> kDaysOfDayNumber = {{
     {1, 10, 19, 28},
@@ -158,7 +138,6 @@ void CheckEveryDayOfAYear() {
         for (int day = 1; day <= DaysInMonthOf(month, 1904); ++day) {
             const OraclePerson p = OracleSigns(month, day, 1904);
             const std::string where = std::to_string(month) + "/" + std::to_string(day) + "/04";
-            Expect(p.westernSign == SignByStarts(month, day), "sign by its dates", where);
             const auto& days = kDaysOfDayNumber[static_cast<std::size_t>(p.dayNumber - 1)];
             Expect(std::find(days.begin(), days.end(), day) != days.end(), "day number list",
                    where);

@@ -1,5 +1,6 @@
 #pragma once
-// The verdict lines under the result scale, from the verdict table as printed.
+// The verdict lines under the result scale, from the verdict table as printed
+// (tests/support).
 
 #include <string_view>
 #include <vector>

@@ -72,20 +72,20 @@ TEST_F(AccessibilityTest, EntryFieldsAreNamedByTheirLabelsInBothDialogs) {
     QString own[2], partner[2], template_[2];
     Readout entries[2];
     for (int reading = 0; reading < 2; ++reading) {
-        WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+        WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [&](QWidget& entry) {
             template_[reading] = entry.objectName();
             own[reading] = FieldName(entry, kOwnBirthdateId);
             partner[reading] = FieldName(entry, kPartnerBirthdateId);
             entries[reading] = ReadOut(entry);
             if (reading == 0) TypeInto(entry, kOwnBirthdateId, "05/21/94");
             TypeInto(entry, kPartnerBirthdateId, "01/15/60");
-            WhenModal("DIALOG_3", [](QWidget& result) { Click(result, IDOK); });
+            WhenModal(kResultDialog, [](QWidget& result) { Click(result, IDOK); });
             PressKey(entry, Qt::Key_Return);
         });
         PressCompatibility();
     }
-    EXPECT_EQ(template_[0], "DIALOG_2");
-    EXPECT_EQ(template_[1], "DIALOG_4");
+    EXPECT_EQ(template_[0], kEntryDialog);
+    EXPECT_EQ(template_[1], kEntryWithOwnDialog);
     for (int reading = 0; reading < 2; ++reading) {
         SCOPED_TRACE(template_[reading].toStdString());
         EXPECT_EQ(own[reading], "Your Birthdate:");
@@ -99,7 +99,7 @@ TEST_F(AccessibilityTest, EntryFieldsAreNamedByTheirLabelsInBothDialogs) {
 
 TEST_F(AccessibilityTest, AboutReadsItsTextsButNotTheLineOfDashes) {
     Readout about;
-    WhenModal("DIALOG_5", [&](QWidget& window) {
+    WhenModal(kAboutDialog, [&](QWidget& window) {
         about = ReadOut(window);
         PressKey(window, Qt::Key_Return);
     });
@@ -112,13 +112,13 @@ TEST_F(AccessibilityTest, AboutReadsItsTextsButNotTheLineOfDashes) {
 
 TEST_F(AccessibilityTest, ResultTellsItsVerdictAndInputErrorIsAnAlert) {
     Readout result, alert;
-    WhenModal("DIALOG_2", [&](QWidget& entry) {
+    WhenModal(kEntryDialog, [&](QWidget& entry) {
         TypeInto(entry, kOwnBirthdateId, "05/21/94");
         WhenModal("MessageBox", [&](QWidget& box) {
             alert = ReadOut(box);
             ReadAndDismiss(box);
             TypeInto(entry, kPartnerBirthdateId, "01/15/60");
-            WhenModal("DIALOG_3", [&](QWidget& window) {
+            WhenModal(kResultDialog, [&](QWidget& window) {
                 // The picture tells its verdict once it has been painted.
                 EXPECT_TRUE(QTest::qWaitFor(
                     [&window] { return !window.accessibleName().isEmpty(); }, 2000));

@@ -155,48 +155,59 @@ INSTANTIATE_TEST_SUITE_P(BothVariants, EntryTest,
 
 using EntryDialogs = ProgramTest;
 
-// The focus as the dialog opens, then after each Tab.
-TEST_F(EntryDialogs, FirstReadingAsksForBothDatesInTabOrder) {
+// Which dialog a reading opens, what its own-date field holds and where it stands, and the
+// focus as the dialog opens, then after each Tab.
+struct TabOrderCase {
+    const char* label;
+    const char* stored;  // the own birthdate kept from the reading before; empty for none
+    const char* dialog;
+    std::size_t ownPlace;  // among the dialog's controls, in the order they were made
+    QRect ownRect;
     std::vector<int> focus;
-    WhenModal(kEntryDialog, [&](QWidget& entry) {
+};
+
+// clang-format off
+const TabOrderCase kTabOrders[] = {
+    {"first reading", "", kEntryDialog, 2, QRect(124, 18, 136, 24),
+     {kOwnBirthdateId, kPartnerBirthdateId, IDOK, IDCANCEL, kOwnBirthdateId}},
+    // The own-date field is added after the template's controls.
+    {"later readings", "5/21/1994", kEntryWithOwnDialog, 9, QRect(120, 20, 140, 24),
+     {kPartnerBirthdateId, IDOK, IDCANCEL, kOwnBirthdateId, kPartnerBirthdateId}},
+};
+// clang-format on
+
+class EntryTabOrder : public ProgramTest, public testing::WithParamInterface<TabOrderCase> {};
+
+TEST_P(EntryTabOrder, FieldsAndTabOrderOfEachReading) {
+    const TabOrderCase& c = GetParam();
+    std::strcpy(Main().YourBirthdate, c.stored);
+    std::vector<int> focus;
+    WhenModal(c.dialog, [&](QWidget& entry) {
         EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
         EXPECT_EQ(entry.size(), QSize(280, 230));
-        EXPECT_EQ(FieldOf(entry, kOwnBirthdateId)->text(), "");
         EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), "");
-        for (int i = 0; i < 5; ++i) {
+        // Checked without ASSERT, which would leave the dialog open.
+        const QLineEdit* own = FieldOf(entry, kOwnBirthdateId);
+        const std::vector<QWidget*> controls = ControlsOf(entry);
+        EXPECT_EQ(controls.size(), 10u);
+        EXPECT_TRUE(own != nullptr && c.ownPlace < controls.size() && controls[c.ownPlace] == own);
+        if (own != nullptr) {
+            EXPECT_EQ(own->text(), c.stored);
+            EXPECT_EQ(own->geometry(), c.ownRect);
+            EXPECT_TRUE(own->hasFrame());
+        }
+        for (std::size_t i = 0; i < c.focus.size(); ++i) {
             focus.push_back(FocusedId(entry));
             PressKey(entry, Qt::Key_Tab);
         }
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
-    EXPECT_EQ(focus, (std::vector<int>{kOwnBirthdateId, kPartnerBirthdateId, IDOK, IDCANCEL,
-                                       kOwnBirthdateId}));
+    EXPECT_EQ(focus, c.focus);
 }
 
-TEST_F(EntryDialogs, LaterReadingsShowTheStoredDateInTheAddedField) {
-    std::strcpy(Main().YourBirthdate, "5/21/1994");
-    std::vector<int> focus;
-    WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
-        EXPECT_EQ(entry.windowTitle(), "Input Birthdates");
-        QLineEdit* own = FieldOf(entry, kOwnBirthdateId);
-        ASSERT_NE(own, nullptr);
-        EXPECT_EQ(own->text(), "5/21/1994");
-        EXPECT_EQ(own->geometry(), QRect(120, 20, 140, 24));
-        EXPECT_TRUE(own->hasFrame());
-        EXPECT_EQ(FieldOf(entry, kPartnerBirthdateId)->text(), "");
-        // The added field comes after the template's controls.
-        EXPECT_EQ(IdOf(*ControlsOf(entry).back()), kOwnBirthdateId);
-        for (int i = 0; i < 5; ++i) {
-            focus.push_back(FocusedId(entry));
-            PressKey(entry, Qt::Key_Tab);
-        }
-        PressKey(entry, Qt::Key_Escape);
-    });
-    PressCompatibility();
-    EXPECT_EQ(focus, (std::vector<int>{kPartnerBirthdateId, IDOK, IDCANCEL, kOwnBirthdateId,
-                                       kPartnerBirthdateId}));
-}
+INSTANTIATE_TEST_SUITE_P(BothReadings, EntryTabOrder, testing::ValuesIn(kTabOrders),
+                         LabelName<TabOrderCase>);
 
 enum class Ending { OkButton, EnterInOwnField, EnterInPartnerField, CancelButton, Escape, Close };
 

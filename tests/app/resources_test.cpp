@@ -5,19 +5,23 @@
 #include <QFontDatabase>
 #include <QFontMetrics>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QStyle>
 #include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/dialog.h"
 #include "platform/qt_bridge.h"
 #include "platform/resources.h"
+#include "platform/static_widgets.h"
 #include "platform/windows_types.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
+#include "support.h"
 #include "tests/support/case_name.h"
 
 namespace {
@@ -56,95 +60,141 @@ TEST(ResourceTable, HoldsTheFiveDialogsWithTheirFrames) {
     }
 }
 
-struct ControlCase {
-    const char* dialog;
-    std::size_t index;  // template order
-    ControlClass kind;
+// A control as the built dialog shows it, in pixels. The main window's are the shell tests'.
+enum class Shown { Button, Field, LeftText, CentredText, Icon, Frame };
+
+struct ShownControl {
+    Shown kind;
     int id;
-    std::string_view text;
-    int x, y, cx, cy;
-    std::uint32_t style;
+    std::string_view text;  // an icon's name; no data for the About lines of free choice
+    QRect rect;
 };
 
-constexpr std::uint32_t kButton = 0x50010000;  // child, visible, tab stop, push button
-constexpr std::uint32_t kEdit = WS_CHILD | WS_VISIBLE | WS_BORDER | WS_TABSTOP | ES_LEFT;
-constexpr std::uint32_t kLeft = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_LEFT;
-constexpr std::uint32_t kCentre = WS_CHILD | WS_VISIBLE | WS_GROUP | SS_CENTER;
-constexpr std::uint32_t kIcon = WS_CHILD | WS_VISIBLE | SS_ICON;
-constexpr std::uint32_t kFrame = WS_CHILD | WS_VISIBLE | SS_BLACKFRAME;
+struct ShownDialog {
+    const char* name;
+    std::vector<ShownControl> controls;  // in the order the dialog makes them
+};
+
 const std::string kHyphens60(60, '-');
 const std::string kHyphens70(70, '-');
-constexpr auto B = ControlClass::Button;
-constexpr auto S = ControlClass::Static;
-constexpr auto E = ControlClass::Edit;
+constexpr std::string_view kFreeChoice;
+constexpr auto Button = Shown::Button;
+constexpr auto Field = Shown::Field;
+constexpr auto Left = Shown::LeftText;
+constexpr auto Centred = Shown::CentredText;
 
-const ControlCase kControls[] = {
-    {kMainWindowDialog, 0, B, kCompatibilityButtonId, "&Compatibility", 78, 26, 50, 14, kButton},
-    {kMainWindowDialog, 1, B, kAboutButtonId, "&About", 85, 52, 36, 14, kButton},
-    {kMainWindowDialog, 2, S, -1, kHeartIconName, 20, 19, 16, 16, kIcon},
-    {kMainWindowDialog, 3, S, -1, kStarIconName, 40, 19, 16, 16, kIcon},
-    {kMainWindowDialog, 4, S, -1, kHeartIconName, 20, 39, 16, 16, kIcon},
-    {kMainWindowDialog, 5, S, -1, kHeartIconName, 40, 39, 16, 16, kIcon},
-    {kMainWindowDialog, 6, S, -1, kStarIconName, 20, 59, 16, 16, kIcon},
-    {kMainWindowDialog, 7, S, -1, kStarIconName, 40, 59, 16, 16, kIcon},
-    {kMainWindowDialog, 8, S, -1, "", 10, 10, 57, 74, kFrame},
-    {kEntryDialog, 0, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
-    {kEntryDialog, 1, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
-    {kEntryDialog, 2, E, kOwnBirthdateId, "", 62, 9, 68, 12, kEdit},
-    {kEntryDialog, 3, E, kPartnerBirthdateId, "", 70, 25, 60, 12, kEdit},
-    {kEntryDialog, 4, S, -1, "Type the birthdate, using the following ", 9, 49, 124, 10, kLeft},
-    {kEntryDialog, 5, S, -1, "formate:    ", 9, 59, 122, 10, kLeft},
-    {kEntryDialog, 6, B, IDOK, "&OK", 27, 95, 32, 14, kButton},
-    {kEntryDialog, 7, B, IDCANCEL, "&Cancel", 85, 95, 32, 14, kButton},
-    {kEntryDialog, 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
-    {kEntryDialog, 9, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
-    {kResultDialog, 0, B, IDOK, "&OK", 42, 97, 35, 14, kButton},
-    {kResultDialog, 1, B, kHelpButtonId, "&Help", 138, 97, 35, 14, kButton},
-    {kEntryWithOwnDialog, 0, E, kPartnerBirthdateId, "", 70, 25, 60, 12, kEdit},
-    {kEntryWithOwnDialog, 1, B, IDOK, "&OK", 27, 95, 32, 14, kButton},
-    {kEntryWithOwnDialog, 2, B, IDCANCEL, "&Cancel", 85, 95, 32, 14, kButton},
-    {kEntryWithOwnDialog, 3, S, -1, "Your Birthdate:", 10, 11, 50, 10, kLeft},
-    {kEntryWithOwnDialog, 4, S, -1, "His/Her Birthdate:", 10, 26, 58, 10, kLeft},
-    {kEntryWithOwnDialog, 5, S, -1, "Type the birthdate, using the following", 9, 49, 124, 10,
-     kLeft},
-    {kEntryWithOwnDialog, 6, S, -1, "05/21/94", 13, 71, 114, 8, kCentre},
-    {kEntryWithOwnDialog, 7, S, -1, "formate:", 9, 59, 122, 10, kLeft},
-    {kEntryWithOwnDialog, 8, S, -1, kHyphens60, 10, 41, 122, 7, kLeft},
-    {kAboutDialog, 0, S, -1, "Pairlore", 3, 6, 142, 10, kCentre},
-    {kAboutDialog, 1, S, -1, "Verison 1.15", 3, 16, 142, 10, kCentre},
-    {kAboutDialog, 2, S, -1, kHyphens70, 3, 36, 142, 8, kLeft},
-    {kAboutDialog, 3, S, -1, {}, 3, 46, 142, 8, kCentre},
-    {kAboutDialog, 4, S, -1, {}, 3, 56, 142, 8, kCentre},
-    {kAboutDialog, 5, S, -1, {}, 3, 86, 142, 10, kCentre},
-    {kAboutDialog, 6, B, IDOK, "&OK", 61, 129, 30, 14, kButton},
-    {kAboutDialog, 7, S, -1, {}, 3, 96, 142, 8, kCentre},
-    {kAboutDialog, 8, S, -1, {}, 3, 106, 142, 8, kCentre},
-    {kAboutDialog, 9, S, -1, kAboutIconName, 10, 14, 16, 16, kIcon},
-    {kAboutDialog, 10, S, -1, {}, 3, 26, 142, 10, kCentre},
-    {kAboutDialog, 11, S, -1, {}, 3, 66, 142, 8, kCentre},
-    {kAboutDialog, 12, S, -1, "", 20, 80, 107, 41, kFrame},
+// clang-format off
+const ShownDialog kShownDialogs[] = {
+    {kEntryDialog, {
+        {Left,    -1,                  "Your Birthdate:",                          {20, 22, 100, 20}},
+        {Left,    -1,                  "His/Her Birthdate:",                       {20, 52, 116, 20}},
+        {Field,   kOwnBirthdateId,     "",                                         {124, 18, 136, 24}},
+        {Field,   kPartnerBirthdateId, "",                                         {140, 50, 120, 24}},
+        {Left,    -1,                  "Type the birthdate, using the following ", {18, 98, 248, 20}},
+        {Left,    -1,                  "formate:    ",                             {18, 118, 244, 20}},
+        {Button,  IDOK,                "&OK",                                      {54, 190, 64, 28}},
+        {Button,  IDCANCEL,            "&Cancel",                                  {170, 190, 64, 28}},
+        {Left,    -1,                  kHyphens60,                                 {20, 82, 244, 14}},
+        {Centred, -1,                  "05/21/94",                                 {26, 142, 228, 16}},
+    }},
+    {kResultDialog, {
+        {Button, IDOK,          "&OK",   {84, 194, 70, 28}},
+        {Button, kHelpButtonId, "&Help", {276, 194, 70, 28}},
+    }},
+    {kEntryWithOwnDialog, {
+        {Field,   kPartnerBirthdateId, "",                                        {140, 50, 120, 24}},
+        {Button,  IDOK,                "&OK",                                     {54, 190, 64, 28}},
+        {Button,  IDCANCEL,            "&Cancel",                                 {170, 190, 64, 28}},
+        {Left,    -1,                  "Your Birthdate:",                         {20, 22, 100, 20}},
+        {Left,    -1,                  "His/Her Birthdate:",                      {20, 52, 116, 20}},
+        {Left,    -1,                  "Type the birthdate, using the following", {18, 98, 248, 20}},
+        {Centred, -1,                  "05/21/94",                                {26, 142, 228, 16}},
+        {Left,    -1,                  "formate:",                                {18, 118, 244, 20}},
+        {Left,    -1,                  kHyphens60,                                {20, 82, 244, 14}},
+    }},
+    {kAboutDialog, {
+        {Centred,     -1,   "Pairlore",     {6, 12, 284, 20}},
+        {Centred,     -1,   "Verison 1.15", {6, 32, 284, 20}},
+        {Left,        -1,   kHyphens70,     {6, 72, 284, 16}},
+        {Centred,     -1,   kFreeChoice,    {6, 92, 284, 16}},
+        {Centred,     -1,   kFreeChoice,    {6, 112, 284, 16}},
+        {Centred,     -1,   kFreeChoice,    {6, 172, 284, 20}},
+        {Button,      IDOK, "&OK",          {122, 258, 60, 28}},
+        {Centred,     -1,   kFreeChoice,    {6, 192, 284, 16}},
+        {Centred,     -1,   kFreeChoice,    {6, 212, 284, 16}},
+        {Shown::Icon, -1,   kAboutIconName, {20, 28, 32, 32}},
+        {Centred,     -1,   kFreeChoice,    {6, 52, 284, 20}},
+        {Centred,     -1,   kFreeChoice,    {6, 132, 284, 16}},
+        {Shown::Frame, -1,  "",             {40, 160, 214, 82}},
+    }},
 };
+// clang-format on
 
-TEST(ResourceTable, ControlsStandInTemplateOrderAsLaidOut) {
-    for (const ControlCase& c : kControls) {
-        SCOPED_TRACE(std::string(c.dialog) + " #" + std::to_string(c.index + 1));
-        const DialogTemplate* t = FindDialogTemplate(c.dialog);
-        ASSERT_NE(t, nullptr);
-        ASSERT_LT(c.index, t->controls.size());
-        const ControlTemplate& control = t->controls[c.index];
-        EXPECT_EQ(control.kind, c.kind);
-        EXPECT_EQ(control.id, c.id);
-        // The About lines of free choice only need to say something.
-        if (c.text.data() == nullptr) {
-            EXPECT_GT(std::string_view(control.text).size(), 5u);
-        } else {
-            EXPECT_EQ(std::string_view(control.text), c.text);
+// Texts show as written, left or centred, and take no focus; the About lines of free choice
+// only need to say something.
+void ExpectText(QWidget& control, const ShownControl& want) {
+    const auto* label = qobject_cast<const QLabel*>(&control);
+    ASSERT_NE(label, nullptr);
+    if (want.text.data() == nullptr) {
+        EXPECT_GT(label->text().size(), 5);
+    } else {
+        EXPECT_EQ(label->text().toStdString(), want.text);
+    }
+    const Qt::Alignment side = want.kind == Shown::LeftText ? Qt::AlignLeft : Qt::AlignHCenter;
+    EXPECT_EQ(label->alignment() & Qt::AlignHorizontal_Mask, side);
+    EXPECT_EQ(label->focusPolicy(), Qt::NoFocus);
+}
+
+// Buttons and fields are where Tab stops; no button is the default one.
+void ExpectTabStop(QWidget& control, const ShownControl& want) {
+    EXPECT_NE(control.focusPolicy() & Qt::TabFocus, 0);
+    if (want.kind == Shown::Button) {
+        const auto* button = qobject_cast<const QPushButton*>(&control);
+        ASSERT_NE(button, nullptr);
+        EXPECT_EQ(button->text().toStdString(), want.text);
+        EXPECT_FALSE(button->isDefault());
+    } else {
+        const auto* field = qobject_cast<const QLineEdit*>(&control);
+        ASSERT_NE(field, nullptr);
+        EXPECT_EQ(field->text().toStdString(), want.text);
+        EXPECT_TRUE(field->hasFrame());
+        EXPECT_EQ(field->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignLeft);
+    }
+}
+
+void ExpectShown(QWidget& control, const ShownControl& want) {
+    EXPECT_EQ(IdOf(control), want.id);
+    EXPECT_EQ(control.geometry(), want.rect);
+    EXPECT_TRUE(control.isVisibleTo(control.parentWidget()));
+    switch (want.kind) {
+        case Shown::Button:
+        case Shown::Field:
+            ExpectTabStop(control, want);
+            break;
+        case Shown::LeftText:
+        case Shown::CentredText:
+            ExpectText(control, want);
+            break;
+        case Shown::Icon:
+            EXPECT_NE(dynamic_cast<const IconWidget*>(&control), nullptr);
+            EXPECT_EQ(PixelsUnlikeIcon(control, want.text.data()), 0);
+            break;
+        case Shown::Frame:
+            EXPECT_NE(dynamic_cast<const FrameWidget*>(&control), nullptr);
+            break;
+    }
+}
+
+TEST(ResourceTable, EachDialogShowsItsControlsInOrderWhereTheyBelong) {
+    for (const ShownDialog& d : kShownDialogs) {
+        TDialog dialog(nullptr, d.name);
+        ASSERT_TRUE(dialog.Create()) << d.name;
+        const std::vector<QWidget*> controls = ControlsOf(*WidgetOf(dialog.HWindow));
+        ASSERT_EQ(controls.size(), d.controls.size()) << d.name;
+        for (std::size_t i = 0; i < controls.size(); ++i) {
+            SCOPED_TRACE(std::string(d.name) + " #" + std::to_string(i + 1));
+            ExpectShown(*controls[i], d.controls[i]);
         }
-        EXPECT_EQ(control.x, c.x);
-        EXPECT_EQ(control.y, c.y);
-        EXPECT_EQ(control.cx, c.cx);
-        EXPECT_EQ(control.cy, c.cy);
-        EXPECT_EQ(control.style, c.style);
     }
 }
 

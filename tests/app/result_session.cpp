@@ -23,10 +23,10 @@ void ResultSessionTest::TearDown() {
 void ResultSessionTest::AtResult(const char* own, const char* partner,
                                  std::function<void(QWidget&)> act) {
     bool reached = false;
-    WhenModal(QStringList{"DIALOG_2", "DIALOG_4"}, [&](QWidget& entry) {
+    WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [&](QWidget& entry) {
         if (own) TypeInto(entry, kOwnBirthdateId, own);
         TypeInto(entry, kPartnerBirthdateId, partner);
-        WhenModal("DIALOG_3", [&](QWidget& result) {
+        WhenModal(kResultDialog, [&](QWidget& result) {
             reached = true;
             act(result);
             Click(result, IDOK);

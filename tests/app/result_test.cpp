@@ -10,6 +10,7 @@
 #include "platform/paint_capture.h"
 #include "result/tdiasub.h"
 #include "support.h"
+#include "tests/support/printed_verdicts.h"
 
 namespace {
 
@@ -30,26 +31,26 @@ const QString kHelpText =
     "will need more willingness to compromise and more care in order for the relationship to "
     "work. ";
 
+// Each verdict of the verdict table once, with the heart's place on the scale.
 struct ScoreCase {
     int score;
     char yearMatch;
     int heartX;
-    const char* first;
-    const char* second;  // empty for one line
 };
 
 const ScoreCase kScores[] = {
-    {-3, '\0', 32, "A Mismatch !", ""},
-    {-2, 'i', 90, "Incompatible !", ""},
-    {-1, 'c', 150, "Poor compatibility,", "but still may have long lasting marriage."},
-    {-1, 'i', 150, "Average compatibility, need more",
-     "consideration and observation before marriage."},
-    {-1, '\0', 150, "Poor Compatibility !", ""},
-    {0, 'c', 210, "Average", ""},
-    {1, '\0', 270, "Compatible !", ""},
-    {2, 'i', 330, "Good Compatibility !", ""},
-    {3, 'c', 388, "An Excellent Match !!!", ""},
+    {-3, '\0', 32}, {-2, 'i', 90},  {-1, 'c', 150}, {-1, 'i', 150}, {-1, '\0', 150},
+    {0, 'c', 210},  {1, '\0', 270}, {2, 'i', 330},  {3, 'c', 388},
 };
+
+// The verdict's lines, as the verdict table prints them; the second is empty for one line.
+std::string FirstLine(const ScoreCase& c) {
+    return std::string(PrintedVerdictFor(c.score, c.yearMatch)->first);
+}
+
+std::string SecondLine(const ScoreCase& c) {
+    return std::string(PrintedVerdictFor(c.score, c.yearMatch)->second);
+}
 
 std::string Label(const ScoreCase& c) {
     return "score " + std::to_string(c.score) + ", YearMatch " +
@@ -111,11 +112,11 @@ std::vector<Expected> ExpectedPaint(const ScoreCase& c, int width, int height, l
         calls.push_back({"GetTextExtent", {count}, text});
         calls.push_back({"TextOut", {-1, y, count}, text});  // x: centred, checked apart
     };
-    if (std::string(c.second).empty()) {
-        line(c.first, 147);
+    if (SecondLine(c).empty()) {
+        line(FirstLine(c), 147);
     } else {
-        line(c.first, 140);
-        line(c.second, 160);
+        line(FirstLine(c), 140);
+        line(SecondLine(c), 160);
     }
     for (Expected e : std::vector<Expected>{{"SelectObject", {oldBrush}, ""},
                                             {"DeleteObject", {1}, ""},
@@ -227,7 +228,7 @@ TEST_F(ResultTest, VerdictLinesSitAtTheirHeights) {
         SCOPED_TRACE(Label(c));
         const auto dialog = Open(c.score, c.yearMatch);
         const QRect text = TextArea(RenderedPicture(*dialog));
-        const bool twoLines = !std::string(c.second).empty();
+        const bool twoLines = !SecondLine(c).empty();
         EXPECT_GE(text.top(), twoLines ? 140 : 147);
         EXPECT_LE(text.top(), twoLines ? 144 : 151);
         EXPECT_GE(text.bottom(), twoLines ? 164 : 152);
@@ -280,8 +281,8 @@ TEST_F(ResultTest, TellsAssistiveTechnologyWhatItShows) {
         SCOPED_TRACE(Label(c));
         const auto dialog = Open(c.score, c.yearMatch);
         RecordPaint(*dialog);
-        QString name = c.first;
-        if (*c.second) name += QString(" ") + c.second;
+        QString name = QString::fromStdString(FirstLine(c));
+        if (!SecondLine(c).empty()) name += ' ' + QString::fromStdString(SecondLine(c));
         EXPECT_EQ(WidgetOf(*dialog).accessibleName(), name);
         const QString description = WidgetOf(*dialog).accessibleDescription();
         EXPECT_TRUE(description.contains(QString::number(c.score))) << description.toStdString();

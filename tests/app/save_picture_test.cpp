@@ -5,13 +5,13 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QLineEdit>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 
 #include "platform/paint_capture.h"
 #include "result_session.h"
 #include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -25,10 +25,6 @@ struct Asked {
 
 class SavePictureTest : public ResultSessionTest {
   protected:
-    void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
-        ResultSessionTest::SetUp();
-    }
     // Ctrl+S in `result`; the save dialog is looked at, then given `path` (none: cancelled).
     Asked Save(QWidget& result, const QString& path) {
         Asked asked;
@@ -47,13 +43,15 @@ class SavePictureTest : public ResultSessionTest {
         PressKey(result, Qt::Key_S, Qt::ControlModifier);
         return asked;
     }
-    QString InFolder(const QString& name) const { return QDir(folder_.path()).filePath(name); }
+    QString InFolder(const QString& name) const { return Folder().filePath(name); }
     static QByteArray Contents(const QString& path) {
         QFile file(path);
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
-    QTemporaryDir folder_;
+    QDir Folder() const { return QDir(QString::fromStdString(folder_.Path())); }
+
+    TemporaryFolder folder_;
 };
 
 struct NameCase {
@@ -88,12 +86,12 @@ TEST_F(SavePictureTest, WritesThePictureItCopies) {
         EXPECT_EQ(Contents(path).toStdString(), RenderPaintPng(ResultOf(result)));
     });
     EXPECT_EQ(DecodedPng(Contents(path)), BarePicture(-1, 'i'));
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"kept.png"});
+    EXPECT_EQ(Folder().entryList(QDir::Files), QStringList{"kept.png"});
 }
 
 TEST_F(SavePictureTest, ATypedNameWithoutSuffixGetsPng) {
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) { Save(result, InFolder("bare")); });
-    EXPECT_EQ(QDir(folder_.path()).entryList(QDir::Files), QStringList{"bare.png"});
+    EXPECT_EQ(Folder().entryList(QDir::Files), QStringList{"bare.png"});
     EXPECT_EQ(DecodedPng(Contents(InFolder("bare.png"))), BarePicture(1, '\0'));
 }
 
@@ -102,11 +100,11 @@ TEST_F(SavePictureTest, CancelWritesNothing) {
         Save(result, "");
         EXPECT_TRUE(result.isVisible());
     });
-    EXPECT_TRUE(QDir(folder_.path()).isEmpty());
+    EXPECT_TRUE(Folder().isEmpty());
 }
 
 TEST_F(SavePictureTest, TheNextSaveOpensInTheLastFolder) {
-    QDir(folder_.path()).mkdir("shared");
+    Folder().mkdir("shared");
     const QString shared = InFolder("shared");
     Asked second;
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) {

@@ -68,7 +68,7 @@ TEST_F(SharingTest, ALaterReadingCopiesItsOwnDates) {
 
 TEST_F(SharingTest, ACancelledReadingKeepsTheLastPartnersDate) {
     AtResult("05/21/94", "01/15/60", [](QWidget&) {});
-    WhenModal("DIALOG_4", [](QWidget& entry) {
+    WhenModal(kEntryWithOwnDialog, [](QWidget& entry) {
         TypeInto(entry, kPartnerBirthdateId, "11/13/67");
         Click(entry, IDCANCEL);
     });

@@ -35,25 +35,6 @@ const ControlLayout kMainWindowControls[] = {
 
 using ShellTest = ProgramTest;
 
-// How many opaque pixels of the named icon's rows the control does not show in the icon's
-// palette colour; the icon stands at the control's top-left, one pixel per pixel.
-int PixelsUnlikeIcon(QWidget& control, const char* name) {
-    const IconImage* icon = FindIcon(name);
-    if (!icon) return -1;
-    const QImage shown = control.grab().toImage();
-    int unlike = 0;
-    for (int y = 0; y < 32; ++y) {
-        for (int x = 0; x < 32; ++x) {
-            const char index = icon->rows[static_cast<std::size_t>(y)][x];
-            if (index == '.') continue;
-            const int slot = index <= '9' ? index - '0' : index - 'a' + 10;
-            const std::uint32_t colour = icon->palette[static_cast<std::size_t>(slot)];
-            unlike += (shown.pixel(x, y) & 0xffffff) != colour;
-        }
-    }
-    return unlike;
-}
-
 TEST_F(ShellTest, MainWindowShowsItsCaptionAndClientSize) {
     QWidget& window = MainWidget();
     EXPECT_TRUE(window.isVisible());

@@ -9,6 +9,7 @@
 #include "platform/dialog_window.h"
 #include "platform/paint_capture.h"
 #include "platform/qt_bridge.h"
+#include "platform/resources.h"
 
 QWidget& WidgetOf(const TWindowsObject& window) {
     QWidget* widget = ::WidgetOf(window.HWindow);
@@ -100,4 +101,21 @@ void ProgramTest::TearDown() {
 
 void ProgramTest::PressCompatibility() {
     Click(MainWidget(), kCompatibilityButtonId);
+}
+
+int PixelsUnlikeIcon(QWidget& control, const char* name) {
+    const IconImage* icon = FindIcon(name);
+    if (!icon) return -1;
+    const QImage shown = control.grab().toImage();
+    int unlike = 0;
+    for (int y = 0; y < 32; ++y) {
+        for (int x = 0; x < 32; ++x) {
+            const char index = icon->rows[static_cast<std::size_t>(y)][x];
+            if (index == '.') continue;
+            const int slot = index <= '9' ? index - '0' : index - 'a' + 10;
+            const std::uint32_t colour = icon->palette[static_cast<std::size_t>(slot)];
+            unlike += (shown.pixel(x, y) & 0xffffff) != colour;
+        }
+    }
+    return unlike;
 }

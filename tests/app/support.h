@@ -26,6 +26,10 @@ QWidget& WidgetOf(const TWindowsObject& window);
 std::vector<QWidget*> ControlsOf(QWidget& dialog);
 int IdOf(const QWidget& control);
 QLineEdit* FieldOf(QWidget& dialog, int id);
+// How many opaque pixels of the named icon's rows the control does not show in the icon's
+// palette colour; the icon stands at the control's top-left, one pixel per pixel. -1 when
+// there is no such icon.
+int PixelsUnlikeIcon(QWidget& control, const char* name);
 
 // Empties a field, then types `text` into it key by key.
 void TypeInto(QWidget& dialog, int id, const QString& text);

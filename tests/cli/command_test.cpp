@@ -7,6 +7,7 @@
 
 #include "reading/full_reading.h"
 #include "result_pairs.h"
+#include "tests/support/printed_verdicts.h"
 #include "tests/support/run_program.h"
 #include "tests/support/strict_json.h"
 
@@ -307,62 +308,56 @@ TEST(CommandTest, VersionFollowsTheUsualForm) {
     EXPECT_NE(r.out.find("NO WARRANTY"), std::string::npos);
 }
 
-// The dialog's verdicts, by score and lunar years ('x': neither 'c' nor 'i').
-struct DialogVerdict {
+// The scale's marks and the score line under the verdict, by score, as they are printed.
+struct ScaleText {
     int score;
-    char yearMatch;
-    std::string lines;
+    std::string marks;
+    std::string scoreLine;
 };
 
-const DialogVerdict kDialogVerdicts[] = {
-    {-3, 'x', "A Mismatch !\n"},
-    {-2, 'x', "Incompatible !\n"},
-    {-1, 'c', "Poor compatibility,\nbut still may have long lasting marriage.\n"},
-    {-1, 'i', "Average compatibility, need more\nconsideration and observation before marriage.\n"},
-    {-1, 'x', "Poor Compatibility !\n"},
-    {0, 'x', "Average\n"},
-    {1, 'x', "Compatible !\n"},
-    {2, 'x', "Good Compatibility !\n"},
-    {3, 'x', "An Excellent Match !!!\n"},
+const ScaleText kScaleTexts[] = {
+    {-3, "  <3   .   .   .   .   .   .", "Score: -3 on the scale from -3 to +3"},
+    {-2, "   .  <3   .   .   .   .   .", "Score: -2 on the scale from -3 to +3"},
+    {-1, "   .   .  <3   .   .   .   .", "Score: -1 on the scale from -3 to +3"},
+    {0, "   .   .   .  <3   .   .   .", "Score: 0 on the scale from -3 to +3"},
+    {1, "   .   .   .   .  <3   .   .", "Score: +1 on the scale from -3 to +3"},
+    {2, "   .   .   .   .   .  <3   .", "Score: +2 on the scale from -3 to +3"},
+    {3, "   .   .   .   .   .   .  <3", "Score: +3 on the scale from -3 to +3"},
 };
 
-std::string VerdictLinesFor(int score, char yearMatch) {
-    for (const DialogVerdict& v : kDialogVerdicts) {
-        if (v.score == score && (v.yearMatch == yearMatch || v.yearMatch == 'x')) return v.lines;
-    }
-    return "";
+const std::map<char, std::string> kLunarYearLines = {
+    {'c', "Lunar years: compatible"},
+    {'i', "Lunar years: incompatible"},
+    {'\0', "Lunar years: no verdict"},
+};
+
+// The whole reading as pairlore-cli prints it: the verdict table's lines, the scale, the
+// score and the lunar years.
+std::string PrintedReading(int score, char yearMatch) {
+    const PrintedVerdict* verdict = PrintedVerdictFor(score, yearMatch);
+    const auto scale = std::find_if(std::begin(kScaleTexts), std::end(kScaleTexts),
+                                    [&](const ScaleText& t) { return t.score == score; });
+    if (verdict == nullptr || scale == std::end(kScaleTexts)) return "";
+    std::string text(verdict->first);
+    if (!verdict->second.empty()) text.append("\n").append(verdict->second);
+    return text + "\n\n" + kScale + scale->marks + "\n" + scale->scoreLine + "\n" +
+           kLunarYearLines.at(yearMatch) + "\n";
 }
 
-TEST(CommandTest, EveryResultReadsAsTheDialogShowsIt) {
+TEST(CommandTest, EveryResultReadsAsTheVerdictTableAndTheScaleHaveIt) {
     const auto pairs = OnePairForEachResult();
-    for (const DialogVerdict& v : kDialogVerdicts) {
+    for (const PrintedVerdict& v : kPrintedVerdicts) {
         const bool covered = std::any_of(pairs.begin(), pairs.end(), [&](const auto& p) {
-            return p.first.first == v.score &&
-                   (v.yearMatch == 'x' || p.first.second == v.yearMatch);
+            return p.first.first == v.score && AppliesTo(v.years, p.first.second);
         });
-        EXPECT_TRUE(covered) << v.lines;
+        EXPECT_TRUE(covered) << v.first;
     }
     for (const auto& [result, dates] : pairs) {
         const auto [score, yearMatch] = result;
         const std::string shown = dates.first + " " + dates.second;
         const ProgramResult r = RunCli({dates.first, dates.second});
         ASSERT_EQ(r.status, 0) << shown;
-        const std::string lines = VerdictLinesFor(score, yearMatch);
-        ASSERT_EQ(r.out.substr(0, lines.size() + 1), lines + "\n") << shown;
-        std::string marks;
-        for (int s = -3; s <= 3; ++s)
-            marks += s == score ? "  <3" : "   .";
-        const std::string rest = r.out.substr(lines.size() + 1);
-        EXPECT_EQ(rest.substr(0, kScale.size() + marks.size() + 1), kScale + marks + "\n") << shown;
-        const std::string words = yearMatch == 'c'   ? "compatible"
-                                  : yearMatch == 'i' ? "incompatible"
-                                                     : "no verdict";
-        EXPECT_NE(r.out.find("\nLunar years: " + words + "\n"), std::string::npos) << shown;
-        std::string signedScore = score > 0 ? "+" : "";
-        signedScore += std::to_string(score);
-        EXPECT_NE(r.out.find("\nScore: " + signedScore + " on the scale from -3 to +3\n"),
-                  std::string::npos)
-            << shown;
+        EXPECT_EQ(r.out, PrintedReading(score, yearMatch)) << shown;
     }
 }
 

@@ -13,26 +13,11 @@
 #include "reading/date_rules.h"
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
+#include "tests/support/printed_signs.h"
 
 namespace {
 
 namespace chr = std::chrono;
-
-// The lunar new year of each year from 1900, as the almanac lists it.
-constexpr std::array<std::string_view, 100> kNewYear = {
-    // clang-format off
-    /* 1900 */ "Jan 31", "Feb 19", "Feb  8", "Jan 29", "Feb 16", "Feb  4", "Jan 25", "Feb 13", "Feb  2", "Jan 22",
-    /* 1910 */ "Feb 10", "Jan 30", "Feb 18", "Feb  6", "Jan 26", "Feb 14", "Feb  3", "Jan 23", "Feb 11", "Feb  1",
-    /* 1920 */ "Feb 20", "Feb  8", "Jan 28", "Feb 16", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 23", "Feb 10",
-    /* 1930 */ "Jan 30", "Feb 17", "Feb  6", "Jan 26", "Feb 14", "Feb  4", "Jan 24", "Feb 11", "Jan 31", "Feb 19",
-    /* 1940 */ "Feb  8", "Jan 27", "Feb 15", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 22", "Feb 10", "Jan 29",
-    /* 1950 */ "Feb 17", "Feb  6", "Jan 27", "Feb 14", "Feb  3", "Jan 24", "Feb 12", "Jan 31", "Feb 18", "Feb  8",
-    /* 1960 */ "Jan 28", "Feb 15", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Jan 21", "Feb  9", "Jan 30", "Feb 17",
-    /* 1970 */ "Feb  6", "Jan 27", "Feb 15", "Feb  3", "Jan 23", "Feb 11", "Jan 31", "Feb 18", "Feb  7", "Jan 28",
-    /* 1980 */ "Feb 16", "Feb  5", "Jan 25", "Feb 13", "Feb  2", "Feb 20", "Feb  9", "Jan 29", "Feb 17", "Feb  6",
-    /* 1990 */ "Jan 27", "Feb 15", "Feb  4", "Jan 23", "Feb 10", "Jan 31", "Feb 19", "Feb  7", "Jan 28", "Feb 16",
-    // clang-format on
-};
 
 struct Ymd {
     int year, month, day;
@@ -44,9 +29,8 @@ int MonthDay(int month, int day) {
 }
 
 int NewYearOf(int year) {
-    const std::string_view s = kNewYear[year - 1900];
-    const int month = s.substr(0, 3) == "Jan" ? 1 : 2;
-    return MonthDay(month, std::stoi(std::string(s.substr(4))));
+    const PrintedNewYear& printed = kPrintedNewYears[static_cast<std::size_t>(year - 1900)];
+    return MonthDay(printed.month, printed.day);
 }
 
 int AnimalOfLunarYear(int lunarYear) {
@@ -58,23 +42,15 @@ int ExpectedAnimal(const Ymd& d) {
     return AnimalOfLunarYear(before ? d.year - 1 : d.year);
 }
 
-// The first day of each sign, from sign 1 on.
-constexpr int kSignStart[12][2] = {{3, 21}, {4, 20},  {5, 21},  {6, 21},  {7, 23}, {8, 23},
-                                   {9, 23}, {10, 23}, {11, 22}, {12, 22}, {1, 20}, {2, 20}};
-
+// The sign whose days hold the date; exactly one does.
 int ExpectedSign(const Ymd& d) {
-    // The sign whose start is the latest one on or before the date; early January belongs to
-    // the sign that began in the December before.
-    int best = 10;
-    int bestStart = -1;
-    for (int s = 0; s < 12; ++s) {
-        const int start = MonthDay(kSignStart[s][0], kSignStart[s][1]);
-        if (start <= MonthDay(d.month, d.day) && start > bestStart) {
-            best = s + 1;
-            bestStart = start;
-        }
+    int sign = 0;
+    for (const PrintedSign& s : kPrintedWesternSigns) {
+        if (!Holds(s, d.month, d.day)) continue;
+        EXPECT_EQ(sign, 0) << d.month << "/" << d.day << " lies in two signs";
+        sign = s.number;
     }
-    return best;
+    return sign;
 }
 
 int DigitalRoot(std::string_view digits) {

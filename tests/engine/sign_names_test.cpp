@@ -1,24 +1,20 @@
-// The conventional names shown in explanations of a reading.
+// The conventional names shown in explanations of a reading, against the tables as printed.
 
 #include <gtest/gtest.h>
 
 #include "reading/sign_names.h"
+#include "tests/support/printed_signs.h"
 
 namespace {
 
-TEST(SignNames, WesternSignsFromAries) {
-    constexpr std::string_view kNames[] = {"Aries",       "Taurus",    "Gemini",   "Cancer",
-                                           "Leo",         "Virgo",     "Libra",    "Scorpio",
-                                           "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
-    for (int sign = 1; sign <= 12; ++sign)
-        EXPECT_EQ(WesternSignName(sign), kNames[sign - 1]) << sign;
+TEST(SignNames, WesternSignsAsPrinted) {
+    for (const PrintedSign& sign : kPrintedWesternSigns)
+        EXPECT_EQ(WesternSignName(sign.number), sign.name) << sign.number;
 }
 
-TEST(SignNames, LunarAnimalsFromTheTiger) {
-    constexpr std::string_view kNames[] = {"Tiger",  "Rabbit",  "Dragon", "Snake", "Horse", "Goat",
-                                           "Monkey", "Rooster", "Dog",    "Pig",   "Rat",   "Ox"};
-    for (int animal = 1; animal <= 12; ++animal)
-        EXPECT_EQ(LunarAnimalName(animal), kNames[animal - 1]) << animal;
+TEST(SignNames, LunarAnimalsAsPrinted) {
+    for (const PrintedAnimal& animal : kPrintedLunarAnimals)
+        EXPECT_EQ(LunarAnimalName(animal.number), animal.name) << animal.number;
 }
 
 TEST(SignNames, OutsideTheCycleIsEmpty) {

@@ -6,7 +6,6 @@
 #include <QLineEdit>
 #include <QMimeDatabase>
 #include <QSettings>
-#include <QTemporaryDir>
 #include <QtTest/QTest>
 #include <memory>
 
@@ -16,6 +15,7 @@
 #include "probe.h"
 #include "test_resources.h"
 #include "tests/support/modal_wait.h"
+#include "tests/support/run_program.h"
 #include "tests/support/user_input.h"
 
 namespace {
@@ -23,7 +23,6 @@ namespace {
 class SaveFileDialogTest : public PlatformTest {
   protected:
     void SetUp() override {
-        ASSERT_TRUE(folder_.isValid());
         owner_ = std::make_unique<ProbeDialog>(nullptr, kOkOnlyTemplate);
         ASSERT_TRUE(owner_->Create());
         WidgetOf(owner_->HWindow)->show();
@@ -45,9 +44,11 @@ class SaveFileDialogTest : public PlatformTest {
         field->setText(name);
         QTest::keyClick(field, Qt::Key_Return);
     }
-    QString InFolder(const char* name) const { return QDir(folder_.path()).filePath(name); }
+    QString InFolder(const char* name) const { return Folder().filePath(name); }
 
-    QTemporaryDir folder_;
+    QDir Folder() const { return QDir(QString::fromStdString(folder_.Path())); }
+
+    TemporaryFolder folder_;
     std::unique_ptr<ProbeDialog> owner_;
 };
 
@@ -76,11 +77,11 @@ TEST_F(SaveFileDialogTest, AnswersTheTypedPathAddingTheSuffix) {
     EXPECT_EQ(typed, InFolder("a.png").toStdString());
     const std::string bare = Ask([&](QFileDialog& d) { TypeAndAccept(d, InFolder("bare")); });
     EXPECT_EQ(bare, InFolder("bare.png").toStdString());
-    EXPECT_TRUE(QDir(folder_.path()).isEmpty()) << "the dialog only asks; it writes nothing";
+    EXPECT_TRUE(Folder().isEmpty()) << "the dialog only asks; it writes nothing";
 }
 
 TEST_F(SaveFileDialogTest, OpensInTheFolderOfTheLastFileChosen) {
-    QDir(folder_.path()).mkdir("pictures");
+    Folder().mkdir("pictures");
     const QString inner = InFolder("pictures");
     Ask([&](QFileDialog& d) { TypeAndAccept(d, inner + "/first.png"); });
     QString opened;
@@ -120,8 +121,8 @@ TEST_F(SaveFileDialogTest, TellsFileTypesByNameWithoutReadingTheFiles) {
     ASSERT_NE(byName, byContent);
     FileTypesByName types;
     EXPECT_EQ(types.type(QFileInfo(path)), byName);
-    EXPECT_EQ(types.type(QFileInfo(folder_.path())),
-              QFileIconProvider().type(QFileInfo(folder_.path())));
+    EXPECT_EQ(types.type(QFileInfo(Folder().path())),
+              QFileIconProvider().type(QFileInfo(Folder().path())));
 }
 
 }  // namespace

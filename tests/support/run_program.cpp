@@ -76,7 +76,7 @@ ProgramResult RunProgram(const std::vector<std::string>& args, std::string_view 
 }
 
 TemporaryFolder::TemporaryFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "pairlore-cli-test-XXXXXX");
+    std::string pattern = (std::filesystem::temp_directory_path() / "pairlore-test-XXXXXX");
     if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot make a folder");
     path_ = pattern;
 }
