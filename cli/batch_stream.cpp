@@ -10,7 +10,7 @@
 #include <string>
 #include <string_view>
 
-#include "cli/write_all.h"
+#include "io/write_all.h"
 
 namespace {
 

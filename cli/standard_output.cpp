@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "cli/write_all.h"
+#include "io/write_all.h"
 
 bool WriteStandardOutput(std::string_view text) {
     if (WriteAll(STDOUT_FILENO, text)) return true;

@@ -1,7 +1,9 @@
 #include "result/shared_result.h"
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "io/atomic_file.h"
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 #include "reading/reading_birthdates.h"
@@ -9,6 +11,10 @@
 #include "reading/worked_reading.h"
 
 namespace {
+
+// What the program's files are named for: its pictures, and the temporary file a picture is
+// written through.
+constexpr std::string_view kProgramName = "pairlore";
 
 // The parse of both birthdates, which the entry dialog accepted before the result was shown.
 bool ReadBack(const ShownReading& reading, FullReading& full) {
@@ -51,8 +57,19 @@ std::string ResultText(const ShownReading& reading) {
 
 std::string PictureFileName(const ShownReading& reading) {
     FullReading full;
-    if (!ReadBack(reading, full)) return "pairlore.png";
-    return "pairlore-" + DigitsOf(full.person1.Date) + "-" + DigitsOf(full.person2.Date) + ".png";
+    std::string name(kProgramName);
+    if (ReadBack(reading, full)) {
+        for (const BirthDate& date : {full.person1.Date, full.person2.Date}) {
+            name += '-';
+            name += DigitsOf(date);
+        }
+    }
+    name += ".png";
+    return name;
+}
+
+bool SavePicture(const std::string& path, std::string_view png, std::string& reason) {
+    return WriteFileAtomically(path, png, kProgramName, reason);
 }
 
 std::string ExplanationText(const ShownReading& reading) {

@@ -1,8 +1,9 @@
 #pragma once
 // What the result dialog hands on when the user keeps or questions a result: its text, the
-// name its picture is saved under, and the worked reading behind its score.
+// name its picture is saved under and how it is saved, and the worked reading behind its score.
 
 #include <string>
+#include <string_view>
 
 #include "platform/windows_object.h"
 #include "reading/pair_rules.h"
@@ -24,5 +25,8 @@ std::string ScoreLine(int score);
 std::string ResultText(const ShownReading& reading);
 // "pairlore-052194-011560.png" from the two dates, "pairlore.png" without them.
 std::string PictureFileName(const ShownReading& reading);
+// Writes a picture's PNG bytes to `path`, whole or not at all, as the program saves every picture
+// (WriteFileAtomically); on failure `reason` says why.
+bool SavePicture(const std::string& path, std::string_view png, std::string& reason);
 // The worked reading of the two birthdates; empty without them.
 std::string ExplanationText(const ShownReading& reading);

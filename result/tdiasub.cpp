@@ -3,7 +3,6 @@
 #include <cstdio>
 #include <string>
 
-#include "platform/atomic_file.h"
 #include "platform/clipboard.h"
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
@@ -86,7 +85,7 @@ void Tdiasub::HandleSavePictureMsg(TMessage&) {
     if (path.empty()) return;
     const std::string picture = RenderPaintPng(*this);
     std::string reason = "the picture could not be painted";
-    if (!picture.empty() && WriteFileAtomically(path, picture, reason)) return;
+    if (!picture.empty() && SavePicture(path, picture, reason)) return;
     const std::string message = "The picture could not be saved as " + path + ":\n" + reason;
     MessageBox(HWindow, message.c_str(), "Save Picture", MB_OK | MB_ICONSTOP);
 }
