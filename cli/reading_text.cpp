@@ -2,8 +2,8 @@
 
 #include <string_view>
 
+#include "reading/score_scale.h"
 #include "reading/verdict.h"
-#include "reading/worked_reading.h"
 
 namespace {
 
@@ -39,7 +39,8 @@ std::string ReadingText(const PairReading& result) {
     out += '\n';
     out += kScaleLabels;
     out += ScaleMarks(result.Score);
-    out += "Score: " + Signed(result.Score) + " on the scale from -3 to +3\n";
+    out += ScoreLine(result.Score);
+    out += '\n';
     out += "Lunar years: ";
     out += LunarYearsInWords(result.YearMatch);
     out += '\n';

@@ -104,12 +104,6 @@ void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out
 
 }  // namespace
 
-std::string Signed(int value) {
-    std::string text = value > 0 ? "+" : "";
-    text += std::to_string(value);
-    return text;
-}
-
 std::string Percent(std::uint32_t part, std::uint32_t whole) {
     return DecimalFraction(100 * std::uint64_t{part}, whole, 1) + "%";
 }

@@ -7,6 +7,7 @@
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 #include "reading/reading_birthdates.h"
+#include "reading/score_scale.h"
 #include "reading/verdict.h"
 #include "reading/worked_reading.h"
 
@@ -39,10 +40,6 @@ ShownReading ShownReadingOf(const TWindowsObject* parent) {
         shown.partner = dates->PartnerBirthdateText();
     }
     return shown;
-}
-
-std::string ScoreLine(int score) {
-    return "Score: " + Signed(score) + " on the scale from -3 to +3";
 }
 
 std::string ResultText(const ShownReading& reading) {

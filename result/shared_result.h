@@ -19,8 +19,6 @@ struct ShownReading {
 // reading without birthdates.
 ShownReading ShownReadingOf(const TWindowsObject* parent);
 
-// "Score: +1 on the scale from -3 to +3".
-std::string ScoreLine(int score);
 // Both birthdates as typed, the verdict lines and the score, a line each.
 std::string ResultText(const ShownReading& reading);
 // "pairlore-052194-011560.png" from the two dates, "pairlore.png" without them.

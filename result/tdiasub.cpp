@@ -1,6 +1,5 @@
 #include "result/tdiasub.h"
 
-#include <cstdio>
 #include <string>
 
 #include "platform/clipboard.h"
@@ -10,6 +9,7 @@
 #include "platform/text_window.h"
 #include "platform/user.h"
 #include "reading/pair_rules.h"
+#include "reading/score_scale.h"
 #include "resources/resource_ids.h"
 #include "result/help_text.h"
 #include "result/scale_painting.h"
@@ -23,13 +23,12 @@ PairReading ReadingOf(const TWindowsObject* window) {
     return reading ? *reading : PairReading{};
 }
 
-// The picture is drawn, not made of controls, so its meaning is told in words.
+// The picture is drawn, not made of controls, so its meaning is told in words: the verdict, and
+// the score as the copied result tells it.
 void DescribePicture(HWND window, const VerdictText& verdict, int score) {
     std::string name = verdict.first;
     if (verdict.second[0] != '\0') name += std::string(" ") + verdict.second;
-    char description[64];
-    std::snprintf(description, sizeof description, "Score %d on a scale from -3 to +3", score);
-    SetWindowAccessibleText(window, name.c_str(), description);
+    SetWindowAccessibleText(window, name.c_str(), ScoreLine(score).c_str());
 }
 
 }  // namespace
