@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
-    if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + std::string(kHelp));
+    if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + HelpText());
     if (options.version) return PrintAndExit(kVersion);
     if (options.batch) return RunBatchOn(options.batchFile, options.explain);
     return RunSingleReading(options);

@@ -1,5 +1,6 @@
 #include "cli/reading_text.h"
 
+#include <string>
 #include <string_view>
 
 #include "reading/score_scale.h"
@@ -7,16 +8,28 @@
 
 namespace {
 
-constexpr std::string_view kScaleLabels = "  -3  -2  -1   0  +1  +2  +3\n";
+constexpr std::size_t kCellWidth = 4;
 constexpr std::string_view kMarker = "<3";
-constexpr std::string_view kEmptyMark = " .";
+constexpr std::string_view kEmptyMark = ".";
+
+// One column of the scale: `text` right-aligned in it.
+void AppendCell(std::string_view text, std::string& out) {
+    out.append(kCellWidth - text.size(), ' ');
+    out += text;
+}
+
+// Each score of the scale above its column.
+std::string ScaleLabels() {
+    std::string labels;
+    for (int s = kMinScore; s <= kMaxScore; ++s)
+        AppendCell(Signed(s), labels);
+    return labels + "\n";
+}
 
 std::string ScaleMarks(int score) {
     std::string marks;
-    for (int s = kMinScore; s <= kMaxScore; ++s) {
-        marks += "  ";
-        marks += s == score ? kMarker : kEmptyMark;
-    }
+    for (int s = kMinScore; s <= kMaxScore; ++s)
+        AppendCell(s == score ? kMarker : kEmptyMark, marks);
     return marks + "\n";
 }
 
@@ -37,7 +50,7 @@ std::string ReadingText(const PairReading& result) {
         out += '\n';
     }
     out += '\n';
-    out += kScaleLabels;
+    out += ScaleLabels();
     out += ScaleMarks(result.Score);
     out += ScoreLine(result.Score);
     out += '\n';

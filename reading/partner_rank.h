@@ -7,9 +7,7 @@
 
 #include "reading/pair_rules.h"
 
-inline constexpr int kScoreCount = kMaxScore - kMinScore + 1;
-
-// Every birthdate from 1901-01-01 to 1999-12-31 that the entry rules accept, derived once.
+// Every birthdate of kAcceptedYears that the entry rules accept, derived once.
 std::span<const PersonSigns> AllPartnerSigns();
 
 // How many of all partners give each score, index score - kMinScore.

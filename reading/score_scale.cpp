@@ -7,5 +7,6 @@ std::string Signed(int value) {
 }
 
 std::string ScoreLine(int score) {
-    return "Score: " + Signed(score) + " on the scale from -3 to +3";
+    return "Score: " + Signed(score) + " on the scale from " + Signed(kMinScore) + " to " +
+           Signed(kMaxScore);
 }

@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 
+#include "reading/score_scale.h"
+
 namespace {
 
 // clang-format off
-constexpr std::array<VerdictLines, 7> kVerdictByScore = {{
+constexpr std::array<VerdictLines, kScoreCount> kVerdictByScore = {{
     /* -3 */ {"A Mismatch !", ""},
     /* -2 */ {"Incompatible !", ""},
     /* -1 */ {"Poor Compatibility !", ""},
@@ -28,5 +30,5 @@ constexpr VerdictLines kPoorWithIncompatibleYears = {
 VerdictLines VerdictFor(int score, char yearMatch) {
     if (score == -1 && yearMatch == 'c') return kPoorButCompatibleYears;
     if (score == -1 && yearMatch == 'i') return kPoorWithIncompatibleYears;
-    return kVerdictByScore[std::clamp(score, -3, 3) + 3];
+    return kVerdictByScore[std::clamp(score, kMinScore, kMaxScore) - kMinScore];
 }

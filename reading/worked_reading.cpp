@@ -5,6 +5,7 @@
 #include "reading/sign_names.h"
 #include "reading/verdict.h"
 #include "reading/worked_reading.h"
+#include "reading/year_range.h"
 
 namespace {
 
@@ -99,7 +100,8 @@ void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out
     AppendRow({"Partners scoring the same", Percent(rank.same, rank.partners),
                std::to_string(rank.same) + partners},
               out);
-    out += "(among all partner birthdates from 1901-01-01 to 1999-12-31)\n";
+    out += "(among all partner birthdates from " + std::to_string(kAcceptedYears.first) +
+           "-01-01 to " + std::to_string(kAcceptedYears.last) + "-12-31)\n";
 }
 
 }  // namespace
