@@ -61,8 +61,7 @@ bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool expla
     AppendResultFields(reading.result, out);
     if (explain) {
         out += ',';
-        AppendExplainFields(reading, RankOf(HistogramFor(reading.person1), reading.result.Score),
-                            out);
+        AppendExplainFields(reading, ReadingRank(reading, &HistogramFor(reading.person1)), out);
     }
     out += "}\n";
     return true;

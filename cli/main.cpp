@@ -35,8 +35,7 @@ int RunBatchOn(const std::string& file, bool explain) {
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "pairlore-cli: cannot read %s: %s\n", file.c_str(),
-                     std::strerror(errno));
+        ReportCannotRead(file, std::strerror(errno));
         return 1;
     }
     const int status = RunBatch(fd, file, STDOUT_FILENO, explain);

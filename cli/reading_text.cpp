@@ -34,9 +34,8 @@ std::string ScaleMarks(int score) {
 }
 
 std::string_view LunarYearsInWords(char yearMatch) {
-    if (yearMatch == kCompatible) return "compatible";
-    if (yearMatch == kIncompatible) return "incompatible";
-    return "no verdict";
+    const std::string_view name = VerdictName(yearMatch);
+    return name.empty() ? "no verdict" : name;
 }
 
 }  // namespace

@@ -53,3 +53,9 @@ ScoreRank RankOf(const ScoreHistogram& histogram, int score) {
     rank.same = histogram[at];
     return rank;
 }
+
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners) {
+    const int score = reading.result.Score;
+    if (ownPartners != nullptr) return RankOf(*ownPartners, score);
+    return RankOf(PartnerScores(reading.person1), score);
+}

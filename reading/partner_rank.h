@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <span>
 
+#include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
 // Every birthdate of kAcceptedYears that the entry rules accept, derived once.
@@ -21,3 +22,8 @@ struct ScoreRank {
 };
 
 ScoreRank RankOf(const ScoreHistogram& histogram, int score);
+
+// How an accepted reading's score ranks among all partners of its own birthdate. The partners'
+// scores are worked out, unless the caller keeps them and gives them as `ownPartners`
+// (PartnerScores(reading.person1)), as the batch reader does for own dates it has seen.
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners = nullptr);

@@ -41,10 +41,11 @@ std::string DateOf(const BirthDate& d) {
     return text;
 }
 
+// "c (compatible)", "i (incompatible)", "none".
 std::string VerdictWord(char verdict) {
-    if (verdict == kCompatible) return "c (compatible)";
-    if (verdict == kIncompatible) return "i (incompatible)";
-    return "none";
+    const std::string_view name = VerdictName(verdict);
+    if (name.empty()) return "none";
+    return std::string(1, verdict) + " (" + std::string(name) + ")";
 }
 
 void AppendPersons(const FullReading& r, std::string& out) {

@@ -32,9 +32,14 @@ std::string DigitsOf(const BirthDate& date) {
 
 }  // namespace
 
+PairReading ResultOf(const TWindowsObject* parent) {
+    const auto* reading = dynamic_cast<const PairReading*>(parent);
+    return reading ? *reading : PairReading{};
+}
+
 ShownReading ShownReadingOf(const TWindowsObject* parent) {
     ShownReading shown;
-    if (const auto* reading = dynamic_cast<const PairReading*>(parent)) shown.result = *reading;
+    shown.result = ResultOf(parent);
     if (const auto* dates = dynamic_cast<const ReadingBirthdates*>(parent)) {
         shown.own = dates->OwnBirthdateText();
         shown.partner = dates->PartnerBirthdateText();
@@ -72,5 +77,5 @@ bool SavePicture(const std::string& path, std::string_view png, std::string& rea
 std::string ExplanationText(const ShownReading& reading) {
     FullReading full;
     if (!ReadBack(reading, full)) return {};
-    return ExplainText(full, RankOf(PartnerScores(full.person1), full.result.Score));
+    return ExplainText(full, ReadingRank(full));
 }

@@ -18,6 +18,8 @@ struct ShownReading {
 // The main window carries the reading and its birthdates; any other parent shows the neutral
 // reading without birthdates.
 ShownReading ShownReadingOf(const TWindowsObject* parent);
+// The reading alone, as the dialog paints it.
+PairReading ResultOf(const TWindowsObject* parent);
 
 // Both birthdates as typed, the verdict lines and the score, a line each.
 std::string ResultText(const ShownReading& reading);

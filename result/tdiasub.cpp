@@ -17,12 +17,6 @@
 
 namespace {
 
-// The main window carries the reading; any other parent shows the neutral one.
-PairReading ReadingOf(const TWindowsObject* window) {
-    const auto* reading = dynamic_cast<const PairReading*>(window);
-    return reading ? *reading : PairReading{};
-}
-
 // The picture is drawn, not made of controls, so its meaning is told in words: the verdict, and
 // the score as the copied result tells it.
 void DescribePicture(HWND window, const VerdictText& verdict, int score) {
@@ -48,7 +42,7 @@ void Tdiasub::HandleButton1Msg(TMessage&) {
 }
 
 void Tdiasub::WMPaint(TMessage&) {
-    const PairReading reading = ReadingOf(Parent());
+    const PairReading reading = ResultOf(Parent());
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(HWindow, &ps);
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
