@@ -8,12 +8,7 @@
 
 #include "platform/controls.h"
 #include "platform/paint_image.h"
-#include "platform/windows_object.h"
-
-// The widget of a built window (a dialog's client area, or a child object's control).
-QWidget* WidgetOf(HWND window);
-// The handle of a widget the platform built, or null.
-HWND HandleOf(const QWidget* widget);
+#include "platform/window_handle.h"
 
 // The system font, loaded and made the application's font if it was not already.
 QFont LoadedSystemFont();

@@ -163,7 +163,7 @@ TEST(ResourceTable, EveryTextFitsItsControlInTheSystemFont) {
     for (const DialogTemplate& t : ProgramResources().dialogs) {
         TDialog dialog(nullptr, t.name);
         ASSERT_TRUE(dialog.Create()) << t.name;
-        const QWidget* window = WidgetOf(dialog.HWindow);
+        const QWidget* window = WindowWidget(dialog.HWindow);
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())
