@@ -10,25 +10,17 @@
 #include "cli/explain_json.h"
 #include "cli/json.h"
 #include "cli/reading_json.h"
+#include "reading/date_index.h"
 #include "reading/full_reading.h"
-#include "reading/lunar_new_year_table.h"
 #include "reading/partner_rank.h"
 
 namespace {
 
-constexpr std::size_t kYears = kLastTableYear - kFirstTableYear + 1;
-constexpr std::size_t kDateSlots = kYears * 12 * 31;
-
-std::size_t SlotOf(const BirthDate& d) {
-    return ((static_cast<std::size_t>(d.Year - kFirstTableYear) * 12) + (d.Month - 1)) * 31 +
-           (d.Day - 1);
-}
-
 // Ranking an own date means a reading with every partner, so each is worked out once and kept:
 // at most one small record per possible date.
 const ScoreHistogram& HistogramFor(const PersonSigns& own) {
-    static std::vector<std::optional<ScoreHistogram>> cache(kDateSlots);
-    std::optional<ScoreHistogram>& slot = cache[SlotOf(own.Date)];
+    static std::vector<std::optional<ScoreHistogram>> cache(kDateIndexCount);
+    std::optional<ScoreHistogram>& slot = cache[DateIndex(own.Date)];
     if (!slot) slot = PartnerScores(own);
     return *slot;
 }
@@ -69,8 +61,7 @@ bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool expla
     AppendResultFields(reading.result, out);
     if (explain) {
         out += ',';
-        AppendExplainFields(reading, RankOf(HistogramFor(reading.person1), reading.result.Score),
-                            out);
+        AppendExplainFields(reading, ReadingRank(reading, &HistogramFor(reading.person1)), out);
     }
     out += "}\n";
     return true;

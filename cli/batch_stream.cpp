@@ -4,26 +4,25 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <string_view>
 
-#include "cli/write_all.h"
+#include "cli/standard_output.h"
+#include "io/write_all.h"
 
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 
 int ReadFailed(std::string_view inputName) {
-    std::fprintf(stderr, "pairlore-cli: cannot read %.*s: %s\n", static_cast<int>(inputName.size()),
-                 inputName.data(), std::strerror(errno));
+    ReportCannotRead(inputName, std::strerror(errno));
     return 1;
 }
 
 int WriteFailed() {
-    std::fprintf(stderr, "pairlore-cli: cannot write standard output: %s\n", std::strerror(errno));
+    ReportCannotWrite(kStandardOutputName, std::strerror(errno));
     return 1;
 }
 

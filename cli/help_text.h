@@ -1,19 +1,24 @@
 #pragma once
 // What --help, --version and a usage error print.
 
+#include <string>
 #include <string_view>
 
 #include "cli/cli_config.h"
+#include "reading/year_range.h"
 
 inline constexpr std::string_view kUsage =
     "Usage: pairlore-cli [--explain] [--json] [--png FILE] YOUR_DATE PARTNER_DATE\n"
     "       pairlore-cli --batch [--explain] [FILE]\n";
 
-inline constexpr std::string_view kHelp =
+// --help's text around the accepted years.
+inline constexpr std::string_view kHelpBeforeYears =
     "Tells how well two people match, judged from their birthdates.\n"
     "\n"
     "Birthdates are month/day/year, as in 05/21/94; two-digit years are 19YY, and the\n"
-    "years 1901 to 1999 are accepted.\n"
+    "years ";
+inline constexpr std::string_view kHelpAfterYears =
+    " are accepted.\n"
     "\n"
     "      --explain       show the worked reading: signs, animals, numbers, every\n"
     "                      rule's value, and how the score ranks among all partner\n"
@@ -35,6 +40,12 @@ inline constexpr std::string_view kHelp =
     "written, 2 for a wrong command line.\n"
     "\n"
     "Report bugs to: <" PAIRLORE_BUG_URL ">\n";
+
+// What --help prints after the usage.
+inline std::string HelpText() {
+    return std::string(kHelpBeforeYears) + std::to_string(kAcceptedYears.first) + " to " +
+           std::to_string(kAcceptedYears.last) + std::string(kHelpAfterYears);
+}
 
 inline constexpr std::string_view kVersion =
     "pairlore-cli " PAIRLORE_CLI_VERSION

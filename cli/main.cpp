@@ -35,8 +35,7 @@ int RunBatchOn(const std::string& file, bool explain) {
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
-        std::fprintf(stderr, "pairlore-cli: cannot read %s: %s\n", file.c_str(),
-                     std::strerror(errno));
+        ReportCannotRead(file, std::strerror(errno));
         return 1;
     }
     const int status = RunBatch(fd, file, STDOUT_FILENO, explain);
@@ -51,7 +50,7 @@ int main(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
-    if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + std::string(kHelp));
+    if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + HelpText());
     if (options.version) return PrintAndExit(kVersion);
     if (options.batch) return RunBatchOn(options.batchFile, options.explain);
     return RunSingleReading(options);

@@ -112,7 +112,7 @@ std::string UnknownOption(std::string_view element) {
 bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
     switch (id) {
         case kOperand:
-            options.dates.push_back(optarg);
+            options.dates.emplace_back(optarg);
             break;
         case kExplain:
             options.explain = true;
@@ -166,6 +166,7 @@ bool CheckCombination(Options& options, std::string& error) {
 bool ParseOptions(int argc, const char* const* argv, Options& options, std::string& error) {
     // getopt_long may reorder the list it is given, so it is given a copy.
     std::vector<char*> args;
+    args.reserve(static_cast<std::size_t>(argc) + 1);
     for (int i = 0; i < argc; ++i)
         args.push_back(const_cast<char*>(argv[i]));
     args.push_back(nullptr);
@@ -181,6 +182,6 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     }
     // What follows "--".
     for (int i = optind; i < argc; ++i)
-        options.dates.push_back(args[i]);
+        options.dates.emplace_back(args[i]);
     return CheckCombination(options, error);
 }

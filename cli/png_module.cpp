@@ -11,14 +11,14 @@
 #include <string>
 
 #include "cli/png_module.h"
-#include "cli/write_all.h"
-#include "platform/atomic_file.h"
+#include "io/write_all.h"
 #include "platform/dialog.h"
 #include "platform/paint_capture.h"
 #include "platform/resources.h"
 #include "reading/pair_rules.h"
 #include "resources/program_resources.h"
 #include "resources/resource_ids.h"
+#include "result/shared_result.h"
 #include "result/tdiasub.h"
 
 namespace {
@@ -61,7 +61,7 @@ std::unique_ptr<QApplication> StartQt() {
 }
 
 bool WritePng(const std::string& png, const char* path, int fd, std::string& reason) {
-    if (path != nullptr) return WriteFileAtomically(path, png, reason);
+    if (path != nullptr) return SavePicture(path, png, reason);
     if (WriteAll(fd, png)) return true;
     reason = std::strerror(errno);
     return false;

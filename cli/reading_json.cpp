@@ -26,12 +26,11 @@ void WriteResultFields(const PairReading& result, std::string& out) {
 // A reading's score and lunar-year verdict take 21 values between them: each one's fields are
 // written once and copied from then on.
 constexpr std::array<char, 3> kYearMatches = {kNoVerdict, kCompatible, kIncompatible};
-constexpr int kScores = kMaxScore - kMinScore + 1;
 
-const std::array<std::string, kScores * kYearMatches.size()>& WrittenResults() {
+const std::array<std::string, kScoreCount * kYearMatches.size()>& WrittenResults() {
     static const auto written = [] {
-        std::array<std::string, kScores * kYearMatches.size()> texts;
-        for (int s = 0; s < kScores; ++s) {
+        std::array<std::string, kScoreCount * kYearMatches.size()> texts;
+        for (int s = 0; s < kScoreCount; ++s) {
             for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
                 const PairReading result{static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]};
                 WriteResultFields(result, texts[s * kYearMatches.size() + y]);

@@ -1,29 +1,41 @@
 #include "cli/reading_text.h"
 
+#include <string>
 #include <string_view>
 
+#include "reading/score_scale.h"
 #include "reading/verdict.h"
-#include "reading/worked_reading.h"
 
 namespace {
 
-constexpr std::string_view kScaleLabels = "  -3  -2  -1   0  +1  +2  +3\n";
+constexpr std::size_t kCellWidth = 4;
 constexpr std::string_view kMarker = "<3";
-constexpr std::string_view kEmptyMark = " .";
+constexpr std::string_view kEmptyMark = ".";
+
+// One column of the scale: `text` right-aligned in it.
+void AppendCell(std::string_view text, std::string& out) {
+    out.append(kCellWidth - text.size(), ' ');
+    out += text;
+}
+
+// Each score of the scale above its column.
+std::string ScaleLabels() {
+    std::string labels;
+    for (int s = kMinScore; s <= kMaxScore; ++s)
+        AppendCell(Signed(s), labels);
+    return labels + "\n";
+}
 
 std::string ScaleMarks(int score) {
     std::string marks;
-    for (int s = kMinScore; s <= kMaxScore; ++s) {
-        marks += "  ";
-        marks += s == score ? kMarker : kEmptyMark;
-    }
+    for (int s = kMinScore; s <= kMaxScore; ++s)
+        AppendCell(s == score ? kMarker : kEmptyMark, marks);
     return marks + "\n";
 }
 
 std::string_view LunarYearsInWords(char yearMatch) {
-    if (yearMatch == kCompatible) return "compatible";
-    if (yearMatch == kIncompatible) return "incompatible";
-    return "no verdict";
+    const std::string_view name = VerdictName(yearMatch);
+    return name.empty() ? "no verdict" : name;
 }
 
 }  // namespace
@@ -37,9 +49,10 @@ std::string ReadingText(const PairReading& result) {
         out += '\n';
     }
     out += '\n';
-    out += kScaleLabels;
+    out += ScaleLabels();
     out += ScaleMarks(result.Score);
-    out += "Score: " + Signed(result.Score) + " on the scale from -3 to +3\n";
+    out += ScoreLine(result.Score);
+    out += '\n';
     out += "Lunar years: ";
     out += LunarYearsInWords(result.YearMatch);
     out += '\n';

@@ -9,6 +9,7 @@
 #include "cli/reading_text.h"
 #include "cli/standard_output.h"
 #include "reading/full_reading.h"
+#include "reading/partner_rank.h"
 #include "reading/worked_reading.h"
 
 namespace {
@@ -18,17 +19,14 @@ std::string JsonText(const FullReading& reading, bool explain) {
     AppendResultFields(reading.result, out);
     if (explain) {
         out += ',';
-        AppendExplainFields(reading, RankOf(PartnerScores(reading.person1), reading.result.Score),
-                            out);
+        AppendExplainFields(reading, ReadingRank(reading), out);
     }
     return out + "}\n";
 }
 
 std::string OutputText(const FullReading& reading, const Options& options) {
     if (options.json) return JsonText(reading, options.explain);
-    if (options.explain) {
-        return ExplainText(reading, RankOf(PartnerScores(reading.person1), reading.result.Score));
-    }
+    if (options.explain) return ExplainText(reading, ReadingRank(reading));
     return ReadingText(reading.result);
 }
 
@@ -53,12 +51,9 @@ bool WritePicture(const PairReading& result, const std::string& file) {
     switch (WriteResultPng(result, file, reason)) {
         case kPairlorePngWritten:
             return true;
-        case kPairlorePngNotWritten: {
-            const std::string name = file == kStandardStream ? "standard output" : file;
-            std::fprintf(stderr, "pairlore-cli: cannot write %s: %s\n", name.c_str(),
-                         reason.c_str());
+        case kPairlorePngNotWritten:
+            ReportCannotWrite(file == kStandardStream ? kStandardOutputName : file, reason);
             return false;
-        }
         case kPairlorePngNotPainted:
             break;
     }

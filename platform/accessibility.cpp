@@ -8,16 +8,13 @@
 #include <algorithm>
 #include <vector>
 
+#include "platform/controls.h"
 #include "platform/dialog_widget.h"
 #include "platform/static_widgets.h"
 
 namespace {
 
 constexpr qsizetype kShortestRule = 3;
-
-bool IsControl(const QWidget& widget) {
-    return widget.property("controlId").isValid();
-}
 
 std::vector<QWidget*> ControlsOf(const QWidget& window) {
     std::vector<QWidget*> controls;

@@ -10,9 +10,11 @@
 #include "platform/message.h"
 #include "platform/static_widgets.h"
 #include "platform/width_validator.h"
+#include "platform/window_handle.h"
 
 namespace {
 
+constexpr const char* kControlIdProperty = "controlId";
 constexpr int kPixelsPerUnit = 2;
 constexpr std::uint32_t kStaticTypeMask = 0x1f;
 constexpr std::uint32_t kStaticRight = 0x2;
@@ -120,7 +122,7 @@ Maker MakerFor(ControlClass kind) {
 
 void MarkControl(QWidget& control, int id, bool tabStop) {
     if (id != -1) control.setObjectName(QStringLiteral("ctl_%1").arg(id));
-    control.setProperty("controlId", id);
+    control.setProperty(kControlIdProperty, id);
     control.setFocusPolicy(tabStop ? Qt::StrongFocus : Qt::NoFocus);
 }
 
@@ -136,4 +138,22 @@ bool BuildControls(DialogWidget& dialog, const DialogTemplate& dialogTemplate) {
         widget.release();  // owned by the dialog's window from here on
     }
     return true;
+}
+
+bool IsControl(const QWidget& widget) {
+    return widget.property(kControlIdProperty).isValid();
+}
+
+QWidget* ControlOf(HWND dialog, int id) {
+    QWidget* window = WindowWidget(dialog);
+    if (!window) return nullptr;
+    for (QWidget* child : window->findChildren<QWidget*>(Qt::FindDirectChildrenOnly)) {
+        if (IsControl(*child) && ControlIdOf(child) == id) return child;
+    }
+    return nullptr;
+}
+
+int ControlIdOf(const QWidget* control) {
+    const QVariant value = control ? control->property(kControlIdProperty) : QVariant();
+    return value.isValid() ? value.toInt() : 0;
 }

@@ -2,6 +2,7 @@
 // The controls of a dialog template, made as child widgets of its window.
 
 #include "platform/resources.h"
+#include "platform/windows_types.h"
 
 class DialogWidget;
 class QWidget;
@@ -11,3 +12,10 @@ bool BuildControls(DialogWidget& dialog, const DialogTemplate& dialogTemplate);
 
 // The name, id property and focus policy every control widget carries.
 void MarkControl(QWidget& control, int id, bool tabStop);
+
+// Whether `widget` is a control that MarkControl marked.
+bool IsControl(const QWidget& widget);
+// A dialog's control by id, or null.
+QWidget* ControlOf(HWND dialog, int id);
+// A control's id (-1 for one without); 0 for a widget that is no dialog control.
+int ControlIdOf(const QWidget* control);

@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/context_menu.h"
+#include "platform/controls.h"
 #include "platform/device_context.h"
 #include "platform/dialog.h"
 #include "platform/dialog_commands.h"
@@ -14,8 +15,6 @@
 #include "platform/window_handle.h"
 
 namespace {
-
-constexpr const char* kControlIdProperty = "controlId";
 
 bool CanTakeFocus(const QWidget* widget, const QWidget* window) {
     return widget && widget->isEnabled() && widget->isVisibleTo(window);
@@ -40,7 +39,7 @@ void DialogWidget::AdoptControls() {
     tabStops_.clear();
     for (QObject* child : children()) {
         auto* control = qobject_cast<QWidget*>(child);
-        if (!control || !control->property(kControlIdProperty).isValid()) continue;
+        if (!control || !IsControl(*control)) continue;
         control->installEventFilter(this);
         controls_.emplace_back(control);
         if (control->focusPolicy() & Qt::TabFocus) tabStops_.emplace_back(control);
@@ -72,7 +71,7 @@ QPushButton* DialogWidget::ButtonWithMnemonic(QChar letter) const {
 
 bool DialogWidget::HasControl(int id) const {
     return std::ranges::any_of(controls_, [id](const QPointer<QWidget>& control) {
-        return control && control->property(kControlIdProperty).toInt() == id;
+        return control && ControlIdOf(control) == id;
     });
 }
 

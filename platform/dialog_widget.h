@@ -23,7 +23,6 @@ class DialogWidget final : public QWidget {
     void AdoptControls();
     void FocusFirstTabStop();
 
-    const std::vector<QPointer<QWidget>>& TabStops() const { return tabStops_; }
     QPushButton* FocusedButton() const;
     QPushButton* ButtonWithMnemonic(QChar letter) const;
     bool HasControl(int id) const;

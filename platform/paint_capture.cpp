@@ -3,8 +3,8 @@
 #include <QBuffer>
 #include <QByteArray>
 
+#include "platform/paint_image.h"
 #include "platform/painter_context.h"
-#include "platform/qt_bridge.h"
 #include "platform/recording_context.h"
 #include "platform/window_handle.h"
 

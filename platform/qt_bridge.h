@@ -1,23 +1,14 @@
 #pragma once
-// The Qt side of the platform's windows, for tests and screenshot tools; the program itself
-// never needs it.
+// The Qt side of the platform's windows in one header, for tests and screenshot tools that look
+// at them through Qt: a window's widget, a dialog's controls, the painted picture as an image,
+// the system font. Neither the program nor the platform's own code includes it.
 
-#include <QImage>
+#include <QFont>
 #include <QWidget>
 
-#include "platform/windows_object.h"
-
-// The widget of a built window (a dialog's client area, or a child object's control).
-QWidget* WidgetOf(HWND window);
-// The handle of a widget the platform built, or null.
-HWND HandleOf(const QWidget* widget);
-// A dialog's control by id, or null.
-QWidget* ControlOf(HWND dialog, int id);
-// A control's id (-1 for one without); 0 for a widget that is no dialog control.
-int ControlIdOf(const QWidget* control);
-
-// The window's painted picture as an image; see RenderPaintPng.
-QImage RenderPaintImage(TWindowsObject& window, int width = 0, int height = 0);
+#include "platform/controls.h"
+#include "platform/paint_image.h"
+#include "platform/window_handle.h"
 
 // The system font, loaded and made the application's font if it was not already.
 QFont LoadedSystemFont();

@@ -7,8 +7,8 @@
 #include <cstring>
 #include <memory>
 
+#include "platform/controls.h"
 #include "platform/painter_context.h"
-#include "platform/qt_bridge.h"
 #include "platform/recording_context.h"
 #include "platform/window_handle.h"
 

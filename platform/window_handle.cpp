@@ -7,7 +7,7 @@
 
 namespace {
 
-constexpr const char* kHandleProperty = "pairloreWindowHandle";
+constexpr const char* kHandleProperty = "platformWindowHandle";
 
 // A window still busy with one of its own events (its close command) is deleted once that
 // event is over; any other is deleted at once.

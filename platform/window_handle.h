@@ -39,7 +39,9 @@ HWND AttachWindow(TWindowsObject& object, QWidget* widget);
 // Destroys the object's window and its handle; safe while the window handles an event.
 void DestroyWindow(TWindowsObject& object);
 
+// The widget of a built window (a dialog's client area, or a child object's control).
 QWidget* WindowWidget(HWND window);
+// The handle of a widget the platform built, or null.
 HWND WindowOfWidget(const QWidget* widget);
 // The size GetClientRect reports: the paint target's while one is set, else the widget's.
 QSize ClientSize(HWND window);

@@ -43,10 +43,6 @@ TModule* TWindowsObject::GetModule() const {
     return module_ ? module_ : GetApplicationObject();
 }
 
-TApplication* TWindowsObject::GetApplication() const {
-    return GetApplicationObject();
-}
-
 bool TWindowsObject::Dispatch(TMessage& msg) {
     if (msg.Message == WM_PAINT) {
         if (!paintHandler_) return false;

@@ -9,7 +9,6 @@
 #include "platform/message.h"
 
 class TModule;
-class TApplication;
 
 class TWindowsObject {
   public:
@@ -26,13 +25,11 @@ class TWindowsObject {
 
     TWindowsObject* Parent() const { return parent_; }
     TModule* GetModule() const;
-    TApplication* GetApplication() const;
 
     // Delivers a control's notification (WM_COMMAND, id in WParam) or the paint message to
     // the bound handler; false when none is bound.
     bool Dispatch(TMessage& msg);
     bool HasPaintHandler() const { return static_cast<bool>(paintHandler_); }
-    bool HasCommandHandler(int id) const { return commandHandlers_.contains(id); }
 
     // Every object made with this one as parent, while it exists: child windows such as
     // edits, and also dialogs until their modal run has destroyed them.

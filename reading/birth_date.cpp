@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "reading/date_characters.h"
+#include "reading/lunar_new_year_table.h"
 
 namespace {
 
@@ -48,6 +49,6 @@ BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]) {
     return BirthDate{
         .Month = Clamp(month, 1, 12),
         .Day = Clamp(day, 1, 31),
-        .Year = Clamp(year, 1900, 1999),
+        .Year = Clamp(year, kFirstTableYear, kLastTableYear),
     };
 }

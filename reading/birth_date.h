@@ -11,13 +11,13 @@ using BirthdateBuffer = char[kBirthdateBufferSize];
 struct BirthDate {
     std::int16_t Month = 0;
     std::int16_t Day = 0;
-    std::int16_t Year = 0;  // the full year; 1901 to 1999 for a validated text
+    std::int16_t Year = 0;  // the full year; one of kAcceptedYears for a validated text
 
     friend bool operator==(const BirthDate&, const BirthDate&) = default;
 };
 
 // Splits the text at its '/' characters and reads each field like atol, adding 1900 to a
 // year from 1 to 99. Reads nothing past the buffer's 40 characters. A text that did not pass
-// the entry rules still gives a date the derivations can use: month 1-12, day 1-31,
-// year 1900-1999.
+// the entry rules still gives a date the derivations can use: month 1-12, day 1-31, a year
+// of the lunar new-year table.
 BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]);

@@ -27,7 +27,6 @@ struct DateText {
 
     char Peek() const { return p < end ? *p : '\0'; }
     void Next() { ++p; }
-    bool AtEnd() const { return p == end; }
 };
 
 // Any number beyond this compares with every limit of the rules as its full value would: a

@@ -2,9 +2,11 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 #include "reading/birth_date.h"
 #include "reading/date_characters.h"
+#include "reading/year_range.h"
 
 namespace {
 
@@ -60,6 +62,13 @@ bool ReadParts(std::string_view s, Parts& parts) {
     return p == end;
 }
 
+std::string_view YearOutOfRangeMessage() {
+    static const std::string message = "Specify a date that falls between the years " +
+                                       std::to_string(kAcceptedYears.first) + " and " +
+                                       std::to_string(kAcceptedYears.last);
+    return message;
+}
+
 bool IsCalendarDate(long month, long day, long year) {
     if (month < 1 || month > 12 || day < 1 || year < 1) return false;
     if (day > DaysInMonth[month - 1]) return false;
@@ -73,7 +82,7 @@ EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate
     if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
     long year = parts.year;
     if (year >= 1 && year <= 99) year += 1900;
-    if (year > 1999 || (year >= 100 && year <= 1900)) return EntryCheck::YearOutOfRange;
+    if (year >= 100 && !kAcceptedYears.Contains(year)) return EntryCheck::YearOutOfRange;
     if (!IsCalendarDate(parts.month, parts.day, year)) return incorrect;
     // The parse splits and converts the same way: an accepted text has no sign and no other
     // character that would make it read the parts differently.
@@ -104,7 +113,7 @@ std::string_view EntryMessage(EntryCheck check) {
         case EntryCheck::PartnerIncorrect:
             return "His/Her Birthdate Entry is incorrect";
         case EntryCheck::YearOutOfRange:
-            return "Specify a date that falls between the years 1901 and 1999";
+            return YearOutOfRangeMessage();
     }
     return "";
 }

@@ -10,7 +10,7 @@ enum class EntryCheck {
     BothFieldsRequired,  // either text empty
     OwnIncorrect,        // own date: forbidden character, missing '/', calendar, too long
     PartnerIncorrect,    // partner's date: likewise
-    YearOutOfRange,      // either date: a year from 100 to 1900 or above 1999
+    YearOutOfRange,      // either date: a year of 100 or more outside kAcceptedYears
 };
 
 // The texts are what the fields hold, without a terminating NUL. A text longer than 39

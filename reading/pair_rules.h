@@ -4,13 +4,11 @@
 #include <cstdint>
 
 #include "reading/person_signs.h"
+#include "reading/score_scale.h"
 
 inline constexpr char kCompatible = 'c';
 inline constexpr char kIncompatible = 'i';
 inline constexpr char kNoVerdict = '\0';
-
-inline constexpr int kMinScore = -3;
-inline constexpr int kMaxScore = 3;
 
 // The result of a reading as the main window keeps it.
 struct PairReading {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "reading/date_rules.h"
+#include "reading/year_range.h"
 
 namespace {
 
@@ -12,7 +13,7 @@ namespace {
 std::vector<PersonSigns> DeriveAll() {
     std::vector<PersonSigns> all;
     all.reserve(36200);
-    for (int year = 1901; year <= 1999; ++year) {
+    for (int year = kAcceptedYears.first; year <= kAcceptedYears.last; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
                 BirthdateBuffer text{};
@@ -51,4 +52,10 @@ ScoreRank RankOf(const ScoreHistogram& histogram, int score) {
     rank.lower = std::accumulate(histogram.begin(), histogram.begin() + at, 0u);
     rank.same = histogram[at];
     return rank;
+}
+
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners) {
+    const int score = reading.result.Score;
+    if (ownPartners != nullptr) return RankOf(*ownPartners, score);
+    return RankOf(PartnerScores(reading.person1), score);
 }

@@ -5,11 +5,10 @@
 #include <cstdint>
 #include <span>
 
+#include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
-inline constexpr int kScoreCount = kMaxScore - kMinScore + 1;
-
-// Every birthdate from 1901-01-01 to 1999-12-31 that the entry rules accept, derived once.
+// Every birthdate of kAcceptedYears that the entry rules accept, derived once.
 std::span<const PersonSigns> AllPartnerSigns();
 
 // How many of all partners give each score, index score - kMinScore.
@@ -23,3 +22,8 @@ struct ScoreRank {
 };
 
 ScoreRank RankOf(const ScoreHistogram& histogram, int score);
+
+// How an accepted reading's score ranks among all partners of its own birthdate. The partners'
+// scores are worked out, unless the caller keeps them and gives them as `ownPartners`
+// (PartnerScores(reading.person1)), as the batch reader does for own dates it has seen.
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners = nullptr);

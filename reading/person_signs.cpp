@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 
+#include "reading/date_index.h"
 #include "reading/lunar_new_year_table.h"
 
 namespace {
@@ -83,36 +84,24 @@ constexpr std::int16_t DayNumberOf(const BirthDate& date) {
     return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
 }
 
-// The four numbers of every date the derivations may be asked about (years 1900 to 1999,
-// months 1 to 12, days 1 to 31, the calendar aside), worked out by the rules above when the
-// program is built: a reading looks its persons' numbers up.
+// The four numbers of every date the derivations may be asked about (every DateIndex), worked
+// out by the rules above when the program is built: a reading looks its persons' numbers up.
 struct DerivedNumbers {
     std::int8_t westernSign, lunarAnimal, dayNumber, birthNumber;
 };
 
-constexpr std::size_t kMonths = 12;
-constexpr std::size_t kDays = 31;
-constexpr std::size_t kYears = kLastTableYear - kFirstTableYear + 1;
-
-constexpr std::size_t IndexOf(const BirthDate& date) {
-    return (static_cast<std::size_t>(date.Year - kFirstTableYear) * kMonths +
-            static_cast<std::size_t>(date.Month - 1)) *
-               kDays +
-           static_cast<std::size_t>(date.Day - 1);
-}
-
-constexpr std::array<DerivedNumbers, kYears * kMonths * kDays> MakeNumbersByDate() {
-    std::array<DerivedNumbers, kYears * kMonths * kDays> numbers{};
-    for (std::size_t y = 0; y < kYears; ++y) {
-        for (std::size_t m = 0; m < kMonths; ++m) {
-            for (std::size_t d = 0; d < kDays; ++d) {
+constexpr std::array<DerivedNumbers, kDateIndexCount> MakeNumbersByDate() {
+    std::array<DerivedNumbers, kDateIndexCount> numbers{};
+    for (std::size_t y = 0; y < kIndexedYears; ++y) {
+        for (std::size_t m = 0; m < kIndexedMonths; ++m) {
+            for (std::size_t d = 0; d < kIndexedDays; ++d) {
                 const BirthDate date{static_cast<std::int16_t>(m + 1),
                                      static_cast<std::int16_t>(d + 1),
                                      static_cast<std::int16_t>(kFirstTableYear + y)};
-                numbers[IndexOf(date)] = {static_cast<std::int8_t>(WesternSignOf(date)),
-                                          static_cast<std::int8_t>(LunarAnimalOf(date)),
-                                          static_cast<std::int8_t>(DayNumberOf(date)),
-                                          static_cast<std::int8_t>(BirthNumberOf(date))};
+                numbers[DateIndex(date)] = {static_cast<std::int8_t>(WesternSignOf(date)),
+                                            static_cast<std::int8_t>(LunarAnimalOf(date)),
+                                            static_cast<std::int8_t>(DayNumberOf(date)),
+                                            static_cast<std::int8_t>(BirthNumberOf(date))};
             }
         }
     }
@@ -124,7 +113,7 @@ constexpr auto kNumbersByDate = MakeNumbersByDate();
 }  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
-    const DerivedNumbers& n = kNumbersByDate[IndexOf(date)];
+    const DerivedNumbers& n = kNumbersByDate[DateIndex(date)];
     return PersonSigns{
         .Date = date,
         .WesternSign = n.westernSign,

@@ -3,10 +3,13 @@
 #include <algorithm>
 #include <array>
 
+#include "reading/pair_rules.h"
+#include "reading/score_scale.h"
+
 namespace {
 
 // clang-format off
-constexpr std::array<VerdictLines, 7> kVerdictByScore = {{
+constexpr std::array<VerdictLines, kScoreCount> kVerdictByScore = {{
     /* -3 */ {"A Mismatch !", ""},
     /* -2 */ {"Incompatible !", ""},
     /* -1 */ {"Poor Compatibility !", ""},
@@ -26,7 +29,13 @@ constexpr VerdictLines kPoorWithIncompatibleYears = {
 }  // namespace
 
 VerdictLines VerdictFor(int score, char yearMatch) {
-    if (score == -1 && yearMatch == 'c') return kPoorButCompatibleYears;
-    if (score == -1 && yearMatch == 'i') return kPoorWithIncompatibleYears;
-    return kVerdictByScore[std::clamp(score, -3, 3) + 3];
+    if (score == -1 && yearMatch == kCompatible) return kPoorButCompatibleYears;
+    if (score == -1 && yearMatch == kIncompatible) return kPoorWithIncompatibleYears;
+    return kVerdictByScore[std::clamp(score, kMinScore, kMaxScore) - kMinScore];
+}
+
+std::string_view VerdictName(char verdict) {
+    if (verdict == kCompatible) return "compatible";
+    if (verdict == kIncompatible) return "incompatible";
+    return "";
 }

@@ -1,5 +1,6 @@
 #pragma once
-// The verdict the result dialog shows under its scale, by score and lunar-year verdict.
+// The verdicts in words: the one the result dialog shows under its scale, by score and
+// lunar-year verdict, and the name of a sign or lunar-year verdict.
 
 #include <string_view>
 
@@ -10,3 +11,6 @@ struct VerdictLines {
 
 // Scores outside -3..+3 never come from a reading; they get the nearest end's verdict.
 VerdictLines VerdictFor(int score, char yearMatch);
+
+// "compatible" for kCompatible, "incompatible" for kIncompatible, empty for no verdict.
+std::string_view VerdictName(char verdict);

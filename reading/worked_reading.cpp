@@ -5,6 +5,7 @@
 #include "reading/sign_names.h"
 #include "reading/verdict.h"
 #include "reading/worked_reading.h"
+#include "reading/year_range.h"
 
 namespace {
 
@@ -40,10 +41,11 @@ std::string DateOf(const BirthDate& d) {
     return text;
 }
 
+// "c (compatible)", "i (incompatible)", "none".
 std::string VerdictWord(char verdict) {
-    if (verdict == kCompatible) return "c (compatible)";
-    if (verdict == kIncompatible) return "i (incompatible)";
-    return "none";
+    const std::string_view name = VerdictName(verdict);
+    if (name.empty()) return "none";
+    return std::string(1, verdict) + " (" + std::string(name) + ")";
 }
 
 void AppendPersons(const FullReading& r, std::string& out) {
@@ -99,16 +101,11 @@ void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out
     AppendRow({"Partners scoring the same", Percent(rank.same, rank.partners),
                std::to_string(rank.same) + partners},
               out);
-    out += "(among all partner birthdates from 1901-01-01 to 1999-12-31)\n";
+    out += "(among all partner birthdates from " + std::to_string(kAcceptedYears.first) +
+           "-01-01 to " + std::to_string(kAcceptedYears.last) + "-12-31)\n";
 }
 
 }  // namespace
-
-std::string Signed(int value) {
-    std::string text = value > 0 ? "+" : "";
-    text += std::to_string(value);
-    return text;
-}
 
 std::string Percent(std::uint32_t part, std::uint32_t whole) {
     return DecimalFraction(100 * std::uint64_t{part}, whole, 1) + "%";

@@ -7,12 +7,10 @@
 
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
+#include "reading/score_scale.h"
 
 // A small table, one row per value; the same text wherever a reading is explained.
 std::string ExplainText(const FullReading& reading, const ScoreRank& rank);
-
-// "+1", "0", "-2".
-std::string Signed(int value);
 
 // A share as a percentage with one decimal, "45.2%".
 std::string Percent(std::uint32_t part, std::uint32_t whole);

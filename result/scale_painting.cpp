@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "platform/gdi.h"
+#include "reading/score_scale.h"
 #include "reading/verdict.h"
 
 namespace {
@@ -24,14 +25,14 @@ constexpr std::array<Label, 4> kLabels = {{
 }};
 
 // Heart centre x by score -3..+3; the outer two stay inside the bar's ends.
-constexpr std::array<int, 7> kHeartX = {32, 90, 150, 210, 270, 330, 388};
+constexpr std::array<int, kScoreCount> kHeartX = {32, 90, 150, 210, 270, 330, 388};
 
 constexpr int kOneLineY = 147;
 constexpr int kFirstLineY = 140;
 constexpr int kSecondLineY = 160;
 
 int HeartX(int score) {
-    return kHeartX[std::clamp(score, -3, 3) + 3];
+    return kHeartX[std::clamp(score, kMinScore, kMaxScore) - kMinScore];
 }
 
 void CopyLine(char (&line)[kVerdictLineSize], std::string_view text) {

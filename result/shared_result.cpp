@@ -1,14 +1,21 @@
 #include "result/shared_result.h"
 
 #include <cstdio>
+#include <initializer_list>
 
+#include "io/atomic_file.h"
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 #include "reading/reading_birthdates.h"
+#include "reading/score_scale.h"
 #include "reading/verdict.h"
 #include "reading/worked_reading.h"
 
 namespace {
+
+// What the program's files are named for: its pictures, and the temporary file a picture is
+// written through.
+constexpr std::string_view kProgramName = "pairlore";
 
 // The parse of both birthdates, which the entry dialog accepted before the result was shown.
 bool ReadBack(const ShownReading& reading, FullReading& full) {
@@ -25,18 +32,19 @@ std::string DigitsOf(const BirthDate& date) {
 
 }  // namespace
 
+PairReading ResultOf(const TWindowsObject* parent) {
+    const auto* reading = dynamic_cast<const PairReading*>(parent);
+    return reading ? *reading : PairReading{};
+}
+
 ShownReading ShownReadingOf(const TWindowsObject* parent) {
     ShownReading shown;
-    if (const auto* reading = dynamic_cast<const PairReading*>(parent)) shown.result = *reading;
+    shown.result = ResultOf(parent);
     if (const auto* dates = dynamic_cast<const ReadingBirthdates*>(parent)) {
         shown.own = dates->OwnBirthdateText();
         shown.partner = dates->PartnerBirthdateText();
     }
     return shown;
-}
-
-std::string ScoreLine(int score) {
-    return "Score: " + Signed(score) + " on the scale from -3 to +3";
 }
 
 std::string ResultText(const ShownReading& reading) {
@@ -51,12 +59,23 @@ std::string ResultText(const ShownReading& reading) {
 
 std::string PictureFileName(const ShownReading& reading) {
     FullReading full;
-    if (!ReadBack(reading, full)) return "pairlore.png";
-    return "pairlore-" + DigitsOf(full.person1.Date) + "-" + DigitsOf(full.person2.Date) + ".png";
+    std::string name(kProgramName);
+    if (ReadBack(reading, full)) {
+        for (const BirthDate& date : {full.person1.Date, full.person2.Date}) {
+            name += '-';
+            name += DigitsOf(date);
+        }
+    }
+    name += ".png";
+    return name;
+}
+
+bool SavePicture(const std::string& path, std::string_view png, std::string& reason) {
+    return WriteFileAtomically(path, png, kProgramName, reason);
 }
 
 std::string ExplanationText(const ShownReading& reading) {
     FullReading full;
     if (!ReadBack(reading, full)) return {};
-    return ExplainText(full, RankOf(PartnerScores(full.person1), full.result.Score));
+    return ExplainText(full, ReadingRank(full));
 }

@@ -1,8 +1,9 @@
 #pragma once
 // What the result dialog hands on when the user keeps or questions a result: its text, the
-// name its picture is saved under, and the worked reading behind its score.
+// name its picture is saved under and how it is saved, and the worked reading behind its score.
 
 #include <string>
+#include <string_view>
 
 #include "platform/windows_object.h"
 #include "reading/pair_rules.h"
@@ -17,12 +18,15 @@ struct ShownReading {
 // The main window carries the reading and its birthdates; any other parent shows the neutral
 // reading without birthdates.
 ShownReading ShownReadingOf(const TWindowsObject* parent);
+// The reading alone, as the dialog paints it.
+PairReading ResultOf(const TWindowsObject* parent);
 
-// "Score: +1 on the scale from -3 to +3".
-std::string ScoreLine(int score);
 // Both birthdates as typed, the verdict lines and the score, a line each.
 std::string ResultText(const ShownReading& reading);
 // "pairlore-052194-011560.png" from the two dates, "pairlore.png" without them.
 std::string PictureFileName(const ShownReading& reading);
+// Writes a picture's PNG bytes to `path`, whole or not at all, as the program saves every picture
+// (WriteFileAtomically); on failure `reason` says why.
+bool SavePicture(const std::string& path, std::string_view png, std::string& reason);
 // The worked reading of the two birthdates; empty without them.
 std::string ExplanationText(const ShownReading& reading);

@@ -1,9 +1,7 @@
 #include "result/tdiasub.h"
 
-#include <cstdio>
 #include <string>
 
-#include "platform/atomic_file.h"
 #include "platform/clipboard.h"
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
@@ -11,6 +9,7 @@
 #include "platform/text_window.h"
 #include "platform/user.h"
 #include "reading/pair_rules.h"
+#include "reading/score_scale.h"
 #include "resources/resource_ids.h"
 #include "result/help_text.h"
 #include "result/scale_painting.h"
@@ -18,19 +17,12 @@
 
 namespace {
 
-// The main window carries the reading; any other parent shows the neutral one.
-PairReading ReadingOf(const TWindowsObject* window) {
-    const auto* reading = dynamic_cast<const PairReading*>(window);
-    return reading ? *reading : PairReading{};
-}
-
-// The picture is drawn, not made of controls, so its meaning is told in words.
+// The picture is drawn, not made of controls, so its meaning is told in words: the verdict, and
+// the score as the copied result tells it.
 void DescribePicture(HWND window, const VerdictText& verdict, int score) {
     std::string name = verdict.first;
     if (verdict.second[0] != '\0') name += std::string(" ") + verdict.second;
-    char description[64];
-    std::snprintf(description, sizeof description, "Score %d on a scale from -3 to +3", score);
-    SetWindowAccessibleText(window, name.c_str(), description);
+    SetWindowAccessibleText(window, name.c_str(), ScoreLine(score).c_str());
 }
 
 }  // namespace
@@ -50,7 +42,7 @@ void Tdiasub::HandleButton1Msg(TMessage&) {
 }
 
 void Tdiasub::WMPaint(TMessage&) {
-    const PairReading reading = ReadingOf(Parent());
+    const PairReading reading = ResultOf(Parent());
     PAINTSTRUCT ps;
     HDC dc = BeginPaint(HWindow, &ps);
     HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
@@ -86,7 +78,7 @@ void Tdiasub::HandleSavePictureMsg(TMessage&) {
     if (path.empty()) return;
     const std::string picture = RenderPaintPng(*this);
     std::string reason = "the picture could not be painted";
-    if (!picture.empty() && WriteFileAtomically(path, picture, reason)) return;
+    if (!picture.empty() && SavePicture(path, picture, reason)) return;
     const std::string message = "The picture could not be saved as " + path + ":\n" + reason;
     MessageBox(HWindow, message.c_str(), "Save Picture", MB_OK | MB_ICONSTOP);
 }

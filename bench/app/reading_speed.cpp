@@ -39,7 +39,7 @@ long PeakResidentKiB() {
 }
 
 void Click(QWidget& window, int id) {
-    if (auto* button = qobject_cast<QAbstractButton*>(ControlOf(HandleOf(&window), id))) {
+    if (auto* button = qobject_cast<QAbstractButton*>(ControlOf(WindowOfWidget(&window), id))) {
         button->click();
     }
 }
@@ -71,10 +71,10 @@ class Driver : public QObject {
 
   private:
     void Enter(QWidget& entry) {
-        if (auto* own = qobject_cast<QLineEdit*>(ControlOf(HandleOf(&entry), 201))) {
+        if (auto* own = qobject_cast<QLineEdit*>(ControlOf(WindowOfWidget(&entry), 201))) {
             if (own->text().isEmpty()) own->setText("05/21/94");
         }
-        if (auto* partner = qobject_cast<QLineEdit*>(ControlOf(HandleOf(&entry), 202))) {
+        if (auto* partner = qobject_cast<QLineEdit*>(ControlOf(WindowOfWidget(&entry), 202))) {
             partner->setText(kPartners[reading % std::size(kPartners)]);
         }
         clock_.start();
@@ -108,7 +108,7 @@ int main(int argc, char** argv) {
         return 1;
     }
     ShowDialogWindow(*main, SW_SHOWNORMAL);
-    QWidget& mainWindow = *WidgetOf(main->HWindow);
+    QWidget& mainWindow = *WindowWidget(main->HWindow);
 
     Driver driver;
     application.installEventFilter(&driver);

@@ -9,21 +9,14 @@
 #include <string>
 #include <string_view>
 
+#include "io/write_all.h"
+
 namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::size_t kFlushAt = 1 << 19;
 constexpr std::string_view kTail = R"(,"score":0,"year_match":null,"verdict":["Average"]})"
                                    "\n";
-
-bool WriteAll(std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(STDOUT_FILENO, data.data(), data.size());
-        if (n < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
-}
 
 void AppendLine(std::uint64_t number, std::string& out) {
     char head[32] = "{\"line\":";
@@ -49,12 +42,12 @@ int main() {
             AppendLine(++lines, out);
             p = static_cast<const char*>(nl) + 1;
             if (out.size() >= kFlushAt) {
-                if (!WriteAll(out)) return 1;
+                if (!WriteAll(STDOUT_FILENO, out)) return 1;
                 out.clear();
             }
         }
         open = p != end;
     }
     if (open) AppendLine(++lines, out);
-    return WriteAll(out) ? 0 : 1;
+    return WriteAll(STDOUT_FILENO, out) ? 0 : 1;
 }

@@ -73,7 +73,7 @@ class FlowTest : public ProgramTest {
         seen.result = true;
         seen.score = Main().Score;
         seen.yearMatch = Main().YearMatch;
-        TWindowsObject* dialog = HandleOf(&result)->object;
+        TWindowsObject* dialog = WindowOfWidget(&result)->object;
         seen.redAtHeart = RedAtHeart(RenderedPicture(*dialog), seen.score);
         seen.spokenName = result.accessibleName();
         Click(result, IDOK);

@@ -189,7 +189,7 @@ TEST(ResourceTable, EachDialogShowsItsControlsInOrderWhereTheyBelong) {
     for (const ShownDialog& d : kShownDialogs) {
         TDialog dialog(nullptr, d.name);
         ASSERT_TRUE(dialog.Create()) << d.name;
-        const std::vector<QWidget*> controls = ControlsOf(*WidgetOf(dialog.HWindow));
+        const std::vector<QWidget*> controls = ControlsOf(*WindowWidget(dialog.HWindow));
         ASSERT_EQ(controls.size(), d.controls.size()) << d.name;
         for (std::size_t i = 0; i < controls.size(); ++i) {
             SCOPED_TRACE(std::string(d.name) + " #" + std::to_string(i + 1));
@@ -213,7 +213,7 @@ TEST(ResourceTable, EveryTextFitsItsControlInTheSystemFont) {
     for (const DialogTemplate& t : ProgramResources().dialogs) {
         TDialog dialog(nullptr, t.name);
         ASSERT_TRUE(dialog.Create()) << t.name;
-        const QWidget* window = WidgetOf(dialog.HWindow);
+        const QWidget* window = WindowWidget(dialog.HWindow);
         for (const QLabel* label : window->findChildren<QLabel*>()) {
             const QFontMetrics metrics(label->font());
             EXPECT_LE(metrics.horizontalAdvance(label->text()), label->width())

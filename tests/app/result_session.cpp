@@ -38,7 +38,7 @@ void ResultSessionTest::AtResult(const char* own, const char* partner,
 }
 
 Tdiasub& ResultOf(QWidget& window) {
-    auto* dialog = dynamic_cast<Tdiasub*>(HandleOf(&window)->object);
+    auto* dialog = dynamic_cast<Tdiasub*>(WindowOfWidget(&window)->object);
     if (!dialog) throw std::logic_error("not the result dialog");
     return *dialog;
 }

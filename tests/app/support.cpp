@@ -12,7 +12,7 @@
 #include "platform/resources.h"
 
 QWidget& WidgetOf(const TWindowsObject& window) {
-    QWidget* widget = ::WidgetOf(window.HWindow);
+    QWidget* widget = WindowWidget(window.HWindow);
     if (!widget) throw std::logic_error("the window is not built");
     return *widget;
 }
@@ -30,7 +30,7 @@ int IdOf(const QWidget& control) {
 }
 
 QLineEdit* FieldOf(QWidget& dialog, int id) {
-    return qobject_cast<QLineEdit*>(ControlOf(HandleOf(&dialog), id));
+    return qobject_cast<QLineEdit*>(ControlOf(WindowOfWidget(&dialog), id));
 }
 
 void TypeInto(QWidget& dialog, int id, const QString& text) {

@@ -16,12 +16,13 @@ import sys
 # folder -> the folders its code may include from, besides its own
 ALLOWED = {
     "reading": set(),
-    "platform": set(),
-    "resources": {"platform"},
-    "entry": {"reading", "platform", "resources"},
-    "result": {"reading", "platform", "resources"},
-    "app": {"reading", "platform", "resources", "entry", "result"},
-    "cli": {"reading"},
+    "io": set(),
+    "platform": {"io"},
+    "resources": {"io", "platform"},
+    "entry": {"reading", "io", "platform", "resources"},
+    "result": {"reading", "io", "platform", "resources"},
+    "app": {"reading", "io", "platform", "resources", "entry", "result"},
+    "cli": {"reading", "io"},
 }
 # The picture module of cli/, loaded by --png alone, paints a real result dialog.
 PICTURE_MODULE = re.compile(r"^cli/png_module\.(cpp|h)$")

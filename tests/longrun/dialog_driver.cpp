@@ -31,7 +31,7 @@ QWidget* VisibleEntryDialog() {
 
 template <class Control>
 Control* ControlIn(QWidget& dialog, int id) {
-    return qobject_cast<Control*>(ControlOf(HandleOf(&dialog), id));
+    return qobject_cast<Control*>(ControlOf(WindowOfWidget(&dialog), id));
 }
 
 QMessageBox* VisibleMessageBox() {

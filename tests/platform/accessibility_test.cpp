@@ -21,7 +21,7 @@ class AccessibilityTest : public CommandResourcesTest {
     QWidget& Built(const char* name) {
         dialog_ = std::make_unique<ProbeDialog>(nullptr, name);
         EXPECT_TRUE(dialog_->Create());
-        return *WidgetOf(dialog_->HWindow);
+        return *WindowWidget(dialog_->HWindow);
     }
     std::unique_ptr<ProbeDialog> dialog_;
 };

@@ -23,7 +23,7 @@ class EditTest : public PlatformTest {
         dialog_ = std::make_unique<ProbeDialog>(nullptr, kBothTemplate);
         added_ = new TEdit(dialog_.get(), kAddedEditId, "12/31/99", 20, 120, 140, 24, 30, FALSE);
         ASSERT_TRUE(dialog_->Create());
-        window_ = WidgetOf(dialog_->HWindow);
+        window_ = WindowWidget(dialog_->HWindow);
         window_->show();
     }
     QLineEdit* Edit(int id) { return qobject_cast<QLineEdit*>(ControlOf(dialog_->HWindow, id)); }

@@ -87,7 +87,7 @@ bool BecomesActive(const QWidget& window) {
 TEST_F(ExecTest, OwnerIsDisabledDuringTheRunAndEnabledAfter) {
     ProbeDialog owner(nullptr, kMainTemplate);
     ASSERT_TRUE(owner.Create());
-    QWidget* ownerWindow = WidgetOf(owner.HWindow);
+    QWidget* ownerWindow = WindowWidget(owner.HWindow);
     ShowDialogWindow(owner, SW_SHOWNORMAL);
     ASSERT_TRUE(BecomesActive(*ownerWindow)) << "the owner is active before the run";
     bool ownerEnabledDuring = true;
@@ -152,14 +152,14 @@ INSTANTIATE_TEST_SUITE_P(MissingPieces, BuildFailureTest,
 TEST_F(ExecTest, ReportIsOwnedByTheDialogsParentWindow) {
     ProbeDialog owner(nullptr, kMainTemplate);
     ASSERT_TRUE(owner.Create());
-    WidgetOf(owner.HWindow)->show();
+    WindowWidget(owner.HWindow)->show();
     QWidget* boxParent = nullptr;
     WhenModal("MessageBox", [&](QWidget& box) {
         boxParent = box.parentWidget();
         Answer(box, QMessageBox::Yes);
     });
     EXPECT_EQ(application.ExecDialog(new ProbeDialog(&owner, kMissingTemplate)), EM_INVALIDWINDOW);
-    EXPECT_EQ(boxParent, WidgetOf(owner.HWindow));
+    EXPECT_EQ(boxParent, WindowWidget(owner.HWindow));
 }
 
 TEST_F(ExecTest, NoEndsTheProgramWithoutAnErrorStatus) {
@@ -180,7 +180,7 @@ TEST_F(ExecTest, ChildEditGoesWithItsDialog) {
     EXPECT_EQ(TWindowsObject::LiveCount(), liveBefore_ + 2);
     char text[40] = "";
     WhenModal(kOkOnlyTemplate, [&](QWidget& window) {
-        GetDlgItemText(HandleOf(&window), kAddedEditId, text, sizeof text);
+        GetDlgItemText(WindowOfWidget(&window), kAddedEditId, text, sizeof text);
         Click(window, 1);
     });
     EXPECT_EQ(application.ExecDialog(dialog), 1);
@@ -191,7 +191,7 @@ TEST_F(ExecTest, ChildEditGoesWithItsDialog) {
 TEST_F(ExecTest, NestedRunsDisableEachOwnerInTurn) {
     ProbeDialog owner(nullptr, kMainTemplate);
     ASSERT_TRUE(owner.Create());
-    QWidget* ownerWindow = WidgetOf(owner.HWindow);
+    QWidget* ownerWindow = WindowWidget(owner.HWindow);
     ownerWindow->show();
     auto* outer = new ProbeDialog(&owner, kOkOnlyTemplate);
     outer->Bind(kOtherButtonId);
@@ -200,7 +200,7 @@ TEST_F(ExecTest, NestedRunsDisableEachOwnerInTurn) {
     bool ownerEnabledDuringInner = true;
     outer->onCommand = [&](TMessage&) {
         WhenModal(kBothTemplate, [&](QWidget& inner) {
-            outerEnabledDuringInner = WidgetOf(outer->HWindow)->isEnabled();
+            outerEnabledDuringInner = WindowWidget(outer->HWindow)->isEnabled();
             ownerEnabledDuringInner = ownerWindow->isEnabled();
             Click(inner, 1);
         });

@@ -35,7 +35,7 @@ TEST_F(GeometryTest, ClientAreaIsTwiceTheTemplateSizeAndFixed) {
     for (const char* name : kAllTemplates) {
         const DialogTemplate& source = TestTemplate(name);
         const auto dialog = Built(nullptr, name);
-        QWidget* window = WidgetOf(dialog->HWindow);
+        QWidget* window = WindowWidget(dialog->HWindow);
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->size(), QSize(2 * source.cx, 2 * source.cy)) << name;
         EXPECT_EQ(window->minimumSize(), window->maximumSize()) << name;
@@ -48,7 +48,7 @@ TEST_F(GeometryTest, ClientAreaIsTwiceTheTemplateSizeAndFixed) {
 
 TEST_F(GeometryTest, WindowHasCaptionAndCloseBoxOnly) {
     const auto dialog = Built(nullptr, kMainTemplate);
-    const Qt::WindowFlags flags = WidgetOf(dialog->HWindow)->windowFlags();
+    const Qt::WindowFlags flags = WindowWidget(dialog->HWindow)->windowFlags();
     EXPECT_TRUE(flags & Qt::WindowTitleHint);
     EXPECT_TRUE(flags & Qt::WindowCloseButtonHint);
     EXPECT_TRUE(flags & Qt::WindowSystemMenuHint);
@@ -58,12 +58,12 @@ TEST_F(GeometryTest, WindowHasCaptionAndCloseBoxOnly) {
 
 TEST_F(GeometryTest, UnownedWindowIsPlacedFromTheScreenCorner) {
     const auto dialog = Built(nullptr, kMainTemplate);
-    EXPECT_EQ(WidgetOf(dialog->HWindow)->pos(), QPoint(20, 16));
+    EXPECT_EQ(WindowWidget(dialog->HWindow)->pos(), QPoint(20, 16));
 }
 
 TEST_F(GeometryTest, OwnedDialogIsPlacedFromTheOwnersClientArea) {
     const auto owner = Built(nullptr, kMainTemplate);
-    QWidget* ownerWindow = WidgetOf(owner->HWindow);
+    QWidget* ownerWindow = WindowWidget(owner->HWindow);
     ownerWindow->move(300, 200);
     ownerWindow->show();
     const QPoint client = ownerWindow->mapToGlobal(QPoint(0, 0));
@@ -74,14 +74,14 @@ TEST_F(GeometryTest, OwnedDialogIsPlacedFromTheOwnersClientArea) {
     const Case cases[] = {{kBothTemplate, {46, 84}}, {kOkOnlyTemplate, {-30, 68}}};
     for (const Case& c : cases) {
         const auto dialog = Built(owner.get(), c.name);
-        EXPECT_EQ(WidgetOf(dialog->HWindow)->pos(), client + c.offset) << c.name;
+        EXPECT_EQ(WindowWidget(dialog->HWindow)->pos(), client + c.offset) << c.name;
     }
 }
 
 TEST_F(GeometryTest, ControlsTakeTheirTemplatePlaceKindAndName) {
     for (const char* name : kAllTemplates) {
         const auto dialog = Built(nullptr, name);
-        const auto controls = WidgetOf(dialog->HWindow)
+        const auto controls = WindowWidget(dialog->HWindow)
                                   ->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly);
         const auto source = TestTemplate(name).controls;
         ASSERT_EQ(controls.size(), static_cast<qsizetype>(source.size())) << name;
@@ -113,7 +113,7 @@ TEST_F(GeometryTest, ControlsTakeTheirTemplatePlaceKindAndName) {
 
 TEST_F(GeometryTest, StaticTextsAreSingleLinesAlignedAsTheStyleSays) {
     const auto dialog = Built(nullptr, kBothTemplate);
-    QWidget* window = WidgetOf(dialog->HWindow);
+    QWidget* window = WindowWidget(dialog->HWindow);
     const auto* left = qobject_cast<QLabel*>(window->findChildren<QLabel*>().value(0));
     const auto* centred = qobject_cast<QLabel*>(ControlOf(dialog->HWindow, kCentredTextId));
     ASSERT_NE(left, nullptr);
@@ -127,7 +127,7 @@ TEST_F(GeometryTest, StaticTextsAreSingleLinesAlignedAsTheStyleSays) {
 
 TEST_F(GeometryTest, LongestTextsFitTheirBoxesInTheSystemFont) {
     const auto dialog = Built(nullptr, kTextsTemplate);
-    QWidget* window = WidgetOf(dialog->HWindow);
+    QWidget* window = WindowWidget(dialog->HWindow);
     // The font is the resource table's font file, whatever the machine's fonts are.
     const int font = QFontDatabase::addApplicationFont(TestResources().systemFont);
     EXPECT_TRUE(QFontDatabase::applicationFontFamilies(font).contains(window->font().family()));
@@ -146,7 +146,7 @@ TEST_F(GeometryTest, LongestTextsFitTheirBoxesInTheSystemFont) {
 
 TEST_F(GeometryTest, IconShowsItsPictureAtTheTopLeft) {
     const auto dialog = Built(nullptr, kMainTemplate);
-    QWidget* window = WidgetOf(dialog->HWindow);
+    QWidget* window = WindowWidget(dialog->HWindow);
     window->show();
     const QImage picture = window->grab().toImage();
     const QPoint corner(40, 38);  // the icon control's top-left in pixels
@@ -159,7 +159,7 @@ TEST_F(GeometryTest, IconShowsItsPictureAtTheTopLeft) {
 
 TEST_F(GeometryTest, BlackFrameIsAnOutlineOnly) {
     const auto dialog = Built(nullptr, kMainTemplate);
-    QWidget* window = WidgetOf(dialog->HWindow);
+    QWidget* window = WindowWidget(dialog->HWindow);
     window->show();
     const QImage picture = window->grab().toImage();
     const QColor black(Qt::black);
@@ -182,7 +182,7 @@ TEST_F(GeometryTest, FocusStartsOnTheFirstTabStop) {
         {kMainTemplate, kFirstButtonId}, {kBothTemplate, kNarrowEditId}, {kOkOnlyTemplate, IDOK}};
     for (const Case& c : cases) {
         const auto dialog = Built(nullptr, c.name);
-        QWidget* window = WidgetOf(dialog->HWindow);
+        QWidget* window = WindowWidget(dialog->HWindow);
         window->show();
         ASSERT_NE(window->focusWidget(), nullptr) << c.name;
         EXPECT_EQ(FocusedId(*window), c.first);
@@ -196,10 +196,10 @@ TEST_F(GeometryTest, ChildEditIsBuiltAfterTheTemplateAndFollowsItInTabOrder) {
     EXPECT_EQ(field->HWindow, nullptr);
     ASSERT_TRUE(dialog->Create());
     ASSERT_NE(field->HWindow, nullptr);
-    QWidget* window = WidgetOf(dialog->HWindow);
-    QWidget* edit = WidgetOf(field->HWindow);
+    QWidget* window = WindowWidget(dialog->HWindow);
+    QWidget* edit = WindowWidget(field->HWindow);
     EXPECT_EQ(edit, ControlOf(dialog->HWindow, kAddedEditId));
-    EXPECT_EQ(HandleOf(edit), field->HWindow);
+    EXPECT_EQ(WindowOfWidget(edit), field->HWindow);
     EXPECT_EQ(edit->parentWidget(), window);
     EXPECT_EQ(edit->geometry(), QRect(120, 20, 140, 24));
     EXPECT_EQ(ControlIdOf(edit), kAddedEditId);
@@ -223,17 +223,17 @@ TEST_F(GeometryTest, MissingTemplateOrControlFailsTheBuild) {
 
 TEST_F(GeometryTest, HandlesLeadBackToTheirWidgets) {
     const auto dialog = Built(nullptr, kMainTemplate);
-    QWidget* window = WidgetOf(dialog->HWindow);
-    EXPECT_EQ(HandleOf(window), dialog->HWindow);
-    EXPECT_EQ(HandleOf(ControlOf(dialog->HWindow, kFirstButtonId)), nullptr);
-    EXPECT_EQ(WidgetOf(nullptr), nullptr);
+    QWidget* window = WindowWidget(dialog->HWindow);
+    EXPECT_EQ(WindowOfWidget(window), dialog->HWindow);
+    EXPECT_EQ(WindowOfWidget(ControlOf(dialog->HWindow, kFirstButtonId)), nullptr);
+    EXPECT_EQ(WindowWidget(nullptr), nullptr);
 }
 
 TEST_F(GeometryTest, AccessibleTextGoesToTheWindow) {
     const auto dialog = Built(nullptr, kMainTemplate);
     SetWindowAccessibleText(dialog->HWindow, "Average", "Score 0 on a scale");
-    EXPECT_EQ(WidgetOf(dialog->HWindow)->accessibleName(), "Average");
-    EXPECT_EQ(WidgetOf(dialog->HWindow)->accessibleDescription(), "Score 0 on a scale");
+    EXPECT_EQ(WindowWidget(dialog->HWindow)->accessibleName(), "Average");
+    EXPECT_EQ(WindowWidget(dialog->HWindow)->accessibleDescription(), "Score 0 on a scale");
 }
 
 TEST_F(GeometryTest, WindowObjectsAreCountedUntilDestroyed) {

@@ -19,7 +19,7 @@ class MessageBoxTest : public PlatformTest {
     void SetUp() override {
         owner_ = std::make_unique<ProbeDialog>(nullptr, kBothTemplate);
         ASSERT_TRUE(owner_->Create());
-        WidgetOf(owner_->HWindow)->show();
+        WindowWidget(owner_->HWindow)->show();
     }
     std::unique_ptr<ProbeDialog> owner_;
 };
@@ -59,7 +59,7 @@ TEST_P(MessageBoxTypes, ShowsWhatItIsToldAndAnswers) {
     EXPECT_EQ(MessageBox(owner_->HWindow, message, "Input Error", c.type), c.result) << c.label;
     EXPECT_EQ(text, message);
     EXPECT_EQ(caption, "Input Error");
-    EXPECT_EQ(parent, WidgetOf(owner_->HWindow));
+    EXPECT_EQ(parent, WindowWidget(owner_->HWindow));
     EXPECT_EQ(modality, Qt::WindowModal);
     EXPECT_EQ(icon, c.icon);
     EXPECT_EQ(buttons, c.buttons);
@@ -119,7 +119,7 @@ TEST_F(MessageBoxTest, OwnerlessBoxIsModalToTheApplication) {
 }
 
 TEST_F(MessageBoxTest, DialogStaysAsItWasAfterTheBox) {
-    QWidget* window = WidgetOf(owner_->HWindow);
+    QWidget* window = WindowWidget(owner_->HWindow);
     QWidget* focus = window->focusWidget();
     WhenModal("MessageBox", [](QWidget& widget) { Answer(widget, QMessageBox::Ok); });
     MessageBox(owner_->HWindow, "Your Birthdate Entry is incorrect", "Input Error", MB_OK);

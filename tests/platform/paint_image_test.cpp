@@ -299,7 +299,7 @@ TEST_F(PaintImageTest, WindowPaintsTheSamePictureOnScreen) {
         SelectObject(dc, previous);
         DeleteObject(yellow);
     });
-    QWidget* window = WidgetOf(dialog_->HWindow);
+    QWidget* window = WindowWidget(dialog_->HWindow);
     window->show();
     const QImage screen = window->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QPoint points[] = {{0, 0},    {419, 241}, {210, 70}, {389, 99},

@@ -42,7 +42,9 @@ class RunTest : public ::testing::Test {
         });
         guard_.start(5000);
     }
-    QWidget* MainWidget() { return app_.MainWindow ? WidgetOf(app_.MainWindow->HWindow) : nullptr; }
+    QWidget* MainWidget() {
+        return app_.MainWindow ? WindowWidget(app_.MainWindow->HWindow) : nullptr;
+    }
     // The main window: a probe on `templateName` that notes its end in `destroyed_`.
     ProbeDialog* UseMain(const char* templateName) {
         auto* main = new ProbeDialog(nullptr, templateName, &destroyed_);

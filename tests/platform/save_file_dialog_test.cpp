@@ -25,7 +25,7 @@ class SaveFileDialogTest : public PlatformTest {
     void SetUp() override {
         owner_ = std::make_unique<ProbeDialog>(nullptr, kOkOnlyTemplate);
         ASSERT_TRUE(owner_->Create());
-        WidgetOf(owner_->HWindow)->show();
+        WindowWidget(owner_->HWindow)->show();
     }
     std::string Ask(const std::function<void(QFileDialog&)>& act, const char* name = "x.png") {
         WhenModal("SaveFileDialog", [&](QWidget& window) {
@@ -61,7 +61,8 @@ TEST_F(SaveFileDialogTest, AsksWithItsCaptionFilterAndSuggestedName) {
             title = dialog.windowTitle();
             filters = dialog.nameFilters();
             suggested = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))->text();
-            ownedAndModal = dialog.parentWidget() == WidgetOf(owner_->HWindow) && dialog.isModal();
+            ownedAndModal =
+                dialog.parentWidget() == WindowWidget(owner_->HWindow) && dialog.isModal();
             dialog.reject();
         },
         "pairlore-010203-040506.png");

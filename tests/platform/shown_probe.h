@@ -16,7 +16,7 @@ class ShownProbeTest : public Fixture {
         for (int id : bound)
             dialog_->Bind(id);
         EXPECT_TRUE(dialog_->Create());
-        QWidget* window = WidgetOf(dialog_->HWindow);
+        QWidget* window = WindowWidget(dialog_->HWindow);
         window->show();
         return *window;
     }

@@ -29,7 +29,7 @@ class TextWindowTest : public PlatformTest {
     void SetUp() override {
         owner_ = std::make_unique<ProbeDialog>(nullptr, kOkOnlyTemplate);
         ASSERT_TRUE(owner_->Create());
-        WidgetOf(owner_->HWindow)->show();
+        WindowWidget(owner_->HWindow)->show();
     }
     // Opens the window, runs `act` on it, and tells whether the window had ended by the time
     // the call returned.
@@ -80,7 +80,7 @@ TEST_F(TextWindowTest, ShowsTheTextReadOnlyInFixedWidthTypeWithTheFocus) {
     EXPECT_TRUE(Run([&](QWidget& window) {
         QPlainTextEdit& field = FieldOf(window);
         EXPECT_EQ(window.windowTitle(), "Worked Out");
-        EXPECT_EQ(window.parentWidget(), WidgetOf(owner_->HWindow));
+        EXPECT_EQ(window.parentWidget(), WindowWidget(owner_->HWindow));
         EXPECT_TRUE(window.isModal());
         EXPECT_EQ(field.toPlainText(), kText);
         EXPECT_TRUE(field.isReadOnly());
@@ -157,7 +157,7 @@ TEST_P(TextWindowEndTest, EndsTheWindow) {
         }
     }));
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(WidgetOf(owner_->HWindow)->isVisible());
+    EXPECT_TRUE(WindowWidget(owner_->HWindow)->isVisible());
 }
 
 INSTANTIATE_TEST_SUITE_P(Endings, TextWindowEndTest,

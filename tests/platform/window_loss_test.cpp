@@ -25,7 +25,7 @@ class WindowLossTest : public PlatformTest {
         OwnerWindow().show();
         liveBefore_ = TWindowsObject::LiveCount();
     }
-    QWidget& OwnerWindow() { return *WidgetOf(owner_->HWindow); }
+    QWidget& OwnerWindow() { return *WindowWidget(owner_->HWindow); }
 
     std::unique_ptr<ProbeDialog> owner_;
     int liveBefore_ = 0;
@@ -86,10 +86,10 @@ TEST_F(WindowLossTest, AnotherWindowsLossLeavesTheDialogRunning) {
     auto* dialog = new ProbeDialog(owner_.get(), kBothTemplate);
     ProbeDialog other(nullptr, kOkOnlyTemplate);
     ASSERT_TRUE(other.Create());
-    WidgetOf(other.HWindow)->show();
+    WindowWidget(other.HWindow)->show();
     bool stillOpen = false;
     WhenModal(kBothTemplate, [&](QWidget& window) {
-        NoticeWindowDestroyed(*WidgetOf(other.HWindow));
+        NoticeWindowDestroyed(*WindowWidget(other.HWindow));
         QCoreApplication::processEvents();
         stillOpen = window.isVisible() && QApplication::activeModalWidget() == &window;
         Click(window, IDOK);

@@ -10,6 +10,8 @@
 #include <cerrno>
 #include <stdexcept>
 
+#include "io/write_all.h"
+
 extern char** environ;
 
 namespace {
@@ -62,13 +64,7 @@ RunningProgram::~RunningProgram() {
 }
 
 bool RunningProgram::Write(std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(input_, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
+    return WriteAll(input_, data);
 }
 
 bool RunningProgram::ReadLine(std::chrono::milliseconds timeout, std::string& line) {

@@ -30,7 +30,7 @@ void OpenContextMenu(QWidget& window, MenuOpener opener, QPoint click) {
 }
 
 void Click(QWidget& dialog, int id) {
-    auto* button = qobject_cast<QAbstractButton*>(ControlOf(HandleOf(&dialog), id));
+    auto* button = qobject_cast<QAbstractButton*>(ControlOf(WindowOfWidget(&dialog), id));
     ASSERT_NE(button, nullptr) << "no button " << id;
     QTest::mouseClick(button, Qt::LeftButton);
 }

@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sched.h>
+#include <sys/inotify.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
@@ -11,18 +12,21 @@
 
 #include <cerrno>
 #include <cstring>
+#include <regex>
 
-#include "platform/atomic_file.h"
+#include "io/atomic_file.h"
 #include "tests/support/run_program.h"
 
 namespace {
+
+constexpr std::string_view kWriter = "io-test";
 
 TEST(AtomicFileTest, WritesTheBytesAndNothingElse) {
     TemporaryFolder folder;
     const std::string path = folder.Path() + "/picture.png";
     const std::string data("\x89PNG\r\n\x1a\n\0binary", 15);
     std::string reason;
-    ASSERT_TRUE(WriteFileAtomically(path, data, reason)) << reason;
+    ASSERT_TRUE(WriteFileAtomically(path, data, kWriter, reason)) << reason;
     EXPECT_EQ(ReadWholeFile(path), data);
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"picture.png"});
 }
@@ -32,9 +36,46 @@ TEST(AtomicFileTest, ReplacesAnExistingFile) {
     const std::string path = folder.Path() + "/picture.png";
     WriteWholeFile(path, "old contents that are longer");
     std::string reason;
-    ASSERT_TRUE(WriteFileAtomically(path, "new", reason)) << reason;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", kWriter, reason)) << reason;
     EXPECT_EQ(ReadWholeFile(path), "new");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"picture.png"});
+}
+
+// The names of the files made (IN_CREATE) and renamed into place (IN_MOVED_TO) in a watched
+// folder so far.
+struct FolderEvents {
+    std::vector<std::string> created, renamed;
+};
+
+FolderEvents ReadFolderEvents(int watch) {
+    FolderEvents seen;
+    alignas(inotify_event) char events[4096];
+    const ssize_t n = read(watch, events, sizeof events);
+    for (ssize_t at = 0; at < n;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        ((event->mask & IN_CREATE) != 0 ? seen.created : seen.renamed).emplace_back(event->name);
+        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+    return seen;
+}
+
+// The data goes through a hidden temporary file named for the writer, which a watcher of the
+// folder sees made and then renamed to the file.
+TEST(AtomicFileTest, TheTemporaryFileIsNamedForTheWriter) {
+    TemporaryFolder folder;
+    const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0) << std::strerror(errno);
+    ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    std::string reason;
+    const bool written =
+        WriteFileAtomically(folder.Path() + "/picture.png", "x", "some-writer", reason);
+    const FolderEvents seen = ReadFolderEvents(watch);
+    close(watch);
+    ASSERT_TRUE(written) << reason;
+    ASSERT_EQ(seen.created.size(), 1u);
+    EXPECT_TRUE(std::regex_match(seen.created[0], std::regex(R"(\.some-writer-[A-Za-z0-9]{6})")))
+        << seen.created[0];
+    EXPECT_EQ(seen.renamed, std::vector<std::string>{"picture.png"});
 }
 
 TEST(AtomicFileTest, GetsTheModeOfAPlainNewFile) {
@@ -42,7 +83,7 @@ TEST(AtomicFileTest, GetsTheModeOfAPlainNewFile) {
     const std::string path = folder.Path() + "/p.png";
     const mode_t old = umask(022);
     std::string reason;
-    const bool written = WriteFileAtomically(path, "x", reason);
+    const bool written = WriteFileAtomically(path, "x", kWriter, reason);
     umask(old);
     ASSERT_TRUE(written) << reason;
     struct stat st {};
@@ -53,7 +94,7 @@ TEST(AtomicFileTest, GetsTheModeOfAPlainNewFile) {
 TEST(AtomicFileTest, MissingFolderFailsWithItsReason) {
     TemporaryFolder folder;
     std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/no/such/p.png", "x", reason));
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/no/such/p.png", "x", kWriter, reason));
     EXPECT_EQ(reason, "No such file or directory");
     EXPECT_TRUE(folder.Entries().empty());
 }
@@ -62,7 +103,7 @@ TEST(AtomicFileTest, AFileInPlaceOfTheFolderFails) {
     TemporaryFolder folder;
     WriteWholeFile(folder.Path() + "/plain", "");
     std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/plain/p.png", "x", reason));
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/plain/p.png", "x", kWriter, reason));
     EXPECT_EQ(reason, "Not a directory");
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"plain"});
 }
@@ -71,7 +112,7 @@ TEST(AtomicFileTest, AFolderInPlaceOfTheFileFailsAndCleansUp) {
     TemporaryFolder folder;
     ASSERT_EQ(mkdir((folder.Path() + "/p.png").c_str(), 0700), 0);
     std::string reason;
-    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/p.png", "x", reason));
+    EXPECT_FALSE(WriteFileAtomically(folder.Path() + "/p.png", "x", kWriter, reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_EQ(folder.Entries(), std::vector<std::string>{"p.png"});
 }
@@ -90,7 +131,7 @@ Attempt WriteIntoUnwritableFolder(const std::string& folder) {
     if (geteuid() != 0) {
         Attempt attempt;
         chmod(folder.c_str(), 0500);
-        attempt.written = WriteFileAtomically(folder + "/p.png", "x", attempt.reason);
+        attempt.written = WriteFileAtomically(folder + "/p.png", "x", kWriter, attempt.reason);
         chmod(folder.c_str(), 0700);
         return attempt;
     }
@@ -108,7 +149,8 @@ Attempt WriteIntoUnwritableFolder(const std::string& folder) {
             message = std::string("S") + "no private read-only mount: " + std::strerror(errno);
         } else {
             std::string reason;
-            message = (WriteFileAtomically(folder + "/p.png", "x", reason) ? "W" : "F") + reason;
+            message =
+                (WriteFileAtomically(folder + "/p.png", "x", kWriter, reason) ? "W" : "F") + reason;
         }
         const ssize_t ignored = write(report[1], message.data(), message.size());
         static_cast<void>(ignored);
@@ -138,7 +180,7 @@ TEST(AtomicFileTest, UnwritableFolderFails) {
 // A folder nobody can create files in, not even root.
 TEST(AtomicFileTest, FolderOfAPseudoFileSystemFails) {
     std::string reason;
-    EXPECT_FALSE(WriteFileAtomically("/proc/self/pairlore-test.png", "x", reason));
+    EXPECT_FALSE(WriteFileAtomically("/proc/self/pairlore-test.png", "x", kWriter, reason));
     EXPECT_FALSE(reason.empty());
     EXPECT_NE(access("/proc/self/pairlore-test.png", F_OK), 0);
 }
@@ -165,7 +207,7 @@ TEST(AtomicFileTest, AReplacedFileKeepsItsMode) {
         ASSERT_EQ(chmod(path.c_str(), mode), 0);
         const mode_t old = umask(022);
         std::string reason;
-        const bool written = WriteFileAtomically(path, "new", reason);
+        const bool written = WriteFileAtomically(path, "new", kWriter, reason);
         umask(old);
         ASSERT_TRUE(written) << reason;
         EXPECT_EQ(ReadWholeFile(path), "new");
@@ -182,7 +224,7 @@ TEST(AtomicFileTest, AReplacedFileKeepsItsOwnerWhereAllowed) {
     WriteWholeFile(path, "old");
     ASSERT_EQ(chown(path.c_str(), 4321, 8765), 0);
     std::string reason;
-    ASSERT_TRUE(WriteFileAtomically(path, "new", reason)) << reason;
+    ASSERT_TRUE(WriteFileAtomically(path, "new", kWriter, reason)) << reason;
     struct stat st {};
     ASSERT_EQ(stat(path.c_str(), &st), 0);
     EXPECT_EQ(st.st_uid, 4321u);
@@ -204,7 +246,7 @@ TEST(AtomicFileTest, ALinkIsFollowedToTheFileItLeadsTo) {
         SCOPED_TRACE(link);
         std::string reason;
         const std::string data = "new through " + link;
-        ASSERT_TRUE(WriteFileAtomically(base + "/links/" + link, data, reason)) << reason;
+        ASSERT_TRUE(WriteFileAtomically(base + "/links/" + link, data, kWriter, reason)) << reason;
         EXPECT_EQ(ReadWholeFile(base + "/pictures/real.png"), data);
         EXPECT_TRUE(S_ISLNK(ModeOf(base + "/links/" + link)));
         EXPECT_EQ(ModeOf(base + "/pictures/real.png") & 07777, 0600u);
@@ -221,12 +263,12 @@ TEST(AtomicFileTest, ALinkToNothingMakesItsFileAndALoopFails) {
     const std::string base = folder.Path();
     ASSERT_EQ(symlink("made.png", (base + "/link").c_str()), 0);
     std::string reason;
-    ASSERT_TRUE(WriteFileAtomically(base + "/link", "made", reason)) << reason;
+    ASSERT_TRUE(WriteFileAtomically(base + "/link", "made", kWriter, reason)) << reason;
     EXPECT_EQ(ReadWholeFile(base + "/made.png"), "made");
     EXPECT_TRUE(S_ISLNK(ModeOf(base + "/link")));
     ASSERT_EQ(symlink("loop-b", (base + "/loop-a").c_str()), 0);
     ASSERT_EQ(symlink("loop-a", (base + "/loop-b").c_str()), 0);
-    EXPECT_FALSE(WriteFileAtomically(base + "/loop-a", "x", reason));
+    EXPECT_FALSE(WriteFileAtomically(base + "/loop-a", "x", kWriter, reason));
     EXPECT_EQ(reason, "Too many levels of symbolic links");
     EXPECT_EQ(FolderEntries(base),
               (std::vector<std::string>{"link", "loop-a", "loop-b", "made.png"}));
@@ -259,7 +301,8 @@ TEST(AtomicFileTest, ADeviceIsWrittenInPlace) {
         ASSERT_EQ(symlink(device.c_str(), link.c_str()), 0);
         for (const std::string& path : {device, link}) {
             std::string reason;
-            EXPECT_EQ(WriteFileAtomically(path, std::string(100000, 'x'), reason), d.accepts)
+            EXPECT_EQ(WriteFileAtomically(path, std::string(100000, 'x'), kWriter, reason),
+                      d.accepts)
                 << path;
             EXPECT_EQ(reason, d.reason) << path;
             EXPECT_TRUE(S_ISCHR(ModeOf(device))) << path;
@@ -279,7 +322,7 @@ TEST(AtomicFileTest, AFifoIsWrittenInPlace) {
     ASSERT_GE(reader, 0);
     const std::string data("\x89PNG\r\n\x1a\n\0picture", 16);
     std::string reason;
-    EXPECT_TRUE(WriteFileAtomically(fifo, data, reason)) << reason;
+    EXPECT_TRUE(WriteFileAtomically(fifo, data, kWriter, reason)) << reason;
     char buffer[64] = {};
     const ssize_t n = read(reader, buffer, sizeof buffer);
     close(reader);

@@ -1,4 +1,4 @@
-#include "cli/write_all.h"
+#include "io/write_all.h"
 
 #include <unistd.h>
 

@@ -1,4 +1,4 @@
-#include "platform/atomic_file.h"
+#include "io/atomic_file.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -8,6 +8,8 @@
 #include <climits>
 #include <cstring>
 #include <vector>
+
+#include "io/write_all.h"
 
 namespace {
 
@@ -24,16 +26,6 @@ mode_t NewFileMode() {
     const mode_t mask = ::umask(0);
     ::umask(mask);
     return 0666 & ~mask;
-}
-
-bool WriteAll(int fd, std::string_view data) {
-    while (!data.empty()) {
-        const ssize_t n = ::write(fd, data.data(), data.size());
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) return false;
-        data.remove_prefix(static_cast<std::size_t>(n));
-    }
-    return true;
 }
 
 bool Fail(std::string& reason, const char* temporary = nullptr, int fd = -1) {
@@ -53,7 +45,13 @@ bool FollowLinks(std::string& path, std::string& reason) {
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0) return Fail(reason);
         const std::string link(target.data(), static_cast<std::size_t>(n));
-        path = link.starts_with('/') ? link : FolderOf(path) + "/" + link;
+        if (link.starts_with('/')) {
+            path = link;
+        } else {
+            path = FolderOf(path);
+            path += '/';
+            path += link;
+        }
     }
     errno = ELOOP;
     return Fail(reason);
@@ -76,9 +74,12 @@ bool TakeOver(int fd, const struct stat* replaced) {
     return ::fchmod(fd, replaced->st_mode & 0777) == 0;
 }
 
-bool ReplaceWhole(const std::string& path, std::string_view data, const struct stat* replaced,
-                  std::string& reason) {
-    const std::string pattern = FolderOf(path) + "/.pairlore-XXXXXX";
+bool ReplaceWhole(const std::string& path, std::string_view data, std::string_view writer,
+                  const struct stat* replaced, std::string& reason) {
+    std::string pattern = FolderOf(path);
+    pattern += "/.";
+    pattern += writer;
+    pattern += "-XXXXXX";
     std::vector<char> temporary(pattern.begin(), pattern.end());
     temporary.push_back('\0');
     const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
@@ -94,7 +95,8 @@ bool ReplaceWhole(const std::string& path, std::string_view data, const struct s
 
 }  // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view data, std::string& reason) {
+bool WriteFileAtomically(const std::string& path, std::string_view data, std::string_view writer,
+                         std::string& reason) {
     // stat follows every link, those of /proc/self/fd to pipes and terminals too.
     struct stat st {};
     const bool exists = ::stat(path.c_str(), &st) == 0;
@@ -105,5 +107,5 @@ bool WriteFileAtomically(const std::string& path, std::string_view data, std::st
     if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, data, reason);
     std::string target = path;
     if (!FollowLinks(target, reason)) return false;
-    return ReplaceWhole(target, data, exists ? &st : nullptr, reason);
+    return ReplaceWhole(target, data, writer, exists ? &st : nullptr, reason);
 }

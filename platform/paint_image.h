@@ -1,0 +1,11 @@
+#pragma once
+// A window's painted picture as a Qt image: what its PNG is made of (RenderPaintPng), and what
+// tests compare pixel by pixel.
+
+#include <QImage>
+
+#include "platform/windows_object.h"
+
+// Painted on a white-initialised image of the window's client size (or of width x height when
+// both are given); a null image for a window that is not built.
+QImage RenderPaintImage(TWindowsObject& window, int width = 0, int height = 0);
