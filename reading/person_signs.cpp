@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "reading/date_index.h"
 #include "reading/lunar_new_year_table.h"
 
 namespace {
@@ -84,41 +83,14 @@ constexpr std::int16_t DayNumberOf(const BirthDate& date) {
     return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
 }
 
-// The four numbers of every date the derivations may be asked about (every DateIndex), worked
-// out by the rules above when the program is built: a reading looks its persons' numbers up.
-struct DerivedNumbers {
-    std::int8_t westernSign, lunarAnimal, dayNumber, birthNumber;
-};
-
-constexpr std::array<DerivedNumbers, kDateIndexCount> MakeNumbersByDate() {
-    std::array<DerivedNumbers, kDateIndexCount> numbers{};
-    for (std::size_t y = 0; y < kIndexedYears; ++y) {
-        for (std::size_t m = 0; m < kIndexedMonths; ++m) {
-            for (std::size_t d = 0; d < kIndexedDays; ++d) {
-                const BirthDate date{static_cast<std::int16_t>(m + 1),
-                                     static_cast<std::int16_t>(d + 1),
-                                     static_cast<std::int16_t>(kFirstTableYear + y)};
-                numbers[DateIndex(date)] = {static_cast<std::int8_t>(WesternSignOf(date)),
-                                            static_cast<std::int8_t>(LunarAnimalOf(date)),
-                                            static_cast<std::int8_t>(DayNumberOf(date)),
-                                            static_cast<std::int8_t>(BirthNumberOf(date))};
-            }
-        }
-    }
-    return numbers;
-}
-
-constexpr auto kNumbersByDate = MakeNumbersByDate();
-
 }  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
-    const DerivedNumbers& n = kNumbersByDate[DateIndex(date)];
     return PersonSigns{
         .Date = date,
-        .WesternSign = n.westernSign,
-        .LunarAnimal = n.lunarAnimal,
-        .DayNumber = n.dayNumber,
-        .BirthNumber = n.birthNumber,
+        .WesternSign = WesternSignOf(date),
+        .LunarAnimal = LunarAnimalOf(date),
+        .DayNumber = DayNumberOf(date),
+        .BirthNumber = BirthNumberOf(date),
     };
 }
