@@ -7,7 +7,9 @@ Every #include of every C++ file under SOURCE_ROOT is resolved the way the compi
 it: beside the including file first, then under the one include root, the source root. A file
 of a layer folder may include only from its own folder and the folders listed for it below;
 `../` and `folder/../other/` are followed to where they lead. The tests, benchmarks and fuzzers
-stand above every layer and may include any of them.
+stand above every layer and may include any of them, except the expected copies and the
+judges: the tests' printed tables and readings worked by hand, and the fuzzers' judges, check
+the program from sources of their own and may include none of its folders.
 """
 import os
 import re
@@ -27,6 +29,11 @@ ALLOWED = {
 # The picture module of cli/, loaded by --png alone, paints a real result dialog.
 PICTURE_MODULE = re.compile(r"^cli/png_module\.(cpp|h)$")
 PICTURE_ALLOWED = {"reading", "platform", "resources", "result"}
+# The independent copies and judges: they may include only the tests and the fuzzers.
+INDEPENDENT = re.compile(
+    r"^(tests/support/(printed_\w+|hand_worked)\.h"
+    r"|fuzz/(\w+_oracle(_selftest)?|batch_judge)\.(cpp|h))$")
+INDEPENDENT_ALLOWED = {"tests", "fuzz"}
 SOURCES = (".h", ".hpp", ".cpp", ".cc", ".h.in")
 INCLUDE = re.compile(r'^\s*#\s*include\s*(?:"([^"]+)"|<([^>]+)>)', re.M)
 SKIPPED_FOLDERS = re.compile(r"^(\.git|build.*)$")
@@ -53,6 +60,8 @@ def resolve(root, including, target, quoted):
 
 
 def allowed_from(path):
+    if INDEPENDENT.match(path):
+        return INDEPENDENT_ALLOWED
     top = path.split("/", 1)[0]
     if top not in ALLOWED:
         return None  # above the layers: tests, benchmarks, fuzzers

@@ -42,7 +42,13 @@ CASES = [
     ("app/tcalc.cpp", '#include "../tests/support/hand_worked.h"', True),
     ("app/outside.cpp", '#include "../../elsewhere.h"', True),
     ("tests/app/flow_test.cpp", '#include "entry/tdiaw.h"', False),
-    ("fuzz/oracle.cpp", '#include "../reading/verdict.h"', False),
+    ("fuzz/fuzz_reading.cpp", '#include "../reading/verdict.h"', False),
+    ("fuzz/pair_oracle.cpp", '#include "reading/verdict.h"', True),
+    ("fuzz/batch_judge.h", '#include "../reading/verdict.h"', True),
+    ("fuzz/sign_oracle.cpp", '#include "tests/support/hand_worked.h"', False),
+    ("tests/support/printed_signs.h", '#include "reading/verdict.h"', True),
+    ("tests/support/hand_worked.h", '#include "../../platform/dialog.h"', True),
+    ("tests/support/printed_verdicts.h", "#include <array>", False),
 ]
 
 
