@@ -98,8 +98,8 @@ TEST_F(PaintImageTest, NullPenAndNullBrushLeaveOutlineAndInside) {
 }
 
 TEST_F(PaintImageTest, EllipseStaysWithinItsBoxAndTouchesItsSides) {
-    const int x = 150;
-    const QImage image = Paint([x](HDC dc) {
+    constexpr int x = 150;
+    const QImage image = Paint([](HDC dc) {
         HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
         SelectObject(dc, GetStockObject(NULL_PEN));
         SelectObject(dc, red);
@@ -142,8 +142,8 @@ TEST_F(PaintImageTest, EllipseOutlineIsThePensAndInsideTheBrushs) {
 }
 
 TEST_F(PaintImageTest, PolygonWithNullPenIsFilledWithoutOutline) {
-    const int x = 210;
-    const QImage image = Paint([x](HDC dc) {
+    constexpr int x = 210;
+    const QImage image = Paint([](HDC dc) {
         HBRUSH red = CreateSolidBrush(RGB(255, 0, 0));
         SelectObject(dc, GetStockObject(NULL_PEN));
         SelectObject(dc, red);
