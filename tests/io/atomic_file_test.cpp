@@ -12,7 +12,7 @@
 
 #include <cerrno>
 #include <cstring>
-#include <regex>
+#include <string>
 
 #include "io/atomic_file.h"
 #include "tests/support/run_program.h"
@@ -73,8 +73,15 @@ TEST(AtomicFileTest, TheTemporaryFileIsNamedForTheWriter) {
     close(watch);
     ASSERT_TRUE(written) << reason;
     ASSERT_EQ(seen.created.size(), 1u);
-    EXPECT_TRUE(std::regex_match(seen.created[0], std::regex(R"(\.some-writer-[A-Za-z0-9]{6})")))
-        << seen.created[0];
+    // mkstemp's six characters after the writer's name.
+    const std::string prefix = ".some-writer-";
+    const std::string& name = seen.created[0];
+    EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
+    EXPECT_EQ(name.size(), prefix.size() + 6) << name;
+    EXPECT_EQ(name.find_first_not_of(
+                  "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", prefix.size()),
+              std::string::npos)
+        << name;
     EXPECT_EQ(seen.renamed, std::vector<std::string>{"picture.png"});
 }
 
