@@ -106,4 +106,4 @@ wait_focused Pairlore
 close_program
 [ "$(stat -c '%i %Y' "$settings")" = "$written" ] || fail "the home's settings file was written"
 echo "ok: with XDG_CONFIG_HOME the choice is read from and written to it"
-echo "years-test: 4 passed, 0 failed"
+echo "years-test: 5 passed, 0 failed"
