@@ -17,19 +17,19 @@ void TCalc::comp() {
 
     TDialog* entry = nullptr;
     if (YourBirthdate[0] == '\0') {
-        entry = new Tdiaw(this, kEntryDialog, YourBirthdate, PartnerBirthdate);
+        entry = new Tdiaw(this, kEntryDialog, YourBirthdate, PartnerBirthdate, BirthYears);
     } else {
-        entry = new Tdiaw2(this, kEntryWithOwnDialog, YourBirthdate, PartnerBirthdate);
+        entry = new Tdiaw2(this, kEntryWithOwnDialog, YourBirthdate, PartnerBirthdate, BirthYears);
     }
     if (GetModule()->ExecDialog(entry) != 1) return;
 
-    const BirthDate ownDate = ParseBirthdate(YourBirthdate);
-    const BirthDate partnerDate = ParseBirthdate(PartnerBirthdate);
+    const BirthDate ownDate = ParseBirthdate(YourBirthdate, BirthYears);
+    const BirthDate partnerDate = ParseBirthdate(PartnerBirthdate, BirthYears);
     const PersonSigns person1 = DerivePersonSigns(ownDate);
     const PersonSigns person2 = DerivePersonSigns(partnerDate);
     ApplyPairRules(person1, person2, *this);
 
     // Kept for the result dialog's picture and explanation.
     std::memcpy(LastPartnerBirthdate, PartnerBirthdate, sizeof LastPartnerBirthdate);
-    GetModule()->ExecDialog(new Tdiasub(this, kResultDialog));
+    GetModule()->ExecDialog(new Tdiasub(this, kResultDialog, BirthYears));
 }

@@ -3,13 +3,19 @@
 #include <cstring>
 
 #include "app/tabtdia.h"
+#include "app/user_settings.h"
 #include "platform/application.h"
+#include "platform/user.h"
 #include "resources/resource_ids.h"
 
-TCalc::TCalc() : TDialog(nullptr, kMainWindowDialog, GetApplicationObject()) {
+TCalc::TCalc()
+    : TDialog(nullptr, kMainWindowDialog, GetApplicationObject()),
+      SettingsFile(SettingsPath()),
+      BirthYears(ReadYearsSetting(SettingsFile)) {
     YearMatch = kNoVerdict;
     BindCommand(kCompatibilityButtonId, &TCalc::HandleButtonMsg1);
     BindCommand(kAboutButtonId, &TCalc::HandleButtonMsg2);
+    BindCommand(kWideYearsCommandId, &TCalc::HandleWideYearsMsg);
 }
 
 TCalc::~TCalc() = default;
@@ -17,6 +23,7 @@ TCalc::~TCalc() = default;
 // The main window has no child objects to build, so the base's setup is not needed.
 void TCalc::SetupWindow() {
     std::memset(YourBirthdate, 0, sizeof YourBirthdate);
+    CheckMenuItem(HWindow, kWideYearsCommandId, BirthYears == kWideYears);
 }
 
 void TCalc::HandleButtonMsg1(TMessage&) {
@@ -25,6 +32,18 @@ void TCalc::HandleButtonMsg1(TMessage&) {
 
 void TCalc::HandleButtonMsg2(TMessage&) {
     GetModule()->ExecDialog(new Tabtdia(this, kAboutDialog));
+}
+
+// The choice holds for this run even when it cannot be kept for the next one.
+void TCalc::HandleWideYearsMsg(TMessage&) {
+    BirthYears = BirthYears == kWideYears ? kDefaultYears : kWideYears;
+    CheckMenuItem(HWindow, kWideYearsCommandId, BirthYears == kWideYears);
+    std::string reason;
+    if (WriteYearsSetting(SettingsFile, BirthYears, reason)) return;
+    const std::string message =
+        "The choice holds until Pairlore closes, but it could not be kept in " +
+        (SettingsFile.empty() ? std::string("a settings file") : SettingsFile) + ":\n" + reason;
+    MessageBox(HWindow, message.c_str(), "Birth Years", MB_OK | MB_ICONSTOP);
 }
 
 std::string_view TCalc::OwnBirthdateText() const {

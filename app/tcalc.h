@@ -1,12 +1,16 @@
 #pragma once
 // The main window: a dialog with the Compatibility and About buttons. It keeps the latest
 // reading's result, the user's own birthdate and the partner's birthdate of the last completed
-// reading for the whole run.
+// reading for the whole run. Its context menu turns the wider range of birth years on and off,
+// a choice kept in the user's settings file from one run to the next.
+
+#include <string>
 
 #include "platform/dialog.h"
 #include "reading/birth_date.h"
 #include "reading/pair_rules.h"
 #include "reading/reading_birthdates.h"
+#include "reading/year_range.h"
 
 class TCalc : public TDialog, public PairReading, public ReadingBirthdates {
   public:
@@ -15,8 +19,9 @@ class TCalc : public TDialog, public PairReading, public ReadingBirthdates {
 
     void SetupWindow() override;
 
-    void HandleButtonMsg1(TMessage& msg);  // Compatibility: one reading
-    void HandleButtonMsg2(TMessage& msg);  // About
+    void HandleButtonMsg1(TMessage& msg);    // Compatibility: one reading
+    void HandleButtonMsg2(TMessage& msg);    // About
+    void HandleWideYearsMsg(TMessage& msg);  // the menu's Birth Years up to 2099
 
     // One reading, from the entry dialog to the result dialog.
     void comp();
@@ -28,4 +33,9 @@ class TCalc : public TDialog, public PairReading, public ReadingBirthdates {
     char YourBirthdate[kBirthdateBufferSize];
     // The partner's birthdate as typed in the last reading that reached its result.
     char LastPartnerBirthdate[kBirthdateBufferSize] = {};
+
+    // Where the choice of years is kept, and the years the entry dialogs accept: read from there
+    // when the window is made.
+    std::string SettingsFile;
+    YearRange BirthYears;
 };

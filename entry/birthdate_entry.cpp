@@ -7,11 +7,11 @@
 #include "reading/date_rules.h"
 #include "resources/resource_ids.h"
 
-bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer) {
+bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer, YearRange years) {
     GetDlgItemText(dialog, kOwnBirthdateId, ownBuffer, kBirthdateBufferSize);
     GetDlgItemText(dialog, kPartnerBirthdateId, partnerBuffer, kBirthdateBufferSize);
-    const EntryCheck check = CheckBirthdates(ownBuffer, partnerBuffer);
+    const EntryCheck check = CheckBirthdates(ownBuffer, partnerBuffer, nullptr, nullptr, years);
     if (check == EntryCheck::Accepted) return true;
-    MessageBox(dialog, std::string(EntryMessage(check)).c_str(), "Input Error", MB_OK);
+    MessageBox(dialog, EntryMessage(check, years).c_str(), "Input Error", MB_OK);
     return false;
 }

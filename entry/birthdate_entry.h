@@ -2,7 +2,9 @@
 // What both entry dialogs do when OK is pressed.
 
 #include "platform/windows_types.h"
+#include "reading/year_range.h"
 
-// Copies both fields into the caller's 40-character buffers, then judges the two texts; a
-// rejection is shown in an "Input Error" box owned by the dialog. True when both pass.
-bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer);
+// Copies both fields into the caller's 40-character buffers, then judges the two texts, their
+// years by the range `years`; a rejection is shown in an "Input Error" box owned by the dialog.
+// True when both pass.
+bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer, YearRange years);

@@ -3,13 +3,14 @@
 #include "entry/birthdate_entry.h"
 
 Tdiaw::Tdiaw(TWindowsObject* parent, const char* templateName, char* yourBirthdate,
-             char* partnerBirthdate)
+             char* partnerBirthdate, YearRange years)
     : TDialog(parent, templateName),
       YourBirthdateBuffer(yourBirthdate),
-      PartnerBirthdateBuffer(partnerBirthdate) {}
+      PartnerBirthdateBuffer(partnerBirthdate),
+      BirthYears(years) {}
 
 Tdiaw::~Tdiaw() = default;
 
 bool Tdiaw::CanClose() {
-    return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer);
+    return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer, BirthYears);
 }

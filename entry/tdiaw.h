@@ -2,16 +2,19 @@
 // The entry dialog of the first reading: both birthdate fields start empty.
 
 #include "platform/dialog.h"
+#include "reading/year_range.h"
 
 class Tdiaw : public TDialog {
   public:
-    // The buffers belong to the caller and hold 40 characters each.
+    // The buffers belong to the caller and hold 40 characters each; `years` are the years the
+    // dates may fall in.
     Tdiaw(TWindowsObject* parent, const char* templateName, char* yourBirthdate,
-          char* partnerBirthdate);
+          char* partnerBirthdate, YearRange years = kDefaultYears);
     ~Tdiaw() override;
 
     bool CanClose() override;
 
     char* YourBirthdateBuffer;
     char* PartnerBirthdateBuffer;
+    YearRange BirthYears;
 };

@@ -20,10 +20,11 @@ constexpr WORD kOwnFieldTextLength = 30;
 }  // namespace
 
 Tdiaw2::Tdiaw2(TWindowsObject* parent, const char* templateName, char* yourBirthdate,
-               char* partnerBirthdate)
+               char* partnerBirthdate, YearRange years)
     : TDialog(parent, templateName),
       YourBirthdateBuffer(yourBirthdate),
-      PartnerBirthdateBuffer(partnerBirthdate) {
+      PartnerBirthdateBuffer(partnerBirthdate),
+      BirthYears(years) {
     const std::string storedText(YourBirthdateBuffer,
                                  strnlen(YourBirthdateBuffer, kBirthdateBufferSize - 1));
     // Owned by this dialog as its child, built with it after the template's controls.
@@ -34,5 +35,5 @@ Tdiaw2::Tdiaw2(TWindowsObject* parent, const char* templateName, char* yourBirth
 Tdiaw2::~Tdiaw2() = default;
 
 bool Tdiaw2::CanClose() {
-    return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer);
+    return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer, BirthYears);
 }

@@ -7,6 +7,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_widget.h"
 #include "platform/menu_resources.h"
+#include "platform/user.h"
 
 namespace {
 
@@ -17,13 +18,16 @@ const MenuTemplate* MenuOf(const DialogWidget& dialog) {
 }
 
 // The item's words become the action's text and the key after the tab is shown beside them; the
-// key itself is the dialog's accelerator, which works while the menu is closed.
-void AddItem(QMenu& menu, const MenuItemTemplate& item) {
+// key itself is the dialog's accelerator, which works while the menu is closed. A checkable item
+// shows the mark its window gives it, and tells assistive technology so.
+void AddItem(QMenu& menu, const MenuItemTemplate& item, HWND window) {
     const QString text = QString::fromUtf8(item.text ? item.text : "");
     const qsizetype tab = text.indexOf(u'\t');
     QAction* action = menu.addAction(tab < 0 ? text : text.left(tab));
     if (tab >= 0) action->setShortcut(QKeySequence(text.mid(tab + 1), QKeySequence::PortableText));
     action->setData(item.id);
+    action->setCheckable(item.checkable);
+    action->setChecked(item.checkable && IsMenuItemChecked(window, item.id));
 }
 
 }  // namespace
@@ -41,7 +45,7 @@ bool ShowContextMenu(DialogWidget& dialog, const QPoint& globalPosition) {
     QMenu menu(&dialog);
     menu.setObjectName(QStringLiteral("ContextMenu"));
     for (const MenuItemTemplate& item : menuTemplate->items)
-        AddItem(menu, item);
+        AddItem(menu, item, dialog.Dialog()->HWindow);
     const QPointer<DialogWidget> window(&dialog);
     const QAction* chosen = menu.exec(globalPosition);
     if (chosen && window) window->Command(chosen->data().toInt(), kMenuNotification);

@@ -22,10 +22,12 @@ struct AcceleratorTable {
     std::span<const AcceleratorKey> keys;
 };
 
-// The text marks the item's letter with '&'; what follows a tab is shown as its key.
+// The text marks the item's letter with '&'; what follows a tab is shown as its key. A checkable
+// item shows a check mark while its window has it checked (CheckMenuItem).
 struct MenuItemTemplate {
-    const char* text;  // "&Copy\tCtrl+C"
-    int id;            // the command the item sends
+    const char* text;        // "&Copy\tCtrl+C"
+    int id;                  // the command the item sends
+    bool checkable = false;  // an on/off choice rather than a command
 };
 
 struct MenuTemplate {

@@ -16,7 +16,7 @@ namespace {
 QString lastFolder;
 
 // Qt's file dialog keeps its history and layout in the user's settings when it closes. The
-// program writes nothing but the files the user saves, so its settings lead to no folder.
+// platform writes nothing but the files the user saves, so its settings lead to no folder.
 void KeepSettingsOffDisk() {
     for (const QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope}) {
         QSettings::setPath(QSettings::NativeFormat, scope, QStringLiteral("/dev/null"));

@@ -83,3 +83,18 @@ void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description) {
     widget->setAccessibleName(name ? QString::fromUtf8(name) : QString());
     widget->setAccessibleDescription(description ? QString::fromUtf8(description) : QString());
 }
+
+bool CheckMenuItem(HWND window, int id, bool checked) {
+    if (!window) return false;
+    const bool had = window->checkedMenuItems.contains(id);
+    if (checked) {
+        window->checkedMenuItems.insert(id);
+    } else {
+        window->checkedMenuItems.erase(id);
+    }
+    return had;
+}
+
+bool IsMenuItemChecked(HWND window, int id) {
+    return window && window->checkedMenuItems.contains(id);
+}

@@ -14,3 +14,9 @@ void GetClientRect(HWND window, RECT* rect);
 
 // Tells assistive technology what a painted window shows.
 void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description);
+
+// Puts the check mark on the checkable item `id` of the window's context menu, or takes it off,
+// for every time the menu opens from now on; returns whether the item had it. Choosing the item
+// only sends its command: the window decides what the mark shows.
+bool CheckMenuItem(HWND window, int id, bool checked);
+bool IsMenuItemChecked(HWND window, int id);

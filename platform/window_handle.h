@@ -5,6 +5,7 @@
 #include <QSize>
 #include <QWidget>
 #include <memory>
+#include <set>
 
 #include "platform/windows_object.h"
 
@@ -29,6 +30,9 @@ struct WindowHandle {
     DeviceContext* paintTarget = nullptr;
     QSize targetSize;
     bool inPaintEvent = false;
+
+    // The items of its context menu that show a check mark.
+    std::set<int> checkedMenuItems;
 
     // The window was destroyed by another client.
     bool lost = false;

@@ -8,7 +8,7 @@ const ResourceTable& ProgramResources() {
         kMainWindowTemplate, kEntryTemplate, kResultTemplate, kEntryWithOwnTemplate, kAboutTemplate,
     };
     static const std::array<IconImage, 3> icons = {kEmblemIcon, kHeartIcon, kStarIcon};
-    static const std::array<MenuTemplate, 1> menus = {kResultMenu};
+    static const std::array<MenuTemplate, 2> menus = {kMainWindowMenu, kResultMenu};
     static const std::array<AcceleratorTable, 1> accelerators = {kResultAccelerators};
     static const ResourceTable table = {
         .dialogs = dialogs,

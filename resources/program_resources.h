@@ -1,6 +1,7 @@
 #pragma once
-// The program's resources: its five dialog templates, three icons and font, and the result
-// dialog's context menu and keys, one table that the program hands to the platform at start-up.
+// The program's resources: its five dialog templates, three icons and font, the main window's
+// context menu, and the result dialog's context menu and keys, one table that the program hands
+// to the platform at start-up.
 
 #include "platform/resources.h"
 
@@ -17,5 +18,6 @@ extern const IconImage kEmblemIcon;  // ICON_1
 extern const IconImage kHeartIcon;   // ICON_2
 extern const IconImage kStarIcon;    // ICON_3
 
+extern const MenuTemplate kMainWindowMenu;          // DIALOG_1's context menu
 extern const MenuTemplate kResultMenu;              // DIALOG_3's context menu
 extern const AcceleratorTable kResultAccelerators;  // DIALOG_3's keys

@@ -20,6 +20,9 @@ inline constexpr int kOwnBirthdateId = 201;
 inline constexpr int kPartnerBirthdateId = 202;
 inline constexpr int kHelpButtonId = 301;
 
+// The command of the main window's context menu: the wider range of birth years, on or off.
+inline constexpr int kWideYearsCommandId = 103;
+
 // Commands of the result dialog's context menu and keys.
 inline constexpr int kCopyCommandId = 302;
 inline constexpr int kSavePictureCommandId = 303;

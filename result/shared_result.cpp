@@ -20,13 +20,18 @@ constexpr std::string_view kProgramName = "pairlore";
 // The parse of both birthdates, which the entry dialog accepted before the result was shown.
 bool ReadBack(const ShownReading& reading, FullReading& full) {
     if (reading.own.empty() || reading.partner.empty()) return false;
-    full = ReadBirthdates(reading.own, reading.partner);
+    full = ReadBirthdates(reading.own, reading.partner, reading.years);
     return full.check == EntryCheck::Accepted;
 }
 
 std::string DigitsOf(const BirthDate& date) {
-    char digits[16];
-    std::snprintf(digits, sizeof digits, "%02d%02d%02d", date.Month, date.Day, date.Year % 100);
+    constexpr int kFirstFourDigitYear = 2000;
+    char digits[24];
+    if (date.Year >= kFirstFourDigitYear) {
+        std::snprintf(digits, sizeof digits, "%02d%02d%04d", date.Month, date.Day, date.Year);
+    } else {
+        std::snprintf(digits, sizeof digits, "%02d%02d%02d", date.Month, date.Day, date.Year % 100);
+    }
     return digits;
 }
 
@@ -37,9 +42,10 @@ PairReading ResultOf(const TWindowsObject* parent) {
     return reading ? *reading : PairReading{};
 }
 
-ShownReading ShownReadingOf(const TWindowsObject* parent) {
+ShownReading ShownReadingOf(const TWindowsObject* parent, YearRange years) {
     ShownReading shown;
     shown.result = ResultOf(parent);
+    shown.years = years;
     if (const auto* dates = dynamic_cast<const ReadingBirthdates*>(parent)) {
         shown.own = dates->OwnBirthdateText();
         shown.partner = dates->PartnerBirthdateText();
@@ -77,5 +83,5 @@ bool SavePicture(const std::string& path, std::string_view png, std::string& rea
 std::string ExplanationText(const ShownReading& reading) {
     FullReading full;
     if (!ReadBack(reading, full)) return {};
-    return ExplainText(full, ReadingRank(full));
+    return ExplainText(full, ReadingRank(full, nullptr, reading.years), reading.years);
 }

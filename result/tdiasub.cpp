@@ -27,7 +27,8 @@ void DescribePicture(HWND window, const VerdictText& verdict, int score) {
 
 }  // namespace
 
-Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName) : TDialog(parent, templateName) {
+Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName, YearRange years)
+    : TDialog(parent, templateName), years_(years) {
     BindCommand(kHelpButtonId, &Tdiasub::HandleButton1Msg);
     BindPaint(&Tdiasub::WMPaint);
     BindCommand(kCopyCommandId, &Tdiasub::HandleCopyMsg);
@@ -68,12 +69,12 @@ void Tdiasub::WMPaint(TMessage&) {
 }
 
 void Tdiasub::HandleCopyMsg(TMessage&) {
-    SetClipboardContent(ResultText(ShownReadingOf(Parent())), RenderPaintPng(*this));
+    SetClipboardContent(ResultText(ShownReadingOf(Parent(), years_)), RenderPaintPng(*this));
 }
 
 void Tdiasub::HandleSavePictureMsg(TMessage&) {
     const SaveFileRequest request{"Save Picture", "PNG images (*.png)", "png",
-                                  PictureFileName(ShownReadingOf(Parent()))};
+                                  PictureFileName(ShownReadingOf(Parent(), years_))};
     const std::string path = AskSaveFileName(HWindow, request);
     if (path.empty()) return;
     const std::string picture = RenderPaintPng(*this);
@@ -84,7 +85,7 @@ void Tdiasub::HandleSavePictureMsg(TMessage&) {
 }
 
 void Tdiasub::HandleWhyMsg(TMessage&) {
-    const std::string explanation = ExplanationText(ShownReadingOf(Parent()));
+    const std::string explanation = ExplanationText(ShownReadingOf(Parent(), years_));
     if (explanation.empty()) return;
     ShowTextWindow(HWindow, explanation.c_str(), "Why This Score");
 }

@@ -4,11 +4,13 @@
 // save its picture and explain the score.
 
 #include "platform/dialog.h"
+#include "reading/year_range.h"
 
 class Tdiasub : public TDialog {
   public:
-    // The parent is the main window, whose Score and YearMatch the picture shows.
-    Tdiasub(TWindowsObject* parent, const char* templateName);
+    // The parent is the main window, whose Score and YearMatch the picture shows; its birthdates
+    // were read in `years`.
+    Tdiasub(TWindowsObject* parent, const char* templateName, YearRange years = kDefaultYears);
     ~Tdiasub() override;
 
     void HandleButton1Msg(TMessage& msg);  // Help
@@ -17,4 +19,7 @@ class Tdiasub : public TDialog {
     void HandleCopyMsg(TMessage& msg);         // Ctrl+C: the picture and the text
     void HandleSavePictureMsg(TMessage& msg);  // Ctrl+S: the picture into a file
     void HandleWhyMsg(TMessage& msg);          // the worked reading
+
+  private:
+    YearRange years_;
 };

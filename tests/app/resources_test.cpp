@@ -245,10 +245,25 @@ TEST(ResourceTable, NamesAndIdsAreTheOutwardOnes) {
         EXPECT_EQ(name, outward);
     const std::pair<int, int> ids[] = {
         {kCompatibilityButtonId, 101}, {kAboutButtonId, 102}, {kOwnBirthdateId, 201},
-        {kPartnerBirthdateId, 202},    {kHelpButtonId, 301},
+        {kPartnerBirthdateId, 202},    {kHelpButtonId, 301},  {kWideYearsCommandId, 103},
     };
     for (const auto& [id, outward] : ids)
         EXPECT_EQ(id, outward);
+}
+
+// The main window's menu is one choice and no command; its keys are the buttons' letters alone.
+TEST(ResourceTable, TheMainWindowsMenuHoldsTheChoiceOfYears) {
+    const MenuTemplate* menu = FindMenu(kMainWindowDialog);
+    ASSERT_NE(menu, nullptr);
+    ASSERT_EQ(menu->items.size(), 1u);
+    EXPECT_STREQ(menu->items[0].text, "Birth Years up to 20&99");
+    EXPECT_EQ(menu->items[0].id, kWideYearsCommandId);
+    EXPECT_TRUE(menu->items[0].checkable);
+    EXPECT_EQ(FindAccelerators(kMainWindowDialog), nullptr);
+    const MenuTemplate* result = FindMenu(kResultDialog);
+    ASSERT_NE(result, nullptr);
+    for (const MenuItemTemplate& item : result->items)
+        EXPECT_FALSE(item.checkable) << item.text;
 }
 
 TEST(ResourceTable, UnknownNamesFindNothing) {

@@ -69,4 +69,36 @@ TEST(SharedResult, ExplanationIsTheWorkedReadingOrNothing) {
     EXPECT_EQ(ExplanationText(Shown(0, 'c', "13/03/72", "08/30/85")), "");
 }
 
+ShownReading ShownWide(const char* own, const char* partner) {
+    ShownReading shown = Shown(1, '\0', own, partner);
+    shown.years = kWideYears;
+    return shown;
+}
+
+TEST(SharedResult, AYearFrom2000OnKeepsItsFourDigitsInThePicturesName) {
+    EXPECT_EQ(PictureFileName(ShownWide("05/21/2001", "01/15/60")), "pairlore-05212001-011560.png");
+    EXPECT_EQ(PictureFileName(ShownWide("1/1/2000", "12/31/2099")),
+              "pairlore-01012000-12312099.png");
+    // 1901 as two digits beside 2001: the names differ.
+    EXPECT_EQ(PictureFileName(ShownWide("05/21/01", "01/15/60")), "pairlore-052101-011560.png");
+    // Read in the default range, the date is none.
+    EXPECT_EQ(PictureFileName(Shown(1, '\0', "05/21/2001", "01/15/60")), "pairlore.png");
+}
+
+TEST(SharedResult, TheExplanationRanksInTheReadingsYears) {
+    const FullReading reading = ReadBirthdates("05/21/2001", "01/15/60", kWideYears);
+    ASSERT_EQ(reading.check, EntryCheck::Accepted);
+    const std::string worked =
+        ExplainText(reading, ReadingRank(reading, nullptr, kWideYears), kWideYears);
+    EXPECT_EQ(ExplanationText(ShownWide("05/21/2001", "01/15/60")), worked);
+    EXPECT_NE(worked.find("2001-05-21"), std::string::npos);
+    EXPECT_EQ(ExplanationText(Shown(1, '\0', "05/21/2001", "01/15/60")), "");
+    // A date of both ranges is ranked among the partners of the range it was read in.
+    const FullReading both = ReadBirthdates("11/03/72", "08/30/85", kWideYears);
+    EXPECT_EQ(ExplanationText(ShownWide("11/03/72", "08/30/85")),
+              ExplainText(both, ReadingRank(both, nullptr, kWideYears), kWideYears));
+    EXPECT_NE(ExplanationText(ShownWide("11/03/72", "08/30/85")),
+              ExplanationText(Shown(1, '\0', "11/03/72", "08/30/85")));
+}
+
 }  // namespace

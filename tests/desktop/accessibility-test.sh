@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's windows over the real accessibility bus, as a screen reader finds them, each
 # reached by keyboard alone under openbox: window roles, both birthdate fields named by their
-# labels, and no unnamed part or line of dashes in any of them.
+# labels, and no unnamed part or line of dashes in any of them; the main window's menu item, as it
+# takes the focus, by its name and with its check mark.
 #   accessibility-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
@@ -21,8 +22,33 @@ check() {
     passed=$((passed + 1))
 }
 
+# The main window's menu opened by Shift+F10 and its item given the focus by Down: it must read
+# as the menu item Birth Years up to 2099, checked or not as $1 says. The menu is closed again.
+check_menu_item() {
+    local ready="$desktop_dir/listening" listener
+    rm -f "$ready"
+    /usr/bin/python3 "$here/atspi-focus.py" pairlore "menu item" "Birth Years up to 2099" \
+        "--$1" --ready "$ready" &
+    listener=$!
+    wait_until "[ -e '$ready' ]" 50 || fail "no listener on the accessibility bus"
+    keys shift+F10
+    sleep 0.3
+    keys Down
+    wait "$listener" || fail "the menu item does not read as $1"
+    keys Escape
+    wait_focused Pairlore
+    echo "ok: the menu item, $1"
+    passed=$((passed + 1))
+}
+
 start_program "$bin/pairlore"
 check Pairlore frame,dialog
+check_menu_item unchecked
+keys shift+F10
+sleep 0.3
+keys 9  # the item by its letter; the choice goes to this desktop's own configuration folder
+wait_focused Pairlore
+check_menu_item checked
 
 keys Return
 check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:"

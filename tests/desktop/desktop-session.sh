@@ -58,6 +58,8 @@ start_desktop() {
     desktop_display=$DISPLAY
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
+    # The caller's own settings play no part, and nothing is written among them.
+    export XDG_CONFIG_HOME="$desktop_dir/config"
     mkdir -m 700 "$XDG_RUNTIME_DIR"
     eval "$(dbus-launch --sh-syntax)"
     # What a screen reader does when it starts: it asks applications to take part.
@@ -138,4 +140,48 @@ same_pixels() {
     local differing
     differing=$(compare -metric AE "$1" "$2" null: 2>&1) || true
     [ "$differing" = 0 ] || fail "$1 and $2 differ in $differing pixels"
+}
+
+# The clipboard as it is once it offers a picture.
+copied() {
+    wait_until "xclip -selection clipboard -o -t TARGETS | grep -qx image/png" 50 ||
+        fail "no picture on the clipboard"
+    xclip -selection clipboard -o -t TARGETS | grep -qx UTF8_STRING || fail "no text on the clipboard"
+}
+
+# The text Ctrl+C copies for the two dates ($2, $3), as the command-line reader $1 reads them
+# with the options that follow: the dates, the verdict lines and the score line.
+expected_text() {
+    local cli=$1 own=$2 partner=$3 reading
+    shift 3
+    reading=$("$cli" "$@" "$own" "$partner")
+    printf 'Your Birthdate: %s\nHis/Her Birthdate: %s\n' "$own" "$partner"
+    printf '%s\n' "$reading" | sed '/^$/q' | sed '/^$/d'
+    printf '%s\n' "$reading" | grep '^Score: '
+}
+
+# What is in the home folder, but for the system's font library's own cache, which it keeps
+# there for any program when a font folder is not in the system's cache: the folder
+# ~/.cache/fontconfig with its CACHEDIR.TAG and *.cache-* files. With "settings" as $1, the
+# program's settings file ~/.config/pairlore/settings is allowed too, with its two folders, for a
+# test whose user changed the setting.
+left_in_home() {
+    local path settings=${1:-} font_cache="$HOME/.cache/fontconfig"
+    find "$HOME" -mindepth 1 | while IFS= read -r path; do
+        case "${path#"$HOME"/}" in
+        .cache) [ -d "$path" ] && [ -d "$font_cache" ] && continue ;;
+        .cache/fontconfig) [ -d "$path" ] && continue ;;
+        .cache/fontconfig/CACHEDIR.TAG | .cache/fontconfig/*.cache-*)
+            [ -f "$path" ] && [ ! -L "$path" ] && [ "${path%/*}" = "$font_cache" ] && continue
+            ;;
+        .config | .config/pairlore)
+            [ "$settings" = settings ] && [ -d "$path" ] && [ ! -L "$path" ] &&
+                [ -f "$HOME/.config/pairlore/settings" ] && continue
+            ;;
+        .config/pairlore/settings)
+            [ "$settings" = settings ] && [ -f "$path" ] && [ ! -L "$path" ] && continue
+            ;;
+        esac
+        echo "$path"
+    done
 }

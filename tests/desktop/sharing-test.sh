@@ -2,7 +2,8 @@
 # By keyboard alone, under openbox: a reading's Ctrl+C puts on the clipboard the picture that
 # pairlore-cli --png paints for the same dates and the reading as text; Ctrl+S saves the same
 # picture under a typed path; Shift+F10 then W shows the worked reading of pairlore-cli
-# --explain; and the program leaves nothing else in its home folder.
+# --explain; and the program leaves nothing else in its home folder: its settings file neither,
+# since the setting is not changed here.
 #   sharing-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: sharing-test.sh BIN_DIR}" && pwd)
@@ -12,22 +13,6 @@ start_desktop
 export HOME="$desktop_dir/home"
 mkdir -p "$HOME" "$desktop_dir/pictures"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
-
-# The verdict lines and the score line, as the command-line reader prints a reading.
-expected_text() {
-    local reading
-    reading=$("$bin/pairlore-cli" "$1" "$2")
-    printf 'Your Birthdate: %s\nHis/Her Birthdate: %s\n' "$1" "$2"
-    printf '%s\n' "$reading" | sed '/^$/q' | sed '/^$/d'
-    printf '%s\n' "$reading" | grep '^Score: '
-}
-
-# The clipboard as it is once it offers a picture.
-copied() {
-    wait_until "xclip -selection clipboard -o -t TARGETS | grep -qx image/png" 50 ||
-        fail "no picture on the clipboard"
-    xclip -selection clipboard -o -t TARGETS | grep -qx UTF8_STRING || fail "no text on the clipboard"
-}
 
 # One reading, the own date typed only when given; leaves the result dialog open.
 reading() {
@@ -51,27 +36,10 @@ check_copy() {
     "$bin/pairlore-cli" --png "$desktop_dir/$name-cli.png" "$shown_own" "$partner" >/dev/null
     same_pixels "$desktop_dir/$name-copied.png" "$desktop_dir/$name-cli.png"
     read_clipboard UTF8_STRING "$desktop_dir/$name-copied.txt"
-    expected_text "$shown_own" "$partner" >"$desktop_dir/$name-expected.txt"
+    expected_text "$bin/pairlore-cli" "$shown_own" "$partner" >"$desktop_dir/$name-expected.txt"
     diff -u "$desktop_dir/$name-expected.txt" "$desktop_dir/$name-copied.txt" ||
         fail "the copied text is not the reading"
     echo "ok: Ctrl+C copies the picture and the text of $shown_own and $partner"
-}
-
-# What is in the home folder, but for the system's font library's own cache, which it keeps
-# there for any program when a font folder is not in the system's cache: the folder
-# ~/.cache/fontconfig with its CACHEDIR.TAG and *.cache-* files, and nothing else.
-left_in_home() {
-    local path font_cache="$HOME/.cache/fontconfig"
-    find "$HOME" -mindepth 1 | while IFS= read -r path; do
-        case "${path#"$HOME"/}" in
-        .cache) [ -d "$path" ] && [ -d "$font_cache" ] && continue ;;
-        .cache/fontconfig) [ -d "$path" ] && continue ;;
-        .cache/fontconfig/CACHEDIR.TAG | .cache/fontconfig/*.cache-*)
-            [ -f "$path" ] && [ ! -L "$path" ] && [ "${path%/*}" = "$font_cache" ] && continue
-            ;;
-        esac
-        echo "$path"
-    done
 }
 
 start_program "$bin/pairlore"

@@ -12,6 +12,7 @@
 #include "platform/static_widgets.h"
 #include "test_resources.h"
 #include "tests/support/modal_wait.h"
+#include "tests/support/popup_wait.h"
 #include "tests/support/user_input.h"
 
 namespace {
@@ -120,6 +121,50 @@ TEST(Decoration, TextsThatAreRulesOrEmpty) {
     EXPECT_FALSE(IsDecoration(plain));
     FrameWidget frame(nullptr);
     EXPECT_TRUE(IsDecoration(frame));
+}
+
+struct MenuItemSeen {
+    QAccessible::Role role = QAccessible::NoRole;
+    QString name;
+    bool checkable = false;
+    bool checked = false;
+    friend bool operator==(const MenuItemSeen&, const MenuItemSeen&) = default;
+};
+
+std::ostream& operator<<(std::ostream& out, const MenuItemSeen& item) {
+    return out << item.role << " '" << item.name.toStdString() << "'"
+               << (item.checkable ? " checkable" : "") << (item.checked ? " checked" : "");
+}
+
+// The context menu's items as assistive technology finds them while it is open.
+std::vector<MenuItemSeen> MenuItemsSeen(QWidget& window) {
+    std::vector<MenuItemSeen> items;
+    WhenPopup([&](QMenu& menu) {
+        QAccessibleInterface& accessible = Accessible(menu);
+        EXPECT_EQ(accessible.role(), QAccessible::PopupMenu);
+        for (int i = 0; i < accessible.childCount(); ++i) {
+            QAccessibleInterface* item = accessible.child(i);
+            items.push_back({item->role(), item->text(QAccessible::Name),
+                             static_cast<bool>(item->state().checkable),
+                             static_cast<bool>(item->state().checked)});
+        }
+        menu.close();
+    });
+    OpenContextMenu(window, MenuOpener::MenuKey, QPoint(10, 10));
+    EXPECT_EQ(CancelPopupWaits(), 0) << "no menu came up";
+    return items;
+}
+
+TEST_F(AccessibilityTest, MenuItemsAreReadWithTheStateOfTheirCheckMarks) {
+    QWidget& window = Built(kCommandsTemplate);
+    window.show();
+    const MenuItemSeen alpha{QAccessible::MenuItem, "Alpha", false, false};
+    const MenuItemSeen beta{QAccessible::MenuItem, "Beta", false, false};
+    MenuItemSeen delta{QAccessible::MenuItem, "Delta", true, false};
+    EXPECT_EQ(MenuItemsSeen(window), (std::vector<MenuItemSeen>{alpha, beta, delta}));
+    CheckMenuItem(dialog_->HWindow, kDeltaCommand, true);
+    delta.checked = true;
+    EXPECT_EQ(MenuItemsSeen(window), (std::vector<MenuItemSeen>{alpha, beta, delta}));
 }
 
 TEST_F(AccessibilityTest, MessageBoxIsAnAlertWithItsText) {

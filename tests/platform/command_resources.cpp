@@ -48,9 +48,10 @@ constexpr std::array<DialogTemplate, 4> kDialogs = {{
     {kUnlabelledTemplate, "Unlabelled", 10, 10, 150, 40, kWindow, kUnlabelledControls},
 }};
 
-constexpr std::array<MenuItemTemplate, 2> kItems = {{
+constexpr std::array<MenuItemTemplate, 3> kItems = {{
     {"&Alpha\tCtrl+K", kAlphaCommand},
     {"&Beta", kBetaCommand},
+    {"&Delta", kDeltaCommand, true},
 }};
 constexpr std::array<MenuTemplate, 1> kMenus = {{{kCommandsTemplate, kItems}}};
 

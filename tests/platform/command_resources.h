@@ -15,6 +15,7 @@ inline constexpr const char* kUnlabelledTemplate = "UNLABELLED";
 inline constexpr int kAlphaCommand = 501;  // the menu's first item; Ctrl+K
 inline constexpr int kBetaCommand = 502;   // the menu's second item; Ctrl+Shift+B
 inline constexpr int kGammaCommand = 503;  // Alt+G, in no menu
+inline constexpr int kDeltaCommand = 504;  // the menu's third item, a checkable one
 
 // Field ids of LABELS, and the name each must get.
 struct FieldName {

@@ -13,7 +13,7 @@
 namespace {
 
 // The commands every window here writes down.
-const std::vector<int> kCommands = {kAlphaCommand, kBetaCommand, kGammaCommand};
+const std::vector<int> kCommands = {kAlphaCommand, kBetaCommand, kGammaCommand, kDeltaCommand};
 
 class MenusTest : public ShownProbeTest<CommandResourcesTest> {
   protected:
@@ -93,7 +93,7 @@ TEST_P(ContextMenuTest, ShowsTheItemsAndSendsTheOneChosenByItsLetter) {
         QTest::keyClick(&menu, Qt::Key_B);
     });
     OpenContextMenu(window, GetParam().opener, kMenuClick);
-    EXPECT_EQ(items, (QStringList{"&Alpha|Ctrl+K", "&Beta|"}));
+    EXPECT_EQ(items, (QStringList{"&Alpha|Ctrl+K", "&Beta|", "&Delta|"}));
     ASSERT_EQ(dialog_->commands, std::vector<int>{kBetaCommand});
     EXPECT_EQ(dialog_->notifications, std::vector<LONG>{kFromMenu});
     EXPECT_EQ(QApplication::activePopupWidget(), nullptr);
@@ -126,6 +126,52 @@ INSTANTIATE_TEST_SUITE_P(Openers, ContextMenuTest,
                                            OpenerCase{"menu_key", MenuOpener::MenuKey},
                                            OpenerCase{"right_click", MenuOpener::RightClick}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// The check marks the menu shows when it opens.
+QStringList MarksShown(QWidget& window) {
+    QStringList marks;
+    WhenPopup([&](QMenu& menu) {
+        marks = MarksOf(menu);
+        menu.close();
+    });
+    OpenContextMenu(window, MenuOpener::ShiftF10, kMenuClick);
+    return marks;
+}
+
+TEST_F(MenusTest, ACheckableItemShowsTheMarkItsWindowGivesIt) {
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
+    HWND handle = dialog_->HWindow;
+    EXPECT_EQ(MarksShown(window), (QStringList{"", "", "[ ]"}));
+    EXPECT_FALSE(CheckMenuItem(handle, kDeltaCommand, true));
+    EXPECT_TRUE(IsMenuItemChecked(handle, kDeltaCommand));
+    EXPECT_EQ(MarksShown(window), (QStringList{"", "", "[x]"}));
+    // Checked twice, it is checked once; taken off, it is gone.
+    EXPECT_TRUE(CheckMenuItem(handle, kDeltaCommand, true));
+    EXPECT_TRUE(CheckMenuItem(handle, kDeltaCommand, false));
+    EXPECT_FALSE(IsMenuItemChecked(handle, kDeltaCommand));
+    EXPECT_EQ(MarksShown(window), (QStringList{"", "", "[ ]"}));
+    // An item that is no choice shows no mark, whatever its window says.
+    CheckMenuItem(handle, kAlphaCommand, true);
+    EXPECT_EQ(MarksShown(window), (QStringList{"", "", "[ ]"}));
+    EXPECT_TRUE(dialog_->commands.empty());
+}
+
+TEST_F(MenusTest, ChoosingACheckableItemSendsItsCommandAndLeavesTheMarkToTheWindow) {
+    QWidget& window = Shown(kCommandsTemplate, kCommands);
+    for (const bool checked : {false, true}) {
+        CheckMenuItem(dialog_->HWindow, kDeltaCommand, checked);
+        WhenPopup([](QMenu& menu) { QTest::keyClick(&menu, Qt::Key_D); });
+        OpenContextMenu(window, MenuOpener::RightClick, kMenuClick);
+        EXPECT_EQ(IsMenuItemChecked(dialog_->HWindow, kDeltaCommand), checked);
+    }
+    EXPECT_EQ(dialog_->commands, (std::vector<int>{kDeltaCommand, kDeltaCommand}));
+    EXPECT_EQ(dialog_->notifications, (std::vector<LONG>{kFromMenu, kFromMenu}));
+}
+
+TEST(MenuChecks, NoWindowHasNoMarks) {
+    EXPECT_FALSE(CheckMenuItem(nullptr, kDeltaCommand, true));
+    EXPECT_FALSE(IsMenuItemChecked(nullptr, kDeltaCommand));
+}
 
 TEST_F(MenusTest, KeyboardOpensTheMenuBelowTheFocusedControl) {
     QWidget& window = Shown(kCommandsTemplate, kCommands);

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QString>
+#include <QTemporaryDir>
 
 #include "platform/resources.h"
 #include "tests/support/modal_wait.h"
@@ -33,6 +34,11 @@ class ModalWaitGuard final : public testing::EmptyTestEventListener {
 int RunGuiTests(int argc, char** argv, const ResourceTable& resources) {
     // Listing the tests must work without a display too.
     if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // The user's own settings play no part: the configuration folder is an empty one of the
+    // run's own, and a test that needs a settings file makes it there or names another.
+    const QTemporaryDir config;
+    if (!config.isValid()) return 1;
+    qputenv("XDG_CONFIG_HOME", config.path().toLocal8Bit());
     previousHandler = qInstallMessageHandler(QuietPlatformNotes);
     QApplication application(argc, argv);
     UseResources(resources);

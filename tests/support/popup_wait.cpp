@@ -35,3 +35,15 @@ QStringList ItemsOf(const QMenu& menu) {
         items << action->text() + "|" + action->shortcut().toString(QKeySequence::PortableText);
     return items;
 }
+
+QStringList MarksOf(const QMenu& menu) {
+    QStringList marks;
+    for (const QAction* action : menu.actions()) {
+        if (!action->isCheckable()) {
+            marks << QString();
+            continue;
+        }
+        marks << (action->isChecked() ? "[x]" : "[ ]");
+    }
+    return marks;
+}

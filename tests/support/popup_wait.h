@@ -11,3 +11,6 @@ int CancelPopupWaits();
 
 // The items as the menu shows them: "text|shortcut".
 QStringList ItemsOf(const QMenu& menu);
+// The items' check marks as the menu shows them: "[x]" checked, "[ ]" checkable but unchecked,
+// "" for an item without one.
+QStringList MarksOf(const QMenu& menu);
