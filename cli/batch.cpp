@@ -43,7 +43,7 @@ std::string_view MessageFor(EntryCheck check, YearRange years) {
             messages[i] = EntryMessage(kRejections[i], years);
         writtenFor = years;
     }
-    const auto at = std::find(kRejections.begin(), kRejections.end(), check);
+    const auto* const at = std::find(kRejections.begin(), kRejections.end(), check);
     if (at == kRejections.end()) return {};
     return messages[static_cast<std::size_t>(at - kRejections.begin())];
 }
