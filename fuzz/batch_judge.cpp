@@ -121,7 +121,8 @@ void CheckPerson(const JsonValue& object, std::string_view name, const OraclePer
 // The rank's own counts are the engine's; what holds for any own date is checked.
 void CheckRank(const JsonValue& object) {
     const JsonValue& rank = Member(object, "rank");
-    CheckNames(rank, {"partners", "lower", "same", "lower_share", "same_share"});
+    CheckNames(rank, {"partners", "lower", "same", "lower_share", "same_share", "years"});
+    CheckString(rank, "years", "1901-1999");
     const long long partners = IntegerOf(Member(rank, "partners"));
     const long long lower = IntegerOf(Member(rank, "lower"));
     const long long same = IntegerOf(Member(rank, "same"));
@@ -183,7 +184,7 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
         CheckError(*parsed, kNoComma);
         return false;
     }
-    const OracleEntry entry = JudgeEntry(fields.own, fields.partner);
+    const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner);
     if (!entry.message.empty()) {
         CheckError(*parsed, entry.message);
         return false;

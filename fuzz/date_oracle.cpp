@@ -9,6 +9,7 @@ namespace {
 
 constexpr std::size_t kLongestText = 39;
 constexpr std::string_view kAllowed = "0123456789 \t\n\v\f\r";
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
 constexpr std::array<long, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr std::string_view kBothFields = "Both fields must be filled in";
@@ -32,6 +33,39 @@ bool InRange(long year) {
 
 bool IsDate(long month, long day, long year) {
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonthOf(month, year);
+}
+
+// The ten characters of "YYYY-MM-DD" inside `text`, or nothing.
+std::string_view IsoPart(std::string_view text) {
+    if (text.size() > kLongestText) return {};
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const auto last = text.find_last_not_of(kBlanks);
+    const std::string_view iso = text.substr(first, last - first + 1);
+    if (iso.size() != 10) return {};
+    for (std::size_t i = 0; i < iso.size(); ++i) {
+        const bool wanted = i == 4 || i == 7 ? iso[i] == '-' : iso[i] >= '0' && iso[i] <= '9';
+        if (!wanted) return {};
+    }
+    return iso;
+}
+
+using DateJudge = OracleDate (*)(std::string_view);
+
+OracleEntry JudgeBoth(std::string_view own, std::string_view partner, DateJudge judge) {
+    OracleEntry entry;
+    if (own.empty() || partner.empty()) {
+        entry.message = kBothFields;
+        return entry;
+    }
+    entry.own = judge(own);
+    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
+    if (!entry.message.empty()) return entry;
+    entry.partner = judge(partner);
+    if (entry.partner.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
+    return entry;
 }
 
 }  // namespace
@@ -64,17 +98,25 @@ OracleDate JudgeDateText(std::string_view text) {
 }
 
 OracleEntry JudgeEntry(std::string_view own, std::string_view partner) {
-    OracleEntry entry;
-    if (own.empty() || partner.empty()) {
-        entry.message = kBothFields;
-        return entry;
+    return JudgeBoth(own, partner, JudgeDateText);
+}
+
+// An ISO year is the year its four digits say: no 19YY shorthand, and 0000 is a year too.
+OracleDate JudgeCommandLineText(std::string_view text) {
+    const std::string_view iso = IsoPart(text);
+    if (iso.empty()) return JudgeDateText(text);
+    OracleDate date;
+    date.year = ReadPart(iso.substr(0, 4));
+    date.month = ReadPart(iso.substr(5, 2));
+    date.day = ReadPart(iso.substr(8, 2));
+    if (date.year < 1901 || date.year > 1999) {
+        date.verdict = OracleVerdict::YearOutOfRange;
+    } else if (IsDate(date.month, date.day, date.year)) {
+        date.verdict = OracleVerdict::Accepted;
     }
-    entry.own = JudgeDateText(own);
-    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
-    if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
-    if (!entry.message.empty()) return entry;
-    entry.partner = JudgeDateText(partner);
-    if (entry.partner.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
-    if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
-    return entry;
+    return date;
+}
+
+OracleEntry JudgeCommandLineEntry(std::string_view own, std::string_view partner) {
+    return JudgeBoth(own, partner, JudgeCommandLineText);
 }

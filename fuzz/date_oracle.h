@@ -26,5 +26,11 @@ struct OracleEntry {
 
 OracleEntry JudgeEntry(std::string_view own, std::string_view partner);
 
+// The same for the command line, which also takes ISO 8601 dates: "YYYY-MM-DD" with blanks
+// around it, any year of its four digits, 39 characters at most; anything else is judged as
+// the entry dialog judges it.
+OracleDate JudgeCommandLineText(std::string_view text);
+OracleEntry JudgeCommandLineEntry(std::string_view own, std::string_view partner);
+
 // 28, 29, 30 or 31; February has 29 days in years divisible by 4.
 long DaysInMonthOf(long month, long year);

@@ -181,6 +181,39 @@ void CheckSymmetryAndRange() {
     Expect(scores == std::set<int>{-3, -2, -1, 0, 1, 2, 3}, "not all seven scores", "sample");
 }
 
+// The command line's texts, ISO dates among them, as they were worked out by hand.
+struct CommandLineCase {
+    const char* text;
+    OracleVerdict verdict;
+    long month = 0, day = 0, year = 0;  // for an accepted text
+};
+
+constexpr CommandLineCase kCommandLineTexts[] = {
+    {"1994-05-21", OracleVerdict::Accepted, 5, 21, 1994},
+    {" 1901-01-01\t", OracleVerdict::Accepted, 1, 1, 1901},
+    {"1996-02-29", OracleVerdict::Accepted, 2, 29, 1996},
+    {"05/21/94", OracleVerdict::Accepted, 5, 21, 1994},
+    {"1994-02-29", OracleVerdict::Incorrect},
+    {"1994-13-01", OracleVerdict::Incorrect},
+    {"1994-5-21", OracleVerdict::Incorrect},
+    {"94-05-21", OracleVerdict::Incorrect},
+    {"1994-05-21x", OracleVerdict::Incorrect},
+    {"1994/05/21", OracleVerdict::Incorrect},
+    {"2000-02-29", OracleVerdict::YearOutOfRange},
+    {"2000-02-30", OracleVerdict::YearOutOfRange},
+    {"1900-12-31", OracleVerdict::YearOutOfRange},
+    {"0094-05-21", OracleVerdict::YearOutOfRange},
+    {"0000-05-21", OracleVerdict::YearOutOfRange},
+};
+
+void CheckCommandLineText(const CommandLineCase& c) {
+    const OracleDate date = JudgeCommandLineText(c.text);
+    Expect(date.verdict == c.verdict, "command-line verdict", c.text);
+    if (c.verdict != OracleVerdict::Accepted) return;
+    Expect(date.month == c.month && date.day == c.day && date.year == c.year, "command-line date",
+           c.text);
+}
+
 void CheckTables() {
     for (const std::string& fault : OracleSignTableFaults())
         Expect(false, fault, "sign tables");
@@ -198,6 +231,8 @@ int main() {
         CheckPerson(c);
     for (const AffinityCase& c : kAffinities)
         CheckAffinity(c);
+    for (const CommandLineCase& c : kCommandLineTexts)
+        CheckCommandLineText(c);
     CheckEveryDayOfAYear();
     CheckAnimalCycle();
     CheckSymmetryAndRange();
