@@ -14,7 +14,6 @@ constexpr std::array<long, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 
 constexpr std::string_view kBothFields = "Both fields must be filled in";
 constexpr std::string_view kOwnIncorrect = "Your Birthdate Entry is incorrect";
 constexpr std::string_view kPartnerIncorrect = "His/Her Birthdate Entry is incorrect";
-constexpr std::string_view kYearRange = "Specify a date that falls between the years 1901 and 1999";
 
 bool AllAllowed(std::string_view part) {
     return std::all_of(part.begin(), part.end(),
@@ -26,8 +25,14 @@ long ReadPart(std::string_view part) {
     return std::strtol(copy.c_str(), nullptr, 10);
 }
 
-bool InRange(long year) {
-    return year == 0 || (year >= 1901 && year <= 1999);
+// Year 0 is no year of any range, but no date either: the text is incorrect, not out of range.
+bool InRange(long year, OracleYears years) {
+    return year == 0 || (year >= years.first && year <= years.last);
+}
+
+std::string YearRangeMessage(OracleYears years) {
+    return "Specify a date that falls between the years " + std::to_string(years.first) + " and " +
+           std::to_string(years.last);
 }
 
 bool IsDate(long month, long day, long year) {
@@ -41,7 +46,7 @@ long DaysInMonthOf(long month, long year) {
     return kMonthLengths[static_cast<std::size_t>(month - 1)] + (month == 2 && leap ? 1 : 0);
 }
 
-OracleDate JudgeDateText(std::string_view text) {
+OracleDate JudgeDateText(std::string_view text, OracleYears years) {
     OracleDate date;
     if (text.size() > kLongestText || std::count(text.begin(), text.end(), '/') != 2) return date;
     const auto first = text.find('/');
@@ -55,7 +60,7 @@ OracleDate JudgeDateText(std::string_view text) {
     date.day = ReadPart(day);
     date.year = ReadPart(year);
     if (date.year >= 1 && date.year <= 99) date.year += 1900;
-    if (!InRange(date.year)) {
+    if (!InRange(date.year, years)) {
         date.verdict = OracleVerdict::YearOutOfRange;
     } else if (IsDate(date.month, date.day, date.year)) {
         date.verdict = OracleVerdict::Accepted;
@@ -63,18 +68,19 @@ OracleDate JudgeDateText(std::string_view text) {
     return date;
 }
 
-OracleEntry JudgeEntry(std::string_view own, std::string_view partner) {
+OracleEntry JudgeEntry(std::string_view own, std::string_view partner, OracleYears years) {
     OracleEntry entry;
     if (own.empty() || partner.empty()) {
         entry.message = kBothFields;
         return entry;
     }
-    entry.own = JudgeDateText(own);
-    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    entry.own = JudgeDateText(own, years);
+    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = YearRangeMessage(years);
     if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
     if (!entry.message.empty()) return entry;
-    entry.partner = JudgeDateText(partner);
-    if (entry.partner.verdict == OracleVerdict::YearOutOfRange) entry.message = kYearRange;
+    entry.partner = JudgeDateText(partner, years);
+    if (entry.partner.verdict == OracleVerdict::YearOutOfRange)
+        entry.message = YearRangeMessage(years);
     if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
     return entry;
 }
