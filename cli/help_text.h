@@ -43,8 +43,8 @@ inline constexpr std::string_view kHelpAfterYears =
 
 // What --help prints after the usage.
 inline std::string HelpText() {
-    return std::string(kHelpBeforeYears) + std::to_string(kAcceptedYears.first) + " to " +
-           std::to_string(kAcceptedYears.last) + std::string(kHelpAfterYears);
+    return std::string(kHelpBeforeYears) + std::to_string(kDefaultYears.first) + " to " +
+           std::to_string(kDefaultYears.last) + std::string(kHelpAfterYears);
 }
 
 inline constexpr std::string_view kVersion =

@@ -39,7 +39,7 @@ std::string ErrorJson(std::string_view message) {
 // The entry dialog's message on standard error; with --json also as JSON on standard output,
 // unless that is taken by the picture.
 void ReportRejection(EntryCheck check, const Options& options) {
-    const std::string_view message = EntryMessage(check);
+    const std::string message = EntryMessage(check);
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     if (options.json && options.pngFile != kStandardStream) {
         WriteStandardOutput(ErrorJson(message));

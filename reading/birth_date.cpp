@@ -34,7 +34,7 @@ std::int16_t Clamp(long value, long low, long high) {
 
 }  // namespace
 
-BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]) {
+BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize], YearRange years) {
     // A buffer without a NUL is read up to its 40th character.
     DateText text{buffer, buffer + kBirthdateBufferSize};
     const long month = ReadField(text);
@@ -46,9 +46,10 @@ BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]) {
 
     // A validated text is already within these ranges; anything else is kept inside the
     // tables so the derivations never read outside them.
+    const long lastYear = std::clamp(years.last, kFirstTableYear, kLastTableYear);
     return BirthDate{
         .Month = Clamp(month, 1, 12),
         .Day = Clamp(day, 1, 31),
-        .Year = Clamp(year, kFirstTableYear, kLastTableYear),
+        .Year = Clamp(year, kFirstTableYear, lastYear),
     };
 }

@@ -4,6 +4,8 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "reading/year_range.h"
+
 // The text buffers that hold a birthdate: at most 39 characters and a NUL.
 inline constexpr std::size_t kBirthdateBufferSize = 40;
 using BirthdateBuffer = char[kBirthdateBufferSize];
@@ -11,7 +13,7 @@ using BirthdateBuffer = char[kBirthdateBufferSize];
 struct BirthDate {
     std::int16_t Month = 0;
     std::int16_t Day = 0;
-    std::int16_t Year = 0;  // the full year; one of kAcceptedYears for a validated text
+    std::int16_t Year = 0;  // the full year; within the range a validated text was checked by
 
     friend bool operator==(const BirthDate&, const BirthDate&) = default;
 };
@@ -19,5 +21,6 @@ struct BirthDate {
 // Splits the text at its '/' characters and reads each field like atol, adding 1900 to a
 // year from 1 to 99. Reads nothing past the buffer's 40 characters. A text that did not pass
 // the entry rules still gives a date the derivations can use: month 1-12, day 1-31, a year
-// of the lunar new-year table.
-BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize]);
+// of the lunar new-year table no later than `years.last`.
+BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize],
+                         YearRange years = kDefaultYears);

@@ -1,12 +1,13 @@
 #include "reading/date_rules.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
 
 #include "reading/birth_date.h"
 #include "reading/date_characters.h"
-#include "reading/year_range.h"
+#include "reading/lunar_new_year_table.h"
 
 namespace {
 
@@ -62,11 +63,16 @@ bool ReadParts(std::string_view s, Parts& parts) {
     return p == end;
 }
 
-std::string_view YearOutOfRangeMessage() {
-    static const std::string message = "Specify a date that falls between the years " +
-                                       std::to_string(kAcceptedYears.first) + " and " +
-                                       std::to_string(kAcceptedYears.last);
-    return message;
+// The years of `years` that the lunar new-year table holds: no date outside it is accepted,
+// so that every accepted date can be derived.
+YearRange WithinTable(YearRange years) {
+    return {std::max(years.first, kFirstTableYear), std::min(years.last, kLastTableYear)};
+}
+
+std::string YearOutOfRangeMessage(YearRange years) {
+    years = WithinTable(years);
+    return "Specify a date that falls between the years " + std::to_string(years.first) + " and " +
+           std::to_string(years.last);
 }
 
 bool IsCalendarDate(long month, long day, long year) {
@@ -77,12 +83,13 @@ bool IsCalendarDate(long month, long day, long year) {
 
 }  // namespace
 
-EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date) {
+EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date,
+                          YearRange years) {
     Parts parts;
     if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
     long year = parts.year;
     if (year >= 1 && year <= 99) year += 1900;
-    if (year >= 100 && !kAcceptedYears.Contains(year)) return EntryCheck::YearOutOfRange;
+    if (year >= 100 && !WithinTable(years).Contains(year)) return EntryCheck::YearOutOfRange;
     if (!IsCalendarDate(parts.month, parts.day, year)) return incorrect;
     // The parse splits and converts the same way: an accepted text has no sign and no other
     // character that would make it read the parts differently.
@@ -95,14 +102,14 @@ EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate
 
 // Both fields first, then the own text completely, then the partner's.
 EntryCheck CheckBirthdates(std::string_view own, std::string_view partner, BirthDate* ownDate,
-                           BirthDate* partnerDate) {
+                           BirthDate* partnerDate, YearRange years) {
     if (own.empty() || partner.empty()) return EntryCheck::BothFieldsRequired;
-    const EntryCheck ownCheck = CheckBirthdate(own, EntryCheck::OwnIncorrect, ownDate);
+    const EntryCheck ownCheck = CheckBirthdate(own, EntryCheck::OwnIncorrect, ownDate, years);
     if (ownCheck != EntryCheck::Accepted) return ownCheck;
-    return CheckBirthdate(partner, EntryCheck::PartnerIncorrect, partnerDate);
+    return CheckBirthdate(partner, EntryCheck::PartnerIncorrect, partnerDate, years);
 }
 
-std::string_view EntryMessage(EntryCheck check) {
+std::string EntryMessage(EntryCheck check, YearRange years) {
     switch (check) {
         case EntryCheck::Accepted:
             return "";
@@ -113,7 +120,7 @@ std::string_view EntryMessage(EntryCheck check) {
         case EntryCheck::PartnerIncorrect:
             return "His/Her Birthdate Entry is incorrect";
         case EntryCheck::YearOutOfRange:
-            return YearOutOfRangeMessage();
+            return YearOutOfRangeMessage(years);
     }
     return "";
 }

@@ -14,6 +14,7 @@ struct FullReading {
     PairTrace trace;
 };
 
-// Validates both texts; when they are accepted, derives the signs from the dates the validation
-// read (the same numbers the parse reads) and applies the rules.
-FullReading ReadBirthdates(std::string_view own, std::string_view partner);
+// Validates both texts, their years within `years`; when they are accepted, derives the signs
+// from the dates the validation read (the same numbers the parse reads) and applies the rules.
+FullReading ReadBirthdates(std::string_view own, std::string_view partner,
+                           YearRange years = kDefaultYears);

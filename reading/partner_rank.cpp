@@ -1,27 +1,33 @@
 #include "reading/partner_rank.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <map>
+#include <memory>
+#include <mutex>
 #include <numeric>
+#include <utility>
 #include <vector>
 
 #include "reading/date_rules.h"
-#include "reading/year_range.h"
 
 namespace {
 
-// The candidates go through the entry rules, so the calendar is theirs, leap years included.
-std::vector<PersonSigns> DeriveAll() {
+// The candidates go through the entry rules, so the calendar and the years are theirs, leap
+// years included.
+std::vector<PersonSigns> DeriveAll(YearRange years) {
     std::vector<PersonSigns> all;
-    all.reserve(36200);
-    for (int year = kAcceptedYears.first; year <= kAcceptedYears.last; ++year) {
+    all.reserve(static_cast<std::size_t>(std::max(years.last - years.first + 1, 0)) * 366);
+    for (int year = years.first; year <= years.last; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
                 BirthdateBuffer text{};
                 std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
-                if (CheckBirthdate(text, EntryCheck::OwnIncorrect) != EntryCheck::Accepted) {
+                if (CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, years) !=
+                    EntryCheck::Accepted) {
                     continue;
                 }
-                all.push_back(DerivePersonSigns(ParseBirthdate(text)));
+                all.push_back(DerivePersonSigns(ParseBirthdate(text, years)));
             }
         }
     }
@@ -30,14 +36,19 @@ std::vector<PersonSigns> DeriveAll() {
 
 }  // namespace
 
-std::span<const PersonSigns> AllPartnerSigns() {
-    static const std::vector<PersonSigns> all = DeriveAll();
-    return all;
+// Each range's partners stay for the rest of the run, so that the spans given out stay valid.
+std::span<const PersonSigns> AllPartnerSigns(YearRange years) {
+    static std::mutex lock;
+    static std::map<std::pair<int, int>, std::unique_ptr<const std::vector<PersonSigns>>> derived;
+    const std::lock_guard<std::mutex> held(lock);
+    auto& all = derived[{years.first, years.last}];
+    if (!all) all = std::make_unique<const std::vector<PersonSigns>>(DeriveAll(years));
+    return *all;
 }
 
-ScoreHistogram PartnerScores(const PersonSigns& own) {
+ScoreHistogram PartnerScores(const PersonSigns& own, YearRange years) {
     ScoreHistogram histogram{};
-    for (const PersonSigns& partner : AllPartnerSigns()) {
+    for (const PersonSigns& partner : AllPartnerSigns(years)) {
         PairReading reading;
         ApplyPairRules(own, partner, reading);
         ++histogram[reading.Score - kMinScore];
@@ -54,8 +65,9 @@ ScoreRank RankOf(const ScoreHistogram& histogram, int score) {
     return rank;
 }
 
-ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners) {
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners,
+                      YearRange years) {
     const int score = reading.result.Score;
     if (ownPartners != nullptr) return RankOf(*ownPartners, score);
-    return RankOf(PartnerScores(reading.person1), score);
+    return RankOf(PartnerScores(reading.person1, years), score);
 }

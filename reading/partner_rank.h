@@ -8,12 +8,12 @@
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
-// Every birthdate of kAcceptedYears that the entry rules accept, derived once.
-std::span<const PersonSigns> AllPartnerSigns();
+// Every birthdate of `years` that the entry rules accept, derived once for each range.
+std::span<const PersonSigns> AllPartnerSigns(YearRange years = kDefaultYears);
 
-// How many of all partners give each score, index score - kMinScore.
+// How many of all partners of `years` give each score, index score - kMinScore.
 using ScoreHistogram = std::array<std::uint32_t, kScoreCount>;
-ScoreHistogram PartnerScores(const PersonSigns& own);
+ScoreHistogram PartnerScores(const PersonSigns& own, YearRange years = kDefaultYears);
 
 struct ScoreRank {
     std::uint32_t partners = 0;
@@ -23,7 +23,9 @@ struct ScoreRank {
 
 ScoreRank RankOf(const ScoreHistogram& histogram, int score);
 
-// How an accepted reading's score ranks among all partners of its own birthdate. The partners'
-// scores are worked out, unless the caller keeps them and gives them as `ownPartners`
-// (PartnerScores(reading.person1)), as the batch reader does for own dates it has seen.
-ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners = nullptr);
+// How an accepted reading's score ranks among all partners of `years` for its own birthdate.
+// The partners' scores are worked out, unless the caller keeps them and gives them as
+// `ownPartners` (PartnerScores(reading.person1, years)), as the batch reader does for own dates
+// it has seen.
+ScoreRank ReadingRank(const FullReading& reading, const ScoreHistogram* ownPartners = nullptr,
+                      YearRange years = kDefaultYears);

@@ -48,8 +48,8 @@ struct LunarBoundary {
     std::int16_t from;
 };
 
-constexpr std::array<LunarBoundary, 100> MakeBoundaries() {
-    std::array<LunarBoundary, 100> b{};
+constexpr std::array<LunarBoundary, LunarNewYearTable.size()> MakeBoundaries() {
+    std::array<LunarBoundary, LunarNewYearTable.size()> b{};
     for (std::size_t k = 0; k < b.size(); ++k) {
         const LunarNewYear& r = LunarNewYearTable[k];
         b[k] = {static_cast<std::int16_t>(DayOfYearKey(r.Month, r.Day)),
@@ -70,13 +70,12 @@ constexpr int DigitSum(int n) {
     return n / 10 + n % 10;
 }
 
-// The sum is at most 39 for a valid date; two reductions bring any sum up to 99 to one digit.
+// The digital root of the eight digits MMDDYYYY. Their sum is at least 1 (the month is), and
+// the digital root of a positive number is its remainder by 9, a remainder of 0 counting as 9.
 constexpr std::int16_t BirthNumberOf(const BirthDate& date) {
-    // The trailing 1 stands for the century digits 1 and 9.
-    int s = DigitSum(date.Year - 1900) + DigitSum(date.Month) + DigitSum(date.Day) + 1;
-    if (s >= 10) s = DigitSum(s);
-    if (s >= 10) s = DigitSum(s);
-    return static_cast<std::int16_t>(s);
+    const int s = DigitSum(date.Month) + DigitSum(date.Day) + DigitSum(date.Year / 100) +
+                  DigitSum(date.Year % 100);
+    return static_cast<std::int16_t>((s - 1) % 9 + 1);
 }
 
 constexpr std::int16_t DayNumberOf(const BirthDate& date) {

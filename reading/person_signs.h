@@ -10,7 +10,7 @@ struct PersonSigns {
     std::int16_t WesternSign = 0;  // 1 Aries .. 12 Pisces
     std::int16_t LunarAnimal = 0;  // 1 Tiger .. 12 Ox
     std::int16_t DayNumber = 0;    // 1..9, digital root of the day
-    std::int16_t BirthNumber = 0;  // 1..9, digital root of MMDD19YY
+    std::int16_t BirthNumber = 0;  // 1..9, digital root of MMDDYYYY
 
     friend bool operator==(const PersonSigns&, const PersonSigns&) = default;
 };

@@ -5,7 +5,6 @@
 #include "reading/sign_names.h"
 #include "reading/verdict.h"
 #include "reading/worked_reading.h"
-#include "reading/year_range.h"
 
 namespace {
 
@@ -88,7 +87,7 @@ void AppendRules(const FullReading& r, std::string& out) {
     }
 }
 
-void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out) {
+void AppendOutcome(const FullReading& r, const ScoreRank& rank, YearRange years, std::string& out) {
     const VerdictLines lines = VerdictFor(r.result.Score, r.result.YearMatch);
     const std::string partners = " of " + std::to_string(rank.partners);
     AppendRow({"Final score", "", "", Signed(r.result.Score)}, out);
@@ -101,8 +100,8 @@ void AppendOutcome(const FullReading& r, const ScoreRank& rank, std::string& out
     AppendRow({"Partners scoring the same", Percent(rank.same, rank.partners),
                std::to_string(rank.same) + partners},
               out);
-    out += "(among all partner birthdates from " + std::to_string(kAcceptedYears.first) +
-           "-01-01 to " + std::to_string(kAcceptedYears.last) + "-12-31)\n";
+    out += "(among all partner birthdates from " + std::to_string(years.first) + "-01-01 to " +
+           std::to_string(years.last) + "-12-31)\n";
 }
 
 }  // namespace
@@ -131,12 +130,12 @@ std::string DecimalFraction(std::uint64_t numerator, std::uint64_t denominator, 
     return text;
 }
 
-std::string ExplainText(const FullReading& reading, const ScoreRank& rank) {
+std::string ExplainText(const FullReading& reading, const ScoreRank& rank, YearRange years) {
     std::string out;
     AppendPersons(reading, out);
     out += '\n';
     AppendRules(reading, out);
     out += '\n';
-    AppendOutcome(reading, rank, out);
+    AppendOutcome(reading, rank, years, out);
     return out;
 }

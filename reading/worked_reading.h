@@ -9,8 +9,10 @@
 #include "reading/partner_rank.h"
 #include "reading/score_scale.h"
 
-// A small table, one row per value; the same text wherever a reading is explained.
-std::string ExplainText(const FullReading& reading, const ScoreRank& rank);
+// A small table, one row per value; the same text wherever a reading is explained. `rank` was
+// taken among the partners of `years`, which its last line names.
+std::string ExplainText(const FullReading& reading, const ScoreRank& rank,
+                        YearRange years = kDefaultYears);
 
 // A share as a percentage with one decimal, "45.2%".
 std::string Percent(std::uint32_t part, std::uint32_t whole);
