@@ -7,6 +7,7 @@
 #include <optional>
 #include <vector>
 
+#include "cli/birthdate_text.h"
 #include "cli/explain_json.h"
 #include "cli/json.h"
 #include "cli/reading_json.h"
@@ -17,11 +18,16 @@
 namespace {
 
 // Ranking an own date means a reading with every partner, so each is worked out once and kept:
-// at most one small record per possible date.
-const ScoreHistogram& HistogramFor(const PersonSigns& own) {
-    static std::vector<std::optional<ScoreHistogram>> cache(kDateIndexCount);
+// at most one small record per possible date, for the range asked for last.
+const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
+    static std::vector<std::optional<ScoreHistogram>> cache;
+    static YearRange cachedYears = kDefaultYears;
+    if (cache.empty() || years != cachedYears) {
+        cache.assign(kDateIndexCount, std::nullopt);
+        cachedYears = years;
+    }
     std::optional<ScoreHistogram>& slot = cache[DateIndex(own.Date)];
-    if (!slot) slot = PartnerScores(own);
+    if (!slot) slot = PartnerScores(own, years);
     return *slot;
 }
 
@@ -52,16 +58,19 @@ bool SplitBatchLine(std::string_view line, BatchFields& fields) {
 }
 
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                     std::string& out) {
+                     std::string& out, YearRange years) {
     AppendLineHead(lineNumber, out);
     BatchFields fields;
     if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
-    const FullReading reading = ReadBirthdates(fields.own, fields.partner);
-    if (reading.check != EntryCheck::Accepted) return AppendError(EntryMessage(reading.check), out);
+    const FullReading reading = ReadCommandLineBirthdates(fields.own, fields.partner, years);
+    if (reading.check != EntryCheck::Accepted) {
+        return AppendError(EntryMessage(reading.check, years), out);
+    }
     AppendResultFields(reading.result, out);
     if (explain) {
         out += ',';
-        AppendExplainFields(reading, ReadingRank(reading, &HistogramFor(reading.person1)), out);
+        const ScoreRank rank = ReadingRank(reading, &HistogramFor(reading.person1, years), years);
+        AppendExplainFields(reading, rank, years, out);
     }
     out += "}\n";
     return true;

@@ -5,6 +5,8 @@
 #include <string>
 #include <string_view>
 
+#include "reading/year_range.h"
+
 // What a line without a comma draws; the entry dialog has no message for it.
 inline constexpr std::string_view kMissingCommaMessage =
     "Expected two birthdates separated by a comma";
@@ -17,10 +19,11 @@ struct BatchFields {
 // Drops a trailing CR and splits at the first comma; false when the line has none.
 bool SplitBatchLine(std::string_view line, BatchFields& fields);
 
-// Appends one JSON object and '\n' for one input line (given without its '\n'); with `explain`,
-// the fields of --json --explain too. True when the line was a valid reading.
+// Appends one JSON object and '\n' for one input line (given without its '\n'), its dates
+// within `years`; with `explain`, the fields of --json --explain too. True when the line was a
+// valid reading.
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                     std::string& out);
+                     std::string& out, YearRange years = kDefaultYears);
 
 // A line that arrives in pieces, of any length, kept in a few dozen bytes: only what the
 // rules can look at survives (a part longer than 39 bytes is rejected whatever it holds).

@@ -38,7 +38,8 @@ bool ReadWouldWait(int fd) {
 
 }  // namespace
 
-BatchStream::BatchStream(int outFd, bool explain) : outFd_(outFd), explain_(explain) {
+BatchStream::BatchStream(int outFd, bool explain, YearRange years)
+    : outFd_(outFd), explain_(explain), years_(years) {
     // Past kFlushAt there is room for any one more answer, so appending never reallocates.
     out_.reserve(kFlushAt + (1 << 14));
 }
@@ -71,7 +72,7 @@ void BatchStream::EndLine(std::string_view rest) {
         partial_.Append(rest);
         line = partial_.Equivalent();
     }
-    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_);
+    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_, years_);
     if (inPartial_) {
         partial_.Clear();
         inPartial_ = false;
@@ -84,8 +85,8 @@ bool BatchStream::Flush() {
     return written;
 }
 
-int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain) {
-    BatchStream run(outFd, explain);
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain, YearRange years) {
+    BatchStream run(outFd, explain, years);
     const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
     for (;;) {
         // Whoever waits for the answers to the lines so far gets them before the wait.

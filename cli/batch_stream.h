@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch.h"
+#include "reading/year_range.h"
 
 // The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
 // once its '\n' has come, and a line that spans chunks keeps only a few bytes. The answers
@@ -14,7 +15,7 @@ class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
 
-    BatchStream(int outFd, bool explain);
+    BatchStream(int outFd, bool explain, YearRange years = kDefaultYears);
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
@@ -29,6 +30,7 @@ class BatchStream {
 
     int outFd_;
     bool explain_;
+    YearRange years_;
     std::string out_;
     PartialLine partial_;
     bool inPartial_ = false;
@@ -36,8 +38,9 @@ class BatchStream {
     std::uint64_t lineNumber_ = 0;
 };
 
-// Reads `inFd` to its end and writes one object per line to `outFd`; a last line without
-// '\n' counts, an empty input gives nothing. Every answer is written out before a read that
-// would wait for more input. Returns 0 when every line was a valid reading, 1 when any was not
-// or when reading or writing failed (reported on standard error, the input by `inputName`).
-int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain);
+// Reads `inFd` to its end and writes one object per line to `outFd`, the dates within `years`;
+// a last line without '\n' counts, an empty input gives nothing. Every answer is written out before
+// a read that would wait for more input. Returns 0 when every line was a valid reading, 1 when any
+// was not or when reading or writing failed (reported on standard error, the input by `inputName`).
+int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain,
+             YearRange years = kDefaultYears);

@@ -1,6 +1,7 @@
 #include "cli/explain_json.h"
 
 #include "cli/json.h"
+#include "cli/year_names.h"
 #include "reading/sign_names.h"
 #include "reading/worked_reading.h"
 
@@ -43,19 +44,21 @@ void AppendShare(std::string_view name, std::uint32_t part, std::uint32_t whole,
     out += DecimalFraction(part, whole, 6);
 }
 
-void AppendRank(const ScoreRank& rank, std::string& out) {
+void AppendRank(const ScoreRank& rank, YearRange years, std::string& out) {
     out += "\"rank\":{\"partners\":";
     AppendJsonInt(rank.partners, out);
     AppendMember("lower", rank.lower, out);
     AppendMember("same", rank.same, out);
     AppendShare("lower_share", rank.lower, rank.partners, out);
     AppendShare("same_share", rank.same, rank.partners, out);
+    AppendNameMember("years", YearRangeName(years), out);
     out += '}';
 }
 
 }  // namespace
 
-void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, std::string& out) {
+void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, YearRange years,
+                         std::string& out) {
     const PairTrace& t = reading.trace;
     AppendPerson("person1", reading.person1, out);
     out += ',';
@@ -70,5 +73,5 @@ void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, std:
     AppendMember("tally_change", t.TallyChange, out);
     AppendMember("year_match_penalty", t.YearMatchPenalty, out);
     out += ',';
-    AppendRank(rank, out);
+    AppendRank(rank, years, out);
 }

@@ -5,6 +5,9 @@
 
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
+#include "reading/year_range.h"
 
-// JSON members (without braces) for both persons, every rule's value and the rank.
-void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, std::string& out);
+// JSON members (without braces) for both persons, every rule's value and the rank, which names
+// the years its partners were taken from.
+void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, YearRange years,
+                         std::string& out);

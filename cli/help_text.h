@@ -5,24 +5,27 @@
 #include <string_view>
 
 #include "cli/cli_config.h"
+#include "cli/year_names.h"
 #include "reading/year_range.h"
 
 inline constexpr std::string_view kUsage =
-    "Usage: pairlore-cli [--explain] [--json] [--png FILE] YOUR_DATE PARTNER_DATE\n"
-    "       pairlore-cli --batch [--explain] [FILE]\n";
+    "Usage: pairlore-cli [--explain] [--json] [--years=RANGE] [--png FILE]\n"
+    "                    YOUR_DATE PARTNER_DATE\n"
+    "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n";
 
 // --help's text around the accepted years.
 inline constexpr std::string_view kHelpBeforeYears =
     "Tells how well two people match, judged from their birthdates.\n"
     "\n"
-    "Birthdates are month/day/year, as in 05/21/94; two-digit years are 19YY, and the\n"
-    "years ";
+    "Birthdates are month/day/year, as in 05/21/94, or year-month-day (ISO 8601), as\n"
+    "in 1994-05-21; two-digit years are 19YY. The years ";
+inline constexpr std::string_view kHelpBetweenRanges = " are accepted,\nor ";
 inline constexpr std::string_view kHelpAfterYears =
-    " are accepted.\n"
+    ".\n"
     "\n"
     "      --explain       show the worked reading: signs, animals, numbers, every\n"
     "                      rule's value, and how the score ranks among all partner\n"
-    "                      birthdates\n"
+    "                      birthdates of the years accepted\n"
     "      --json          print the reading as one JSON object, and a rejected\n"
     "                      birthdate as {\"error\":MESSAGE}\n"
     "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
@@ -30,6 +33,8 @@ inline constexpr std::string_view kHelpAfterYears =
     "                      JSON object per line as soon as the line is complete\n"
     "      --png FILE      also write the result picture to FILE; with FILE -, write\n"
     "                      the picture to standard output in place of the reading\n"
+    "      --years=RANGE   the years accepted: 1901-1999 (the default) or 1901-2099;\n"
+    "                      years from 2000 on are written with four digits\n"
     "  -h, --help          show this help and exit\n"
     "  -V, --version       show the version and exit\n"
     "\n"
@@ -41,10 +46,16 @@ inline constexpr std::string_view kHelpAfterYears =
     "\n"
     "Report bugs to: <" PAIRLORE_BUG_URL ">\n";
 
+// The years of a range as --help tells them: "1901 to 1999".
+inline std::string HelpYears(YearRange years) {
+    return std::to_string(years.first) + " to " + std::to_string(years.last);
+}
+
 // What --help prints after the usage.
 inline std::string HelpText() {
-    return std::string(kHelpBeforeYears) + std::to_string(kDefaultYears.first) + " to " +
-           std::to_string(kDefaultYears.last) + std::string(kHelpAfterYears);
+    return std::string(kHelpBeforeYears) + HelpYears(kDefaultYears) +
+           std::string(kHelpBetweenRanges) + HelpYears(kWideYears) +
+           " with --years=" + YearRangeName(kWideYears) + std::string(kHelpAfterYears);
 }
 
 inline constexpr std::string_view kVersion =

@@ -7,6 +7,8 @@
 #include <cctype>
 #include <numeric>
 
+#include "cli/year_names.h"
+
 namespace {
 
 enum OptionId : int {
@@ -17,17 +19,19 @@ enum OptionId : int {
     kJson,
     kBatch,
     kPng,
+    kYears,
 };
 
 // '-': operands come back in their place among the options; ':': a missing argument is told
 // apart from an unknown option.
 constexpr char kShortOptions[] = "-:hV";
 
-constexpr std::array<option, 7> kLongOptions = {{
+constexpr std::array<option, 8> kLongOptions = {{
     {"explain", no_argument, nullptr, kExplain},
     {"json", no_argument, nullptr, kJson},
     {"batch", optional_argument, nullptr, kBatch},
     {"png", required_argument, nullptr, kPng},
+    {"years", required_argument, nullptr, kYears},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -109,6 +113,16 @@ std::string UnknownOption(std::string_view element) {
     return element.size() > 2 ? WithSuggestion(message, element) : message;
 }
 
+std::string TakeYears(std::string_view name, Options& options) {
+    const std::optional<YearRange> years = YearRangeNamed(name);
+    if (years) {
+        options.years = *years;
+        return {};
+    }
+    return "invalid argument '" + std::string(name) + "' for '--years'; valid arguments are " +
+           OfferedYearRanges();
+}
+
 bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
     switch (id) {
         case kOperand:
@@ -127,6 +141,9 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
         case kPng:
             options.pngFile = optarg;
             if (options.pngFile.empty()) error = "option '--png' requires a file name";
+            break;
+        case kYears:
+            error = TakeYears(optarg, options);
             break;
         case kHelp:
             options.help = true;

@@ -1,9 +1,12 @@
 #pragma once
-// The command line: which modes are asked for, the two birthdates or the batch's file.
+// The command line: which modes are asked for, the years, the two birthdates or the batch's
+// file.
 
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "reading/year_range.h"
 
 // What stands for standard input or output in place of a file name.
 inline constexpr std::string_view kStandardStream = "-";
@@ -16,6 +19,7 @@ struct Options {
     bool version = false;
     std::string pngFile;                     // empty: no picture; "-": on standard output
     std::string batchFile{kStandardStream};  // the batch's lines; "-": standard input
+    YearRange years = kDefaultYears;         // --years: the range birthdates may fall in
     std::vector<std::string_view> dates;     // without --batch: yours, then your partner's
 };
 

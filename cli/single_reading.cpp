@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "cli/birthdate_text.h"
 #include "cli/explain_json.h"
 #include "cli/png_loader.h"
 #include "cli/reading_json.h"
@@ -14,19 +15,22 @@
 
 namespace {
 
-std::string JsonText(const FullReading& reading, bool explain) {
+std::string JsonText(const FullReading& reading, const Options& options) {
     std::string out = "{";
     AppendResultFields(reading.result, out);
-    if (explain) {
+    if (options.explain) {
         out += ',';
-        AppendExplainFields(reading, ReadingRank(reading), out);
+        AppendExplainFields(reading, ReadingRank(reading, nullptr, options.years), options.years,
+                            out);
     }
     return out + "}\n";
 }
 
 std::string OutputText(const FullReading& reading, const Options& options) {
-    if (options.json) return JsonText(reading, options.explain);
-    if (options.explain) return ExplainText(reading, ReadingRank(reading));
+    if (options.json) return JsonText(reading, options);
+    if (options.explain) {
+        return ExplainText(reading, ReadingRank(reading, nullptr, options.years), options.years);
+    }
     return ReadingText(reading.result);
 }
 
@@ -39,7 +43,7 @@ std::string ErrorJson(std::string_view message) {
 // The entry dialog's message on standard error; with --json also as JSON on standard output,
 // unless that is taken by the picture.
 void ReportRejection(EntryCheck check, const Options& options) {
-    const std::string message = EntryMessage(check);
+    const std::string message = EntryMessage(check, options.years);
     std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
     if (options.json && options.pngFile != kStandardStream) {
         WriteStandardOutput(ErrorJson(message));
@@ -64,7 +68,8 @@ bool WritePicture(const PairReading& result, const std::string& file) {
 }  // namespace
 
 int RunSingleReading(const Options& options) {
-    const FullReading reading = ReadBirthdates(options.dates[0], options.dates[1]);
+    const FullReading reading =
+        ReadCommandLineBirthdates(options.dates[0], options.dates[1], options.years);
     if (reading.check != EntryCheck::Accepted) {
         ReportRejection(reading.check, options);
         return 1;

@@ -1,5 +1,6 @@
 # bash completion for pairlore-cli                         -*- shell-script -*-
-# Options, abbreviated ones included, and file names after --png and --batch.
+# Options, abbreviated ones included, file names after --png and --batch, and the year ranges
+# after --years.
 
 # True when $1 is an abbreviation getopt accepts for the long option $2.
 _pairlore_cli_means() {
@@ -27,6 +28,11 @@ _pairlore_cli() {
         _pairlore_cli_files "$cur"
         return
     fi
+    if _pairlore_cli_means "$option" --years; then
+        # shellcheck disable=SC2207 # the words hold no blanks
+        COMPREPLY=($(compgen -W '1901-1999 1901-2099' -- "$cur"))
+        return
+    fi
 
     local word batch= ended=
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
@@ -35,7 +41,7 @@ _pairlore_cli() {
     done
     if [[ -z $ended && $cur == -* ]]; then
         # shellcheck disable=SC2207 # the words hold no blanks
-        COMPREPLY=($(compgen -W '--explain --json --batch --png --help --version -h -V' -- "$cur"))
+        COMPREPLY=($(compgen -W '--explain --json --batch --png --years --help --version -h -V' -- "$cur"))
     elif [[ -n $batch ]]; then
         _pairlore_cli_files "$cur"
     fi

@@ -5,9 +5,11 @@
 #include <algorithm>
 #include <random>
 #include <string>
+#include <tuple>
 
 #include "cli/batch.h"
 #include "reading/birth_date.h"
+#include "reading/year_range.h"
 #include "tests/support/strict_json.h"
 
 namespace {
@@ -230,6 +232,87 @@ TEST(PartialLineTest, ClearStartsAFreshLine) {
     partial.Clear();
     partial.Append("05/21/94,01/15/60");
     EXPECT_EQ(partial.Equivalent(), "05/21/94,01/15/60");
+}
+
+constexpr std::string_view kWideRange = "Specify a date that falls between the years 1901 and 2099";
+
+struct RangeLine {
+    std::string_view line;
+    YearRange years;
+    std::string_view error;              // empty for a reading
+    std::string_view monthDayYear = {};  // a reading: the same line, month/day/year dates
+};
+
+const RangeLine kRangeLines[] = {
+    {"1994-05-21,1960-01-15", kDefaultYears, "", "05/21/1994,01/15/1960"},
+    {"1994-05-21,1960-01-15", kWideYears, "", "05/21/1994,01/15/1960"},
+    {" 1996-02-29\t,01/15/60\r", kDefaultYears, "", "02/29/1996,01/15/60"},
+    {"2001-05-21,01/15/60", kWideYears, "", "05/21/2001,01/15/60"},
+    {"05/21/94,2000-02-29", kWideYears, "", "05/21/94,02/29/2000"},
+    {"2099-12-31,1901-01-01", kWideYears, "", "12/31/2099,01/01/1901"},
+    {"2001-05-21,01/15/60", kDefaultYears, kRange},
+    {"05/21/2001,01/15/60", kDefaultYears, kRange},
+    {"05/21/94,2000-02-29", kDefaultYears, kRange},
+    {"2100-01-01,01/15/60", kWideYears, kWideRange},
+    {"05/21/94,02/29/2100", kWideYears, kWideRange},
+    {"0094-05-21,01/15/60", kWideYears, kWideRange},
+    {"0094-05-21,01/15/60", kDefaultYears, kRange},
+    {"1994-02-29,01/15/60", kWideYears, kOwn},
+    {"05/21/94,1994-02-30", kDefaultYears, kPartner},
+    {"1994-5-21,01/15/60", kDefaultYears, kOwn},
+    {"05/21/94,1994-05-21,", kWideYears, kPartner},
+    {",1994-05-21", kWideYears, kBoth},
+};
+
+std::string LineIn(std::string_view line, YearRange years, bool explain = false) {
+    std::string out;
+    AppendBatchLine(line, 3, explain, out, years);
+    return out;
+}
+
+TEST(BatchLineTest, IsoDatesAndYearsAsTheRangeHasThem) {
+    for (const RangeLine& c : kRangeLines) {
+        const std::string out = LineIn(c.line, c.years);
+        const auto v = ParseStrictJson(out);
+        ASSERT_TRUE(v.has_value()) << out;
+        if (!c.error.empty()) {
+            ASSERT_NE(v->Member("error"), nullptr) << c.line;
+            EXPECT_EQ(v->Member("error")->text, c.error) << c.line;
+            continue;
+        }
+        EXPECT_EQ(v->Member("error"), nullptr) << c.line << out;
+        EXPECT_EQ(out, LineIn(c.monthDayYear, c.years)) << c.line;
+        EXPECT_EQ(LineIn(c.line, c.years, true), LineIn(c.monthDayYear, c.years, true)) << c.line;
+    }
+}
+
+TEST(BatchLineTest, TheRankIsTakenAmongThePartnersOfTheRange) {
+    for (const auto& [years, partners, name] : {std::tuple(kDefaultYears, 36159, "1901-1999"),
+                                                std::tuple(kWideYears, 72684, "1901-2099")}) {
+        // The same own date twice: once worked out, once from what was kept.
+        for (int round = 0; round < 2; ++round) {
+            const auto v = ParseStrictJson(LineIn("05/21/94,1960-01-15", years, true));
+            ASSERT_TRUE(v.has_value());
+            const JsonValue& rank = *v->Member("rank");
+            EXPECT_EQ(rank.Member("partners")->number, partners);
+            EXPECT_EQ(rank.Member("years")->text, name);
+        }
+    }
+}
+
+// An ISO date around the 39-byte limit, in pieces as in one.
+TEST(PartialLineTest, IsoLinesAnswerAsWholeLines) {
+    std::mt19937 random(13);
+    for (std::size_t pad = 0; pad < 45; ++pad) {
+        const std::string blanks(pad, ' ');
+        for (const std::string& line :
+             {blanks + "1994-05-21,1960-01-15", "1994-05-21," + blanks + "1960-01-15\r",
+              "1994-05-21 ," + blanks + "1960-01-15" + blanks,
+              blanks + "1994-05-21" + blanks + ",1/1/1"}) {
+            for (int round = 0; round < 4; ++round)
+                ASSERT_EQ(InPieces(line, random), Direct(line)) << line;
+        }
+    }
 }
 
 // Line numbers go up to the largest 64-bit number, with and without the worked reading.

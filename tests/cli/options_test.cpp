@@ -146,6 +146,8 @@ const MessageCase kMessages[] = {
     {{"--ex=1"}, "option '--explain' doesn't allow an argument"},
     {{"--help=me"}, "option '--help' doesn't allow an argument"},
     {{"--png=", "1/1/1", "2/2/2"}, "option '--png' requires a file name"},
+    {{"1/1/1", "2/2/2", "--years"}, "option '--years' requires an argument"},
+    {{"--yaers=1901-2099"}, "unrecognized option '--yaers=1901-2099'; did you mean '--years'?"},
 };
 
 TEST(OptionsTest, MessagesNameTheOption) {
@@ -154,6 +156,58 @@ TEST(OptionsTest, MessagesNameTheOption) {
         std::string error;
         EXPECT_FALSE(Parse(c.args, o, error)) << Shown(c.args);
         EXPECT_EQ(error, c.error) << Shown(c.args);
+    }
+}
+
+// --years takes the two ranges by name, as "--years=RANGE" or "--years RANGE", the last one
+// given counting; without it the range is the default one.
+struct YearsCase {
+    std::vector<const char*> args;
+    bool accepted;
+    YearRange years = kDefaultYears;
+};
+
+const YearsCase kYearsCases[] = {
+    {{"1/1/1", "2/2/2"}, true, kDefaultYears},
+    {{"--years=1901-1999", "1/1/1", "2/2/2"}, true, kDefaultYears},
+    {{"--years=1901-2099", "1/1/1", "2/2/2"}, true, kWideYears},
+    {{"--years", "1901-2099", "1/1/1", "2/2/2"}, true, kWideYears},
+    {{"1/1/1", "--ye=1901-2099", "2/2/2"}, true, kWideYears},
+    {{"--years=1901-2099", "--years=1901-1999", "1/1/1", "2/2/2"}, true, kDefaultYears},
+    {{"--years=1901-1999", "--years=1901-2099", "1/1/1", "2/2/2"}, true, kWideYears},
+    {{"--batch", "--years=1901-2099", "--explain"}, true, kWideYears},
+    {{"--years=1901-2099", "--png", "p.png", "1/1/1", "2/2/2"}, true, kWideYears},
+    {{"1/1/1", "--", "--years=1901-2099"}, true, kDefaultYears},  // a birthdate after --
+    {{"--years=2099", "1/1/1", "2/2/2"}, false},
+    {{"--years=1901-2100", "1/1/1", "2/2/2"}, false},
+    {{"--years=1900-2099", "1/1/1", "2/2/2"}, false},
+    {{"--years=1901–2099", "1/1/1", "2/2/2"}, false},  // an en dash
+    {{"--years=1901-2099,", "1/1/1", "2/2/2"}, false},
+    {{"--years=wide", "1/1/1", "2/2/2"}, false},
+    {{"--years=", "1/1/1", "2/2/2"}, false},
+    {{"1/1/1", "2/2/2", "--years"}, false},
+};
+
+TEST(OptionsTest, YearsSelectsTheRange) {
+    for (const YearsCase& c : kYearsCases) {
+        Options o;
+        std::string error;
+        const bool accepted = Parse(c.args, o, error);
+        ASSERT_EQ(accepted, c.accepted) << Shown(c.args) << error;
+        if (accepted) {
+            EXPECT_EQ(o.years, c.years) << Shown(c.args);
+        }
+    }
+}
+
+TEST(OptionsTest, AWrongRangeNamesBothRanges) {
+    for (const char* value : {"2099", "1901-2100", "", "1901-1999 "}) {
+        Options o;
+        std::string error;
+        const std::string option = std::string("--years=") + value;
+        ASSERT_FALSE(Parse({option.c_str(), "1/1/1", "2/2/2"}, o, error));
+        EXPECT_EQ(error, "invalid argument '" + std::string(value) +
+                             "' for '--years'; valid arguments are '1901-1999' or '1901-2099'");
     }
 }
 

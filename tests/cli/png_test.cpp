@@ -129,6 +129,66 @@ TEST(PngTest, RejectedDatesWriteNoPicture) {
     EXPECT_TRUE(folder.Entries().empty());
 }
 
+// The range and the ISO form reach the picture through the reading it paints.
+struct RangedPicture {
+    std::vector<std::string> args;  // before the file
+    std::string own, partner;
+    std::string ownMonthDayYear;  // the own date as the engine's own form writes it
+    YearRange years;
+};
+
+TEST(PngTest, TheYearsAskedForGiveThePictureOfTheirReading) {
+    const RangedPicture cases[] = {
+        {{"--years=1901-2099"}, "2001-05-21", "01/15/60", "05/21/2001", kWideYears},
+        {{"--years=1901-2099", "--json"}, "2099-12-31", "02/29/2000", "12/31/2099", kWideYears},
+        {{"--years", "1901-1999"}, "1994-05-21", "01/15/60", "05/21/1994", kDefaultYears},
+        {{}, "1958-04-02", "03/10/06", "04/02/1958", kDefaultYears},
+    };
+    for (const RangedPicture& c : cases) {
+        SCOPED_TRACE(c.own + " " + c.partner);
+        const FullReading reading = ReadBirthdates(c.ownMonthDayYear, c.partner, c.years);
+        ASSERT_EQ(reading.check, EntryCheck::Accepted);
+        const QImage expected = DialogPicture(reading.result.Score, reading.result.YearMatch);
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/r.png";
+        for (const std::string& target : {file, std::string("-")}) {
+            std::vector<std::string> args = c.args;
+            args.insert(args.end(), {"--png", target, c.own, c.partner});
+            const ProgramResult r = RunCli(args);
+            ASSERT_EQ(r.status, 0) << r.err;
+            QImage png;
+            if (target == "-") {
+                ASSERT_TRUE(png.loadFromData(reinterpret_cast<const uchar*>(r.out.data()),
+                                             static_cast<int>(r.out.size()), "PNG"));
+            } else {
+                ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+            }
+            EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+        }
+    }
+}
+
+TEST(PngTest, ADateOutsideTheRangeWritesNoPicture) {
+    const std::pair<std::vector<std::string>, std::string> cases[] = {
+        {{"2001-05-21", "01/15/60"}, "Specify a date that falls between the years 1901 and 1999\n"},
+        {{"--years=1901-1999", "05/21/94", "2000-02-29"},
+         "Specify a date that falls between the years 1901 and 1999\n"},
+        {{"--years=1901-2099", "2100-01-01", "01/15/60"},
+         "Specify a date that falls between the years 1901 and 2099\n"},
+        {{"--years=1901-2099", "2001-02-29", "01/15/60"}, "Your Birthdate Entry is incorrect\n"},
+    };
+    for (const auto& [dates, message] : cases) {
+        TemporaryFolder folder;
+        std::vector<std::string> args = {"--png", folder.Path() + "/r.png"};
+        args.insert(args.end(), dates.begin(), dates.end());
+        const ProgramResult r = RunCli(args);
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, message);
+        EXPECT_TRUE(r.out.empty());
+        EXPECT_TRUE(folder.Entries().empty());
+    }
+}
+
 struct FailedWrite {
     std::string name;        // where the picture is asked for, inside the test's folder
     std::string reason;      // what strerror says

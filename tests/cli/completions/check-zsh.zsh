@@ -57,6 +57,8 @@ expect "pairlore-cli --png al" "pairlore-cli --png alpha.png "
 expect "pairlore-cli --png=be" "pairlore-cli --png=beta.csv "
 expect "pairlore-cli --batch be" "pairlore-cli --batch beta.csv "
 expect "pairlore-cli --ba su" "pairlore-cli --ba sub/"
+expect "pairlore-cli --years=1901-2" "pairlore-cli --years=1901-2099 "
+expect "pairlore-cli --years=1901-1" "pairlore-cli --years=1901-1999 "
 # A birthdate is no file name.
 expect "pairlore-cli 05/21/94 al" "pairlore-cli 05/21/94 al"
 zpty -d shell

@@ -1,0 +1,58 @@
+#include "cli/birthdate_text.h"
+
+#include <algorithm>
+#include <cstring>
+
+#include "reading/birth_date.h"
+#include "reading/date_characters.h"
+
+namespace {
+
+constexpr std::string_view kIsoPattern = "dddd-dd-dd";
+
+// True when `text`, blanks around it aside, is "YYYY-MM-DD" and short enough for a field;
+// `iso` then holds its ten characters.
+bool FindIso(std::string_view text, std::string_view& iso) {
+    if (text.size() > kBirthdateBufferSize - 1) return false;
+    const auto blank = [](char c) { return IsDateBlank(c); };
+    const auto begin = std::find_if_not(text.begin(), text.end(), blank);
+    const auto end = std::find_if_not(text.rbegin(), text.rend(), blank).base();
+    if (begin >= end || static_cast<std::size_t>(end - begin) != kIsoPattern.size()) return false;
+    iso = std::string_view(&*begin, kIsoPattern.size());
+    for (std::size_t i = 0; i < kIsoPattern.size(); ++i) {
+        const bool digit = IsDateDigit(iso[i]);
+        if (kIsoPattern[i] == 'd' ? !digit : iso[i] != '-') return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+EngineBirthdate::EngineBirthdate(std::string_view typed) : text_(typed) {
+    std::string_view iso;
+    if (!FindIso(typed, iso)) return;
+    // YYYY-MM-DD to MM/DD/YYYY.
+    std::memcpy(rewritten_, iso.data() + 5, 2);
+    rewritten_[2] = '/';
+    std::memcpy(rewritten_ + 3, iso.data() + 8, 2);
+    rewritten_[5] = '/';
+    std::memcpy(rewritten_ + 6, iso.data(), 4);
+    text_ = std::string_view(rewritten_, sizeof rewritten_);
+    yearBefore100_ = iso[0] == '0' && iso[1] == '0';
+}
+
+FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view partner,
+                                      YearRange years) {
+    const EngineBirthdate ownDate(own);
+    const EngineBirthdate partnerDate(partner);
+    FullReading reading = ReadBirthdates(ownDate.Text(), partnerDate.Text(), years);
+    if (reading.check == EntryCheck::BothFieldsRequired) return reading;
+    // The engine read such a year as 19YY; whatever it found after the year, the year decides,
+    // unless an own date that is incorrect already has.
+    const bool partnerYearFirst = reading.check != EntryCheck::OwnIncorrect;
+    if (ownDate.YearBefore100() || (partnerDate.YearBefore100() && partnerYearFirst)) {
+        reading = FullReading();
+        reading.check = EntryCheck::YearOutOfRange;
+    }
+    return reading;
+}
