@@ -9,6 +9,8 @@ namespace {
 
 constexpr std::size_t kLongestText = 39;
 constexpr std::string_view kAllowed = "0123456789 \t\n\v\f\r";
+constexpr std::string_view kBlanks = " \t\n\v\f\r";
+constexpr std::string_view kIsoShape = "dddd-dd-dd";
 constexpr std::array<long, 12> kMonthLengths = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
 
 constexpr std::string_view kBothFields = "Both fields must be filled in";
@@ -37,6 +39,56 @@ std::string YearRangeMessage(OracleYears years) {
 
 bool IsDate(long month, long day, long year) {
     return year >= 1 && month >= 1 && month <= 12 && day >= 1 && day <= DaysInMonthOf(month, year);
+}
+
+// The ten characters of "YYYY-MM-DD" that make the whole of `text` but for blanks around
+// them; empty for any other text.
+std::string_view IsoPart(std::string_view text) {
+    if (text.size() > kLongestText) return {};
+    const auto first = text.find_first_not_of(kBlanks);
+    if (first == std::string_view::npos) return {};
+    const std::string_view iso = text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+    if (iso.size() != kIsoShape.size()) return {};
+    for (std::size_t i = 0; i < iso.size(); ++i) {
+        const bool digit = iso[i] >= '0' && iso[i] <= '9';
+        if (kIsoShape[i] == 'd' ? !digit : iso[i] != '-') return {};
+    }
+    return iso;
+}
+
+OracleDate JudgeIsoDate(std::string_view iso, OracleYears years) {
+    OracleDate date;
+    date.year = ReadPart(iso.substr(0, 4));
+    date.month = ReadPart(iso.substr(5, 2));
+    date.day = ReadPart(iso.substr(8, 2));
+    if (date.year < years.first || date.year > years.last) {
+        date.verdict = OracleVerdict::YearOutOfRange;
+    } else if (IsDate(date.month, date.day, date.year)) {
+        date.verdict = OracleVerdict::Accepted;
+    }
+    return date;
+}
+
+using DateJudge = OracleDate (*)(std::string_view, OracleYears);
+
+// Both fields first, then the own text, then the partner's, each message from the first rule
+// that fails.
+OracleEntry JudgeBoth(std::string_view own, std::string_view partner, OracleYears years,
+                      DateJudge judge) {
+    OracleEntry entry;
+    if (own.empty() || partner.empty()) {
+        entry.message = kBothFields;
+        return entry;
+    }
+    entry.own = judge(own, years);
+    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = YearRangeMessage(years);
+    if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
+    if (!entry.message.empty()) return entry;
+    entry.partner = judge(partner, years);
+    if (entry.partner.verdict == OracleVerdict::YearOutOfRange)
+        entry.message = YearRangeMessage(years);
+    if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
+    return entry;
 }
 
 }  // namespace
@@ -69,18 +121,19 @@ OracleDate JudgeDateText(std::string_view text, OracleYears years) {
 }
 
 OracleEntry JudgeEntry(std::string_view own, std::string_view partner, OracleYears years) {
-    OracleEntry entry;
-    if (own.empty() || partner.empty()) {
-        entry.message = kBothFields;
-        return entry;
-    }
-    entry.own = JudgeDateText(own, years);
-    if (entry.own.verdict == OracleVerdict::YearOutOfRange) entry.message = YearRangeMessage(years);
-    if (entry.own.verdict == OracleVerdict::Incorrect) entry.message = kOwnIncorrect;
-    if (!entry.message.empty()) return entry;
-    entry.partner = JudgeDateText(partner, years);
-    if (entry.partner.verdict == OracleVerdict::YearOutOfRange)
-        entry.message = YearRangeMessage(years);
-    if (entry.partner.verdict == OracleVerdict::Incorrect) entry.message = kPartnerIncorrect;
-    return entry;
+    return JudgeBoth(own, partner, years, JudgeDateText);
+}
+
+OracleDate JudgeCommandLineText(std::string_view text, OracleYears years) {
+    const std::string_view iso = IsoPart(text);
+    return iso.empty() ? JudgeDateText(text, years) : JudgeIsoDate(iso, years);
+}
+
+OracleEntry JudgeCommandLineEntry(std::string_view own, std::string_view partner,
+                                  OracleYears years) {
+    return JudgeBoth(own, partner, years, JudgeCommandLineText);
+}
+
+std::string OracleYearsName(OracleYears years) {
+    return std::to_string(years.first) + "-" + std::to_string(years.last);
 }

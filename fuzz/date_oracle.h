@@ -37,5 +37,15 @@ struct OracleEntry {
 OracleEntry JudgeEntry(std::string_view own, std::string_view partner,
                        OracleYears years = kOracleDefaultYears);
 
+// The same for the command line, which also takes ISO 8601 dates: "YYYY-MM-DD" with blanks
+// around it, 39 characters at most, its year the number its four digits make (no 19YY
+// shorthand; 0000-0099 fall in no range). Anything else is judged as the entry dialog judges it.
+OracleDate JudgeCommandLineText(std::string_view text, OracleYears years = kOracleDefaultYears);
+OracleEntry JudgeCommandLineEntry(std::string_view own, std::string_view partner,
+                                  OracleYears years = kOracleDefaultYears);
+
+// "FIRST-LAST", as --years takes a range and --explain --json names it.
+std::string OracleYearsName(OracleYears years);
+
 // 28, 29, 30 or 31; February has 29 days in years divisible by 4.
 long DaysInMonthOf(long month, long year);

@@ -150,6 +150,74 @@ void CheckRangeMessages() {
            "accepted in the wide range", "2000 and 2099");
 }
 
+// The command line's texts, ISO dates among them, in the default range and in the wide one.
+struct CommandLineCase {
+    const char* text;
+    OracleVerdict byDefault;
+    OracleVerdict wide;
+    long month = 0, day = 0, year = 0;  // for a text either range accepts
+};
+
+constexpr CommandLineCase kCommandLineTexts[] = {
+    {"1994-05-21", kAccepted, kAccepted, 5, 21, 1994},
+    {" 1901-01-01\t", kAccepted, kAccepted, 1, 1, 1901},
+    {"1996-02-29", kAccepted, kAccepted, 2, 29, 1996},
+    {"05/21/94", kAccepted, kAccepted, 5, 21, 1994},
+    {"2000-02-29", kOutOfRange, kAccepted, 2, 29, 2000},
+    {"2099-12-31", kOutOfRange, kAccepted, 12, 31, 2099},
+    {"\n2050-07-04 ", kOutOfRange, kAccepted, 7, 4, 2050},
+    {"05/21/2000", kOutOfRange, kAccepted, 5, 21, 2000},
+    {"1994-02-29", kIncorrect, kIncorrect},
+    {"1994-13-01", kIncorrect, kIncorrect},
+    {"1994-5-21", kIncorrect, kIncorrect},
+    {"94-05-21", kIncorrect, kIncorrect},
+    {"1994-05-21x", kIncorrect, kIncorrect},
+    {"1994/05/21", kIncorrect, kIncorrect},
+    {"+994-05-21", kIncorrect, kIncorrect},
+    {"2000-02-30", kOutOfRange, kIncorrect},
+    {"2001-02-29", kOutOfRange, kIncorrect},
+    {"2100-01-01", kOutOfRange, kOutOfRange},
+    {"1900-12-31", kOutOfRange, kOutOfRange},
+    {"0094-05-21", kOutOfRange, kOutOfRange},
+    {"0000-05-21", kOutOfRange, kOutOfRange},
+    {"0001-13-45", kOutOfRange, kOutOfRange},
+};
+
+void CheckCommandLineText(const CommandLineCase& c) {
+    for (const OracleYears years : {kOracleDefaultYears, kOracleWideYears}) {
+        const bool wide = years.last == kOracleWideYears.last;
+        const OracleVerdict expected = wide ? c.wide : c.byDefault;
+        const OracleDate date = JudgeCommandLineText(c.text, years);
+        Expect(date.verdict == expected,
+               wide ? "wide command-line verdict" : "command-line verdict", c.text);
+        if (expected != kAccepted) continue;
+        Expect(date.month == c.month && date.day == c.day && date.year == c.year,
+               "command-line date", c.text);
+    }
+}
+
+// The command line judges both texts as the entry dialog does, ISO dates and all, and names
+// the ranges as --years takes them.
+void CheckCommandLineEntries() {
+    Expect(JudgeCommandLineEntry("0094-05-21", "2/30/1950").message ==
+               "Specify a date that falls between the years 1901 and 1999",
+           "an ISO year before 100", "0094-05-21");
+    Expect(JudgeCommandLineEntry("2/30/1950", "0094-05-21").message ==
+               "Your Birthdate Entry is incorrect",
+           "the own date first", "2/30/1950");
+    Expect(JudgeCommandLineEntry("2000-01-01", "1994-13-01", kOracleWideYears).message ==
+               "His/Her Birthdate Entry is incorrect",
+           "an incorrect ISO partner", "1994-13-01");
+    Expect(JudgeCommandLineEntry("2000-01-01", "2100-01-01", kOracleWideYears).message ==
+               "Specify a date that falls between the years 1901 and 2099",
+           "an ISO partner after the wide range", "2100-01-01");
+    Expect(JudgeEntry("2000-01-01", "1/1/1950", kOracleWideYears).message ==
+               "Your Birthdate Entry is incorrect",
+           "the entry dialog takes no ISO date", "2000-01-01");
+    Expect(OracleYearsName(kOracleDefaultYears) == "1901-1999", "range name", "default");
+    Expect(OracleYearsName(kOracleWideYears) == "1901-2099", "range name", "wide");
+}
+
 // One direction of the day rule: X's day number, Y's month and day number.
 struct AffinityCase {
     int fromDayNumber;
@@ -258,6 +326,9 @@ int main() {
     for (const RangeCase& c : kRangeCases)
         CheckRange(c);
     CheckRangeMessages();
+    for (const CommandLineCase& c : kCommandLineTexts)
+        CheckCommandLineText(c);
+    CheckCommandLineEntries();
     for (const AffinityCase& c : kAffinities)
         CheckAffinity(c);
     CheckEveryDayOfAYear();
