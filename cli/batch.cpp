@@ -31,6 +31,23 @@ const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
     return *slot;
 }
 
+// The entry messages of the range in use, written once rather than for each rejected line.
+std::string_view MessageFor(EntryCheck check, YearRange years) {
+    static constexpr std::array<EntryCheck, 4> kRejections = {
+        EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
+        EntryCheck::YearOutOfRange};
+    static std::array<std::string, kRejections.size()> messages;
+    static std::optional<YearRange> writtenFor;
+    if (writtenFor != years) {
+        for (std::size_t i = 0; i < kRejections.size(); ++i)
+            messages[i] = EntryMessage(kRejections[i], years);
+        writtenFor = years;
+    }
+    const auto at = std::find(kRejections.begin(), kRejections.end(), check);
+    if (at == kRejections.end()) return {};
+    return messages[static_cast<std::size_t>(at - kRejections.begin())];
+}
+
 // `{"line":N,` in one piece: a line's number and the punctuation around it.
 void AppendLineHead(std::uint64_t lineNumber, std::string& out) {
     constexpr std::string_view kHead = "{\"line\":";
@@ -64,7 +81,7 @@ bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool expla
     if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
     const FullReading reading = ReadCommandLineBirthdates(fields.own, fields.partner, years);
     if (reading.check != EntryCheck::Accepted) {
-        return AppendError(EntryMessage(reading.check, years), out);
+        return AppendError(MessageFor(reading.check, years), out);
     }
     AppendResultFields(reading.result, out);
     if (explain) {

@@ -11,19 +11,21 @@ namespace {
 constexpr std::string_view kIsoPattern = "dddd-dd-dd";
 
 // True when `text`, blanks around it aside, is "YYYY-MM-DD" and short enough for a field;
-// `iso` then holds its ten characters.
+// `iso` then holds its ten characters. A month/day/year text fails at its first '-' test.
 bool FindIso(std::string_view text, std::string_view& iso) {
-    if (text.size() > kBirthdateBufferSize - 1) return false;
-    const auto blank = [](char c) { return IsDateBlank(c); };
-    const auto begin = std::find_if_not(text.begin(), text.end(), blank);
-    const auto end = std::find_if_not(text.rbegin(), text.rend(), blank).base();
-    if (begin >= end || static_cast<std::size_t>(end - begin) != kIsoPattern.size()) return false;
-    iso = std::string_view(&*begin, kIsoPattern.size());
-    for (std::size_t i = 0; i < kIsoPattern.size(); ++i) {
-        const bool digit = IsDateDigit(iso[i]);
-        if (kIsoPattern[i] == 'd' ? !digit : iso[i] != '-') return false;
+    std::size_t start = 0;
+    while (start < text.size() && IsDateBlank(text[start]))
+        ++start;
+    if (text.size() - start < kIsoPattern.size() || text[start + 4] != '-' ||
+        text[start + 7] != '-' || text.size() > kBirthdateBufferSize - 1) {
+        return false;
     }
-    return true;
+    iso = text.substr(start, kIsoPattern.size());
+    for (std::size_t i = 0; i < kIsoPattern.size(); ++i) {
+        if (kIsoPattern[i] == 'd' && !IsDateDigit(iso[i])) return false;
+    }
+    const std::string_view rest = text.substr(start + kIsoPattern.size());
+    return std::all_of(rest.begin(), rest.end(), [](char c) { return IsDateBlank(c); });
 }
 
 }  // namespace
