@@ -30,17 +30,14 @@ Fields SplitLine(std::string_view line) {
     return {true, line.substr(0, comma), line.substr(comma + 1)};
 }
 
-// Every date from 1901-01-01 to 1999-12-31, the partners a rank is taken over.
-long long AllDates() {
-    static const long long count = [] {
-        long long n = 0;
-        for (long year = 1901; year <= 1999; ++year) {
-            for (long month = 1; month <= 12; ++month)
-                n += DaysInMonthOf(month, year);
-        }
-        return n;
-    }();
-    return count;
+// Every date of the range, the partners a rank is taken over.
+long long AllDates(OracleYears years) {
+    long long n = 0;
+    for (long year = years.first; year <= years.last; ++year) {
+        for (long month = 1; month <= 12; ++month)
+            n += DaysInMonthOf(month, year);
+    }
+    return n;
 }
 
 void CheckNames(const JsonValue& object, std::initializer_list<std::string_view> names) {
@@ -118,21 +115,22 @@ void CheckPerson(const JsonValue& object, std::string_view name, const OraclePer
     CheckInteger(person, "birth_number", p.birthNumber);
 }
 
-// The rank's own counts are the engine's; what holds for any own date is checked.
-void CheckRank(const JsonValue& object) {
+// The rank's own counts are the engine's; what holds for any own date is checked, and the
+// range its partners came from.
+void CheckRank(const JsonValue& object, OracleYears years) {
     const JsonValue& rank = Member(object, "rank");
     CheckNames(rank, {"partners", "lower", "same", "lower_share", "same_share", "years"});
-    CheckString(rank, "years", "1901-1999");
     const long long partners = IntegerOf(Member(rank, "partners"));
     const long long lower = IntegerOf(Member(rank, "lower"));
     const long long same = IntegerOf(Member(rank, "same"));
-    FUZZ_CHECK(partners == AllDates());
+    FUZZ_CHECK(partners == AllDates(years));
+    CheckString(rank, "years", OracleYearsName(years));
     FUZZ_CHECK(lower >= 0 && same >= 1 && lower + same <= partners);
     CheckShare(rank, "lower_share", lower, partners);
     CheckShare(rank, "same_share", same, partners);
 }
 
-void CheckExplained(const JsonValue& object, const OracleReading& r) {
+void CheckExplained(const JsonValue& object, const OracleReading& r, OracleYears years) {
     CheckPerson(object, "person1", r.person1);
     CheckPerson(object, "person2", r.person2);
     CheckVerdictChar(object, "sign_verdict", r.signVerdict);
@@ -143,11 +141,12 @@ void CheckExplained(const JsonValue& object, const OracleReading& r) {
     CheckString(object, "grade", std::string_view(&r.pairGrade, 1));
     CheckInteger(object, "tally_change", r.tallyChange);
     CheckInteger(object, "year_match_penalty", r.yearMatchPenalty);
-    CheckRank(object);
+    CheckRank(object, years);
 }
 
 // The two dates as the date judge read them, the reading from the tables as printed.
-void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explain) {
+void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explain,
+                  OracleYears years) {
     const OracleReading reading =
         OracleRead(OracleSigns(entry.own.month, entry.own.day, entry.own.year),
                    OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
@@ -156,7 +155,7 @@ void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explai
                    {"line", "score", "year_match", "verdict", "person1", "person2", "sign_verdict",
                     "animal_change", "day_affinity_a", "day_affinity_b", "running_score", "grade",
                     "tally_change", "year_match_penalty", "rank"});
-        CheckExplained(object, reading);
+        CheckExplained(object, reading, years);
     } else {
         CheckNames(object, {"line", "score", "year_match", "verdict"});
     }
@@ -173,7 +172,7 @@ void CheckError(const JsonValue& object, std::string_view message) {
 }  // namespace
 
 bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                    std::string_view object) {
+                    std::string_view object, OracleYears years) {
     const auto parsed = ParseStrictJson(object, DuplicateMembers::Kept);
     FUZZ_CHECK(parsed.has_value());
     FUZZ_CHECK(parsed->kind == JsonValue::Kind::Object);
@@ -184,11 +183,11 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
         CheckError(*parsed, kNoComma);
         return false;
     }
-    const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner);
+    const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner, years);
     if (!entry.message.empty()) {
         CheckError(*parsed, entry.message);
         return false;
     }
-    CheckReading(*parsed, entry, explain);
+    CheckReading(*parsed, entry, explain, years);
     return true;
 }

@@ -1,13 +1,16 @@
 #pragma once
 // What pairlore-cli --batch must answer for one input line, judged apart from the batch code:
-// the line split here; each rejection's message and each accepted date from the date judge;
-// the numbers from the judges' own reading of the printed tables and the verdict lines from
-// the printed verdict table. Nothing comes from the engine.
+// the line split here; each rejection's message and each accepted date from the date judge,
+// ISO dates among them; the numbers from the judges' own reading of the printed tables and the
+// verdict lines from the printed verdict table. Nothing comes from the engine.
 
 #include <cstdint>
 #include <string_view>
 
+#include "date_oracle.h"
+
 // `line` is one input line and `object` the output line that answers it, both without their
-// '\n'. Any difference is a fuzz failure. True when the line was a valid reading.
+// '\n', its dates read within `years`. Any difference is a fuzz failure. True when the line was a
+// valid reading.
 bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                    std::string_view object);
+                    std::string_view object, OracleYears years);

@@ -4,7 +4,9 @@
 // of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an empty
 // chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the same
 // output, one line per input line, each the answer the batch judge expects, in both plain
-// and explain modes.
+// and explain modes. An input that begins with 0xFE is read in the wide range 1901-2099 (the
+// rest of it as above), any other in the default years: one range for each input, since the
+// batch keeps its partner ranks for the range it read last.
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -20,8 +22,18 @@
 #include "batch_judge.h"
 #include "cli/batch_stream.h"
 #include "fuzz_check.h"
+#include "reading/year_range.h"
 
 namespace {
+
+struct Range {
+    YearRange engine;
+    OracleYears judge;
+};
+
+constexpr Range kDefaultRange = {kDefaultYears, kOracleDefaultYears};
+constexpr Range kWideRange = {kWideYears, kOracleWideYears};
+constexpr char kWideMark = '\xfe';
 
 // Files in memory for the batch's input and output, emptied before each run.
 int MemoryFile(const char* name) {
@@ -66,7 +78,7 @@ struct Run {
 };
 
 // The text as standard input: status 0 exactly when every line was a valid reading.
-Run FromDescriptor(std::string_view text, bool explain) {
+Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
     const int in = Emptied(InputFd());
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n =
@@ -75,15 +87,16 @@ Run FromDescriptor(std::string_view text, bool explain) {
         done += static_cast<std::size_t>(n);
     }
     const int out = Emptied(OutputFd());
-    const int status = RunBatch(in, "standard input", out, explain);
+    const int status = RunBatch(in, "standard input", out, explain, years);
     FUZZ_CHECK(status == 0 || status == 1);
     return {ReadBack(out), status == 0};
 }
 
 // Chunk lengths taken in turn, again and again; zero lengths feed empty chunks.
-Run Stream(std::string_view text, bool explain, const std::vector<std::size_t>& lengths) {
+Run Stream(std::string_view text, bool explain, YearRange years,
+           const std::vector<std::size_t>& lengths) {
     const int fd = Emptied(OutputFd());
-    BatchStream stream(fd, explain);
+    BatchStream stream(fd, explain, years);
     for (std::size_t i = 0; !text.empty(); ++i) {
         const std::size_t n = std::min(lengths[i % lengths.size()], text.size());
         FUZZ_CHECK(stream.Feed(text.substr(0, n)));
@@ -94,7 +107,7 @@ Run Stream(std::string_view text, bool explain, const std::vector<std::size_t>& 
 }
 
 // Each input line against its output line: as many of them, in order, nothing left over.
-void Judge(std::string_view text, bool explain, const Run& run) {
+void Judge(std::string_view text, bool explain, OracleYears years, const Run& run) {
     std::string_view out = run.output;
     std::uint64_t lineNumber = 0;
     bool allValid = true;
@@ -104,7 +117,7 @@ void Judge(std::string_view text, bool explain, const Run& run) {
         text.remove_prefix(end == std::string_view::npos ? text.size() : end + 1);
         const auto outEnd = out.find('\n');
         FUZZ_CHECK(outEnd != std::string_view::npos);
-        allValid &= JudgeBatchLine(line, ++lineNumber, explain, out.substr(0, outEnd));
+        allValid &= JudgeBatchLine(line, ++lineNumber, explain, out.substr(0, outEnd), years);
         out.remove_prefix(outEnd + 1);
     }
     FUZZ_CHECK(out.empty());
@@ -126,19 +139,23 @@ std::vector<std::size_t> CutLengths(std::string_view cuts, std::string_view text
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string_view input(reinterpret_cast<const char*>(data), size);
+    std::string_view input(reinterpret_cast<const char*>(data), size);
+    const bool wide = !input.empty() && input.front() == kWideMark;
+    if (wide) input.remove_prefix(1);
+    const Range& range = wide ? kWideRange : kDefaultRange;
     const auto mark = input.rfind('\xff');
     const bool given = mark != std::string_view::npos;
     const std::string_view text = given ? input.substr(0, mark) : input;
     const std::string_view cuts = given ? input.substr(mark + 1) : std::string_view();
     const std::vector<std::size_t> lengths = CutLengths(cuts, text, given);
 
+    const YearRange years = range.engine;
     for (const bool explain : {false, true}) {
         // The descriptor reader once; its million-byte buffer is costly under the sanitizers.
-        const Run whole =
-            explain ? Stream(text, explain, {text.size()}) : FromDescriptor(text, explain);
-        Judge(text, explain, whole);
-        const Run cut = Stream(text, explain, lengths);
+        const Run whole = explain ? Stream(text, explain, years, {text.size()})
+                                  : FromDescriptor(text, explain, years);
+        Judge(text, explain, range.judge, whole);
+        const Run cut = Stream(text, explain, years, lengths);
         FUZZ_CHECK(cut.output == whole.output);
         FUZZ_CHECK(cut.allValid == whole.allValid);
     }

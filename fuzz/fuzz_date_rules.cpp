@@ -1,6 +1,6 @@
-// Any bytes as one typed birthdate: the entry rules must agree with a plain reading of
-// them, and the parse must stay inside its 40-character buffer and give the date the rules
-// read whenever they accept it.
+// Any bytes as one typed birthdate, in the default years and in the wide range alike: the entry
+// rules must agree with a plain reading of them, and the parse must stay inside its
+// 40-character buffer and give the date the rules read whenever they accept it.
 
 #include <algorithm>
 #include <array>
@@ -15,6 +15,7 @@
 #include "reading/birth_date.h"
 #include "reading/date_rules.h"
 #include "reading/person_signs.h"
+#include "reading/year_range.h"
 
 namespace {
 
@@ -35,10 +36,27 @@ const VerdictPair& Expected(OracleVerdict verdict) {
                          [&](const VerdictPair& v) { return v.oracle == verdict; });
 }
 
-void CheckRules(std::string_view text, const OracleDate& judged) {
+struct Range {
+    YearRange engine;
+    OracleYears judge;
+};
+
+constexpr std::array<Range, 2> kRanges = {{
+    {kDefaultYears, kOracleDefaultYears},
+    {kWideYears, kOracleWideYears},
+}};
+
+void CheckRules(std::string_view text, const OracleDate& judged, const Range& range) {
     const VerdictPair& expected = Expected(judged.verdict);
-    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::OwnIncorrect) == expected.expectedWithOwn);
-    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::PartnerIncorrect) == expected.expectedWithPartner);
+    BirthDate date{};
+    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::OwnIncorrect, &date, range.engine) ==
+               expected.expectedWithOwn);
+    if (judged.verdict == OracleVerdict::Accepted) {
+        FUZZ_CHECK(date.Month == judged.month && date.Day == judged.day &&
+                   date.Year == judged.year);
+    }
+    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::PartnerIncorrect, nullptr, range.engine) ==
+               expected.expectedWithPartner);
 }
 
 // Exactly 40 bytes on the heap, without a NUL when the input fills them, so that a read past
@@ -57,11 +75,12 @@ const BirthdateBuffer& AsBirthdateBuffer(const char* bytes) {
     return *reinterpret_cast<const BirthdateBuffer*>(bytes);
 }
 
-// Whatever the text, the derivations must get a date their tables cover.
-void CheckAnyParse(const BirthDate& date) {
+// Whatever the text, the derivations must get a date their tables cover, no later than the
+// range's last year.
+void CheckAnyParse(const BirthDate& date, const Range& range) {
     FUZZ_CHECK(date.Month >= 1 && date.Month <= 12);
     FUZZ_CHECK(date.Day >= 1 && date.Day <= 31);
-    FUZZ_CHECK(date.Year >= 1900 && date.Year <= 1999);
+    FUZZ_CHECK(date.Year >= 1900 && date.Year <= range.judge.last);
     const PersonSigns signs = DerivePersonSigns(date);
     FUZZ_CHECK(signs.Date == date);
     FUZZ_CHECK(signs.WesternSign >= 1 && signs.WesternSign <= 12);
@@ -70,9 +89,9 @@ void CheckAnyParse(const BirthDate& date) {
     FUZZ_CHECK(signs.BirthNumber >= 1 && signs.BirthNumber <= 9);
 }
 
-void CheckAcceptedParse(const BirthDate& date, const OracleDate& judged) {
+void CheckAcceptedParse(const BirthDate& date, const OracleDate& judged, const Range& range) {
     FUZZ_CHECK(date.Month >= 1 && date.Month <= 12);
-    FUZZ_CHECK(date.Year >= 1901 && date.Year <= 1999);
+    FUZZ_CHECK(date.Year >= range.judge.first && date.Year <= range.judge.last);
     FUZZ_CHECK(date.Day >= 1 && date.Day <= DaysInMonthOf(date.Month, date.Year));
     FUZZ_CHECK(date.Month == judged.month);
     FUZZ_CHECK(date.Day == judged.day);
@@ -83,12 +102,13 @@ void CheckAcceptedParse(const BirthDate& date, const OracleDate& judged) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view text(reinterpret_cast<const char*>(data), size);
-    const OracleDate judged = JudgeDateText(text);
-    CheckRules(text, judged);
-
     const auto buffer = FieldBuffer(data, size);
-    const BirthDate date = ParseBirthdate(AsBirthdateBuffer(buffer.get()));
-    CheckAnyParse(date);
-    if (judged.verdict == OracleVerdict::Accepted) CheckAcceptedParse(date, judged);
+    for (const Range& range : kRanges) {
+        const OracleDate judged = JudgeDateText(text, range.judge);
+        CheckRules(text, judged, range);
+        const BirthDate date = ParseBirthdate(AsBirthdateBuffer(buffer.get()), range.engine);
+        CheckAnyParse(date, range);
+        if (judged.verdict == OracleVerdict::Accepted) CheckAcceptedParse(date, judged, range);
+    }
     return 0;
 }

@@ -1,6 +1,7 @@
-// Two typed birthdates, split at the input's first 0xFF byte: a whole reading must give the
-// message the date judge gives, or, for accepted texts, every value a plain reading of the
-// tables gives, step by step, in both orders and from the two 40-character buffers alike.
+// Two typed birthdates, split at the input's first 0xFF byte, read in the default years and in
+// the wide range alike: a whole reading must give the message the date judge gives, or, for
+// accepted texts, every value a plain reading of the tables gives, step by step, in both orders
+// and from the two 40-character buffers alike.
 
 #include <algorithm>
 #include <cstddef>
@@ -13,9 +14,20 @@
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 #include "reading/person_signs.h"
+#include "reading/year_range.h"
 #include "reading_oracle.h"
 
 namespace {
+
+struct Range {
+    YearRange engine;
+    OracleYears judge;
+};
+
+constexpr Range kRanges[] = {
+    {kDefaultYears, kOracleDefaultYears},
+    {kWideYears, kOracleWideYears},
+};
 
 void CheckPerson(const PersonSigns& got, const OraclePerson& expected) {
     FUZZ_CHECK(got.Date.Month == expected.month);
@@ -67,17 +79,17 @@ void CheckFullReading(const FullReading& got, const OracleReading& expected) {
 }
 
 // As the main window reads the buffers its entry dialog filled: accepted texts fit with a NUL.
-PersonSigns SignsFromBuffer(std::string_view text) {
+PersonSigns SignsFromBuffer(std::string_view text, YearRange years) {
     FUZZ_CHECK(text.size() < kBirthdateBufferSize);
     BirthdateBuffer buffer{};
     std::copy(text.begin(), text.end(), buffer);
-    return DerivePersonSigns(ParseBirthdate(buffer));
+    return DerivePersonSigns(ParseBirthdate(buffer, years));
 }
 
-void CheckFromBuffers(std::string_view own, std::string_view partner,
+void CheckFromBuffers(std::string_view own, std::string_view partner, YearRange years,
                       const OracleReading& expected) {
-    const PersonSigns person1 = SignsFromBuffer(own);
-    const PersonSigns person2 = SignsFromBuffer(partner);
+    const PersonSigns person1 = SignsFromBuffer(own, years);
+    const PersonSigns person2 = SignsFromBuffer(partner, years);
     CheckPerson(person1, expected.person1);
     CheckPerson(person2, expected.person2);
     PairReading result;
@@ -87,16 +99,16 @@ void CheckFromBuffers(std::string_view own, std::string_view partner,
     CheckResult(result, expected);
 }
 
-void CheckAccepted(std::string_view own, std::string_view partner, const OracleEntry& entry,
-                   const FullReading& reading) {
+void CheckAccepted(std::string_view own, std::string_view partner, YearRange years,
+                   const OracleEntry& entry, const FullReading& reading) {
     const OraclePerson person1 = OracleSigns(entry.own.month, entry.own.day, entry.own.year);
     const OraclePerson person2 =
         OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year);
     const OracleReading expected = OracleRead(person1, person2);
     CheckFullReading(reading, expected);
     CheckSingleRules(expected);
-    CheckFromBuffers(own, partner, expected);
-    CheckFullReading(ReadBirthdates(partner, own), OracleRead(person2, person1));
+    CheckFromBuffers(own, partner, years, expected);
+    CheckFullReading(ReadBirthdates(partner, own, years), OracleRead(person2, person1));
 }
 
 }  // namespace
@@ -108,10 +120,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view partner =
         split == std::string_view::npos ? std::string_view() : input.substr(split + 1);
 
-    const OracleEntry entry = JudgeEntry(own, partner);
-    const FullReading reading = ReadBirthdates(own, partner);
-    FUZZ_CHECK(EntryMessage(reading.check) == entry.message);
-    FUZZ_CHECK((reading.check == EntryCheck::Accepted) == entry.message.empty());
-    if (entry.message.empty()) CheckAccepted(own, partner, entry, reading);
+    for (const Range& range : kRanges) {
+        const OracleEntry entry = JudgeEntry(own, partner, range.judge);
+        const FullReading reading = ReadBirthdates(own, partner, range.engine);
+        FUZZ_CHECK(EntryMessage(reading.check, range.engine) == entry.message);
+        FUZZ_CHECK((reading.check == EntryCheck::Accepted) == entry.message.empty());
+        if (entry.message.empty()) CheckAccepted(own, partner, range.engine, entry, reading);
+    }
     return 0;
 }

@@ -33,7 +33,7 @@ struct OracleReading {
     char yearMatch = '\0';
 };
 
-// A date the entry rules accept: month 1-12, a day of that month, year 1901-1999.
+// A date the entry rules accept: month 1-12, a day of that month, year 1901-2099.
 OraclePerson OracleSigns(long month, long day, long year);
 OracleReading OracleRead(const OraclePerson& person1, const OraclePerson& person2);
 

@@ -26,8 +26,8 @@ void Expect(bool holds, std::string_view what, std::string_view where) {
     ++failures;
 }
 
-OraclePerson PersonOf(std::string_view text) {
-    const OracleDate date = JudgeDateText(text);
+OraclePerson PersonOf(std::string_view text, OracleYears years = kOracleDefaultYears) {
+    const OracleDate date = JudgeDateText(text, years);
     Expect(date.verdict == OracleVerdict::Accepted, "date not accepted", text);
     return OracleSigns(date.month, date.day, date.year);
 }
@@ -85,12 +85,137 @@ constexpr PersonCase kPersons[] = {
     {"09/29/89", 7, 4, 2, 2},
 };
 
-void CheckPerson(const PersonCase& c) {
-    const OraclePerson p = PersonOf(c.text);
+// Dates only the wide range accepts, at the new years and the ends of its years.
+constexpr PersonCase kWidePersons[] = {
+    {"02/05/2000", 11, 3, 5, 9}, {"02/04/2000", 11, 2, 4, 8}, {"2/29/2000", 12, 3, 2, 6},
+    {"01/21/2023", 11, 1, 3, 2}, {"01/22/2023", 11, 2, 4, 3}, {"01/20/2099", 11, 5, 2, 5},
+    {"01/21/2099", 11, 6, 3, 6}, {"12/31/2099", 10, 6, 4, 9}, {"0001/0001/02001", 10, 3, 1, 5},
+};
+
+void CheckPerson(const PersonCase& c, OracleYears years) {
+    const OraclePerson p = PersonOf(c.text, years);
     if (c.sign != 0) Expect(p.westernSign == c.sign, "western sign", c.text);
     if (c.animal != 0) Expect(p.lunarAnimal == c.animal, "lunar animal", c.text);
     if (c.dayNumber != 0) Expect(p.dayNumber == c.dayNumber, "day number", c.text);
     if (c.birthNumber != 0) Expect(p.birthNumber == c.birthNumber, "birth number", c.text);
+}
+
+// What the date judge makes of a text in the default range and in the wide one.
+struct RangeCase {
+    const char* text;
+    OracleVerdict byDefault;
+    OracleVerdict wide;
+    long year;  // the year read, whatever the verdict
+};
+
+constexpr OracleVerdict kAccepted = OracleVerdict::Accepted;
+constexpr OracleVerdict kOutOfRange = OracleVerdict::YearOutOfRange;
+constexpr OracleVerdict kIncorrect = OracleVerdict::Incorrect;
+
+constexpr RangeCase kRangeCases[] = {
+    {"1/1/1901", kAccepted, kAccepted, 1901},      {"12/31/1999", kAccepted, kAccepted, 1999},
+    {"05/21/05", kAccepted, kAccepted, 1905},      {"1/1/00", kIncorrect, kIncorrect, 0},
+    {"1/1/99", kAccepted, kAccepted, 1999},        {"1/1/2000", kOutOfRange, kAccepted, 2000},
+    {"12/31/2099", kOutOfRange, kAccepted, 2099},  {"1/1/02050", kOutOfRange, kAccepted, 2050},
+    {"1/1/2100", kOutOfRange, kOutOfRange, 2100},  {"1/1/1900", kOutOfRange, kOutOfRange, 1900},
+    {"1/1/100", kOutOfRange, kOutOfRange, 100},    {"2/29/2000", kOutOfRange, kAccepted, 2000},
+    {"2/29/2096", kOutOfRange, kAccepted, 2096},   {"2/29/2001", kOutOfRange, kIncorrect, 2001},
+    {"2/29/2100", kOutOfRange, kOutOfRange, 2100}, {"13/1/2000", kOutOfRange, kIncorrect, 2000},
+    {"4/31/2024", kOutOfRange, kIncorrect, 2024},  {"1/1/2000/", kIncorrect, kIncorrect, 0},
+};
+
+void CheckRange(const RangeCase& c) {
+    const OracleDate byDefault = JudgeDateText(c.text);
+    const OracleDate wide = JudgeDateText(c.text, kOracleWideYears);
+    Expect(byDefault.verdict == c.byDefault, "verdict in the default range", c.text);
+    Expect(wide.verdict == c.wide, "verdict in the wide range", c.text);
+    if (c.byDefault != kIncorrect || c.wide != kIncorrect) {
+        Expect(byDefault.year == c.year && wide.year == c.year, "year read", c.text);
+    }
+}
+
+// The message names the range in use, and the own text is judged before the partner's.
+void CheckRangeMessages() {
+    const std::string byDefault = "Specify a date that falls between the years 1901 and 1999";
+    const std::string wide = "Specify a date that falls between the years 1901 and 2099";
+    Expect(JudgeEntry("1/1/2000", "1/1/1950").message == byDefault, "default message", "2000");
+    Expect(JudgeEntry("1/1/2100", "1/1/1950", kOracleWideYears).message == wide, "wide message",
+           "2100");
+    Expect(JudgeEntry("1/1/1950", "1/1/2100", kOracleWideYears).message == wide,
+           "wide message for the partner", "2100");
+    Expect(JudgeEntry("1/1/2000", "2/30/2000", kOracleWideYears).message ==
+               "His/Her Birthdate Entry is incorrect",
+           "partner incorrect in the wide range", "2/30/2000");
+    Expect(JudgeEntry("1/1/2000", "12/31/2099", kOracleWideYears).message.empty(),
+           "accepted in the wide range", "2000 and 2099");
+}
+
+// The command line's texts, ISO dates among them, in the default range and in the wide one.
+struct CommandLineCase {
+    const char* text;
+    OracleVerdict byDefault;
+    OracleVerdict wide;
+    long month = 0, day = 0, year = 0;  // for a text either range accepts
+};
+
+constexpr CommandLineCase kCommandLineTexts[] = {
+    {"1994-05-21", kAccepted, kAccepted, 5, 21, 1994},
+    {" 1901-01-01\t", kAccepted, kAccepted, 1, 1, 1901},
+    {"1996-02-29", kAccepted, kAccepted, 2, 29, 1996},
+    {"05/21/94", kAccepted, kAccepted, 5, 21, 1994},
+    {"2000-02-29", kOutOfRange, kAccepted, 2, 29, 2000},
+    {"2099-12-31", kOutOfRange, kAccepted, 12, 31, 2099},
+    {"\n2050-07-04 ", kOutOfRange, kAccepted, 7, 4, 2050},
+    {"05/21/2000", kOutOfRange, kAccepted, 5, 21, 2000},
+    {"1994-02-29", kIncorrect, kIncorrect},
+    {"1994-13-01", kIncorrect, kIncorrect},
+    {"1994-5-21", kIncorrect, kIncorrect},
+    {"94-05-21", kIncorrect, kIncorrect},
+    {"1994-05-21x", kIncorrect, kIncorrect},
+    {"1994/05/21", kIncorrect, kIncorrect},
+    {"+994-05-21", kIncorrect, kIncorrect},
+    {"2000-02-30", kOutOfRange, kIncorrect},
+    {"2001-02-29", kOutOfRange, kIncorrect},
+    {"2100-01-01", kOutOfRange, kOutOfRange},
+    {"1900-12-31", kOutOfRange, kOutOfRange},
+    {"0094-05-21", kOutOfRange, kOutOfRange},
+    {"0000-05-21", kOutOfRange, kOutOfRange},
+    {"0001-13-45", kOutOfRange, kOutOfRange},
+};
+
+void CheckCommandLineText(const CommandLineCase& c) {
+    for (const OracleYears years : {kOracleDefaultYears, kOracleWideYears}) {
+        const bool wide = years.last == kOracleWideYears.last;
+        const OracleVerdict expected = wide ? c.wide : c.byDefault;
+        const OracleDate date = JudgeCommandLineText(c.text, years);
+        Expect(date.verdict == expected,
+               wide ? "wide command-line verdict" : "command-line verdict", c.text);
+        if (expected != kAccepted) continue;
+        Expect(date.month == c.month && date.day == c.day && date.year == c.year,
+               "command-line date", c.text);
+    }
+}
+
+// The command line judges both texts as the entry dialog does, ISO dates and all, and names
+// the ranges as --years takes them.
+void CheckCommandLineEntries() {
+    Expect(JudgeCommandLineEntry("0094-05-21", "2/30/1950").message ==
+               "Specify a date that falls between the years 1901 and 1999",
+           "an ISO year before 100", "0094-05-21");
+    Expect(JudgeCommandLineEntry("2/30/1950", "0094-05-21").message ==
+               "Your Birthdate Entry is incorrect",
+           "the own date first", "2/30/1950");
+    Expect(JudgeCommandLineEntry("2000-01-01", "1994-13-01", kOracleWideYears).message ==
+               "His/Her Birthdate Entry is incorrect",
+           "an incorrect ISO partner", "1994-13-01");
+    Expect(JudgeCommandLineEntry("2000-01-01", "2100-01-01", kOracleWideYears).message ==
+               "Specify a date that falls between the years 1901 and 2099",
+           "an ISO partner after the wide range", "2100-01-01");
+    Expect(JudgeEntry("2000-01-01", "1/1/1950", kOracleWideYears).message ==
+               "Your Birthdate Entry is incorrect",
+           "the entry dialog takes no ISO date", "2000-01-01");
+    Expect(OracleYearsName(kOracleDefaultYears) == "1901-1999", "range name", "default");
+    Expect(OracleYearsName(kOracleWideYears) == "1901-2099", "range name", "wide");
 }
 
 // One direction of the day rule: X's day number, Y's month and day number.
@@ -147,7 +272,7 @@ void CheckEveryDayOfAYear() {
 
 // Every year: its last day has the animal of its own lunar year, its first day the one before.
 void CheckAnimalCycle() {
-    for (int year = 1901; year <= 1999; ++year) {
+    for (int year = 1901; year <= 2099; ++year) {
         const int own = ((year - 1902) % 12 + 12) % 12 + 1;
         const int before = own == 1 ? 12 : own - 1;
         const std::string where = std::to_string(year);
@@ -159,7 +284,7 @@ void CheckAnimalCycle() {
 // Over many pairs: exchanging gives the same result, scores stay on the scale, all seven occur.
 void CheckSymmetryAndRange() {
     std::vector<OraclePerson> people;
-    for (const int year : {1901, 1925, 1950, 1972, 1999}) {
+    for (const int year : {1901, 1925, 1950, 1972, 1999, 2000, 2033, 2099}) {
         for (int month = 1; month <= 12; ++month) {
             for (const int day : {1, 9, 15, 22, 28})
                 people.push_back(OracleSigns(month, day, year));
@@ -181,39 +306,6 @@ void CheckSymmetryAndRange() {
     Expect(scores == std::set<int>{-3, -2, -1, 0, 1, 2, 3}, "not all seven scores", "sample");
 }
 
-// The command line's texts, ISO dates among them, as they were worked out by hand.
-struct CommandLineCase {
-    const char* text;
-    OracleVerdict verdict;
-    long month = 0, day = 0, year = 0;  // for an accepted text
-};
-
-constexpr CommandLineCase kCommandLineTexts[] = {
-    {"1994-05-21", OracleVerdict::Accepted, 5, 21, 1994},
-    {" 1901-01-01\t", OracleVerdict::Accepted, 1, 1, 1901},
-    {"1996-02-29", OracleVerdict::Accepted, 2, 29, 1996},
-    {"05/21/94", OracleVerdict::Accepted, 5, 21, 1994},
-    {"1994-02-29", OracleVerdict::Incorrect},
-    {"1994-13-01", OracleVerdict::Incorrect},
-    {"1994-5-21", OracleVerdict::Incorrect},
-    {"94-05-21", OracleVerdict::Incorrect},
-    {"1994-05-21x", OracleVerdict::Incorrect},
-    {"1994/05/21", OracleVerdict::Incorrect},
-    {"2000-02-29", OracleVerdict::YearOutOfRange},
-    {"2000-02-30", OracleVerdict::YearOutOfRange},
-    {"1900-12-31", OracleVerdict::YearOutOfRange},
-    {"0094-05-21", OracleVerdict::YearOutOfRange},
-    {"0000-05-21", OracleVerdict::YearOutOfRange},
-};
-
-void CheckCommandLineText(const CommandLineCase& c) {
-    const OracleDate date = JudgeCommandLineText(c.text);
-    Expect(date.verdict == c.verdict, "command-line verdict", c.text);
-    if (c.verdict != OracleVerdict::Accepted) return;
-    Expect(date.month == c.month && date.day == c.day && date.year == c.year, "command-line date",
-           c.text);
-}
-
 void CheckTables() {
     for (const std::string& fault : OracleSignTableFaults())
         Expect(false, fault, "sign tables");
@@ -228,11 +320,17 @@ int main() {
     for (const HandWorked& w : kHandWorked)
         CheckWorked(w);
     for (const PersonCase& c : kPersons)
-        CheckPerson(c);
-    for (const AffinityCase& c : kAffinities)
-        CheckAffinity(c);
+        CheckPerson(c, kOracleDefaultYears);
+    for (const PersonCase& c : kWidePersons)
+        CheckPerson(c, kOracleWideYears);
+    for (const RangeCase& c : kRangeCases)
+        CheckRange(c);
+    CheckRangeMessages();
     for (const CommandLineCase& c : kCommandLineTexts)
         CheckCommandLineText(c);
+    CheckCommandLineEntries();
+    for (const AffinityCase& c : kAffinities)
+        CheckAffinity(c);
     CheckEveryDayOfAYear();
     CheckAnimalCycle();
     CheckSymmetryAndRange();

@@ -52,7 +52,7 @@ int DigitalRoot(long n) {
     return static_cast<int>(n);
 }
 
-// The digital root of the eight digits MMDD19YY, added up as written.
+// The digital root of the eight digits MMDDYYYY, added up as written.
 int BirthNumber(long month, long day, long year) {
     char digits[32];
     std::snprintf(digits, sizeof digits, "%02ld%02ld%04ld", month, day, year);

@@ -1,4 +1,5 @@
-// Properties over every date of the century and over a large sample of pairs.
+// Properties over every date of the century and of the wide range 1901-2099, and over a large
+// sample of pairs.
 
 #include <gtest/gtest.h>
 
@@ -13,6 +14,7 @@
 #include "reading/date_rules.h"
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
+#include "reading/year_range.h"
 #include "tests/support/printed_signs.h"
 
 namespace {
@@ -76,9 +78,9 @@ bool IsCalendarDate(int year, int month, int day) {
         .ok();
 }
 
-std::vector<Ymd> EveryDateOfTheCentury() {
+std::vector<Ymd> EveryDateFrom1901To(int lastYear) {
     std::vector<Ymd> dates;
-    for (chr::sys_days day = chr::year{1901} / 1 / 1; day <= chr::year{1999} / 12 / 31;
+    for (chr::sys_days day = chr::year{1901} / 1 / 1; day <= chr::year{lastYear} / 12 / 31;
          day += chr::days{1}) {
         const chr::year_month_day ymd{day};
         dates.push_back({int{ymd.year()}, static_cast<int>(unsigned{ymd.month()}),
@@ -88,7 +90,12 @@ std::vector<Ymd> EveryDateOfTheCentury() {
 }
 
 const std::vector<Ymd>& AllDates() {
-    static const std::vector<Ymd> dates = EveryDateOfTheCentury();
+    static const std::vector<Ymd> dates = EveryDateFrom1901To(1999);
+    return dates;
+}
+
+const std::vector<Ymd>& AllWideDates() {
+    static const std::vector<Ymd> dates = EveryDateFrom1901To(2099);
     return dates;
 }
 
@@ -108,10 +115,22 @@ constexpr Spelling kSpellings[] = {
     [](const Ymd& d) { return Format("\t%03d/\t%d/%05d\r\n", d.month, d.day, d.year); },
 };
 
-PersonSigns SignsOf(const std::string& text) {
+// The spellings that write the whole year, which the wide range needs after 1999.
+constexpr Spelling kFullYearSpellings[] = {
+    kSpellings[1],
+    kSpellings[3],
+    [](const Ymd& d) { return Format("%02d/%02d/%04d", d.month, d.day, d.year); },
+};
+
+PersonSigns SignsOf(const std::string& text, YearRange years = kDefaultYears) {
     BirthdateBuffer buffer{};
     text.copy(buffer, kBirthdateBufferSize - 1);
-    return DerivePersonSigns(ParseBirthdate(buffer));
+    return DerivePersonSigns(ParseBirthdate(buffer, years));
+}
+
+BirthDate DateOf(const Ymd& d) {
+    return BirthDate{static_cast<std::int16_t>(d.month), static_cast<std::int16_t>(d.day),
+                     static_cast<std::int16_t>(d.year)};
 }
 
 TEST(EveryDate, CenturyHasAllItsDays) {
@@ -199,6 +218,102 @@ TEST(EveryDate, FebruaryTwentyNinthOnlyInLeapYears) {
             << year;
     }
     EXPECT_EQ(leapYears, 24);
+}
+
+TEST(EveryWideDate, RangeHasAllItsDays) {
+    EXPECT_EQ(AllWideDates().size(), 199u * 365u + 49u);  // 1904 to 2096: 49 leap years
+}
+
+// After 1999 only the wide range takes a date; before, both do.
+TEST(EveryWideDate, AcceptedInTheRangesThatHoldItsYear) {
+    for (const Ymd& d : AllWideDates()) {
+        const EntryCheck byDefault =
+            d.year <= 1999 ? EntryCheck::Accepted : EntryCheck::YearOutOfRange;
+        for (Spelling spell : kFullYearSpellings) {
+            const std::string text = spell(d);
+            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, kWideYears),
+                      EntryCheck::Accepted)
+                << '"' << text << '"';
+            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect), byDefault)
+                << '"' << text << '"';
+        }
+    }
+}
+
+TEST(EveryWideDate, ParsesToItsMonthDayAndYear) {
+    for (const Ymd& d : AllWideDates()) {
+        for (Spelling spell : kFullYearSpellings) {
+            BirthDate checked;
+            ASSERT_EQ(CheckBirthdate(spell(d), EntryCheck::OwnIncorrect, &checked, kWideYears),
+                      EntryCheck::Accepted);
+            ASSERT_EQ(checked, DateOf(d)) << '"' << spell(d) << '"';
+            ASSERT_EQ(SignsOf(spell(d), kWideYears).Date, DateOf(d)) << '"' << spell(d) << '"';
+        }
+    }
+}
+
+TEST(EveryWideDate, DerivesTheExpectedNumbers) {
+    for (const Ymd& d : AllWideDates()) {
+        const std::string text = kSpellings[1](d);
+        const PersonSigns p = SignsOf(text, kWideYears);
+        ASSERT_EQ(p.WesternSign, ExpectedSign(d)) << text;
+        ASSERT_EQ(p.LunarAnimal, ExpectedAnimal(d)) << text;
+        ASSERT_EQ(p.DayNumber, ExpectedDayNumber(d)) << text;
+        ASSERT_EQ(p.BirthNumber, ExpectedBirthNumber(d)) << text;
+    }
+}
+
+TEST(EveryWideDate, AWholeReadingDerivesWhatTheParseGives) {
+    for (const Ymd& d : AllWideDates()) {
+        for (Spelling spell : kFullYearSpellings) {
+            const std::string text = spell(d);
+            const FullReading reading = ReadBirthdates(text, text, kWideYears);
+            ASSERT_EQ(reading.check, EntryCheck::Accepted) << '"' << text << '"';
+            ASSERT_EQ(reading.person1, SignsOf(text, kWideYears)) << '"' << text << '"';
+            ASSERT_EQ(reading.person2, reading.person1) << '"' << text << '"';
+        }
+    }
+}
+
+// The century's dates read the same in either range, whichever way the year is written.
+TEST(EveryWideDate, TheCenturyReadsAsInTheDefaultRange) {
+    for (const Ymd& d : AllDates()) {
+        for (Spelling spell : kSpellings)
+            ASSERT_EQ(SignsOf(spell(d), kWideYears), SignsOf(spell(d))) << '"' << spell(d) << '"';
+    }
+}
+
+TEST(EveryWideDate, AcceptedExactlyWhenItIsOnTheCalendar) {
+    for (int year = 1901; year <= 2099; ++year) {
+        for (int month = 0; month <= 13; ++month) {
+            for (int day = 0; day <= 32; ++day) {
+                const EntryCheck expected =
+                    month >= 1 && month <= 12 && day >= 1 && IsCalendarDate(year, month, day)
+                        ? EntryCheck::Accepted
+                        : EntryCheck::OwnIncorrect;
+                const std::string text = kSpellings[1](Ymd{year, month, day});
+                ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, kWideYears),
+                          expected)
+                    << '"' << text << '"';
+            }
+        }
+    }
+}
+
+// Every fourth year has February 29, 2000 too; 2100 is out of the range before it is a date.
+TEST(EveryWideDate, FebruaryTwentyNinthEveryFourthYear) {
+    int leapYears = 0;
+    for (int year = 1901; year <= 2099; ++year) {
+        const bool leap = year % 4 == 0;
+        leapYears += leap;
+        EXPECT_EQ(
+            CheckBirthdate(Format("2/29/%d", year), EntryCheck::OwnIncorrect, nullptr, kWideYears),
+            leap ? EntryCheck::Accepted : EntryCheck::OwnIncorrect)
+            << year;
+    }
+    EXPECT_EQ(leapYears, 49);
+    EXPECT_EQ(CheckBirthdate("2/29/2100", EntryCheck::OwnIncorrect, nullptr, kWideYears),
+              EntryCheck::YearOutOfRange);
 }
 
 class PairSample : public testing::Test {

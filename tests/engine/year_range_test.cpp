@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <ostream>
 #include <string>
 
 #include "reading/date_index.h"
@@ -43,6 +44,11 @@ const RangeCase kRangeCases[] = {
     {"13/01/2050", kRange, kIncorrect, 0},      {"05/21/20a0", kIncorrect, kIncorrect, 0},
     {"2000-05-21", kIncorrect, kIncorrect, 0},
 };
+
+// By its text: gtest would otherwise print the case's bytes, padding and all.
+void PrintTo(const RangeCase& c, std::ostream* out) {
+    *out << '"' << c.text << '"';
+}
 
 class YearRanges : public testing::TestWithParam<RangeCase> {};
 
