@@ -18,15 +18,19 @@
 namespace {
 
 // Ranking an own date means a reading with every partner, so each is worked out once and kept:
-// at most one small record per possible date, for the range asked for last.
+// at most one small record per possible date and range asked for.
 const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
-    static std::vector<std::optional<ScoreHistogram>> cache;
-    static YearRange cachedYears = kDefaultYears;
-    if (cache.empty() || years != cachedYears) {
-        cache.assign(kDateIndexCount, std::nullopt);
-        cachedYears = years;
-    }
-    std::optional<ScoreHistogram>& slot = cache[DateIndex(own.Date)];
+    struct RangeCache {
+        YearRange years;
+        std::vector<std::optional<ScoreHistogram>> histograms;
+    };
+    static std::vector<RangeCache> caches;
+    auto cache = std::find_if(caches.begin(), caches.end(),
+                              [&](const RangeCache& c) { return c.years == years; });
+    if (cache == caches.end())
+        cache =
+            caches.insert(caches.end(), {years, decltype(RangeCache::histograms)(kDateIndexCount)});
+    std::optional<ScoreHistogram>& slot = cache->histograms[DateIndex(own.Date)];
     if (!slot) slot = PartnerScores(own, years);
     return *slot;
 }
