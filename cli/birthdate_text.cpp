@@ -13,6 +13,7 @@ constexpr std::string_view kIsoPattern = "dddd-dd-dd";
 // True when `text`, blanks around it aside, is "YYYY-MM-DD" and short enough for a field;
 // `iso` then holds its ten characters. A month/day/year text fails at its first '-' test.
 bool FindIso(std::string_view text, std::string_view& iso) {
+    if (text.size() < kIsoPattern.size()) return false;
     std::size_t start = 0;
     while (start < text.size() && IsDateBlank(text[start]))
         ++start;

@@ -23,7 +23,7 @@ class EngineBirthdate {
     bool YearBefore100() const { return yearBefore100_; }
 
   private:
-    char rewritten_[10] = {};
+    char rewritten_[10];  // written before text_ points at it
     std::string_view text_;
     bool yearBefore100_ = false;
 };

@@ -70,11 +70,24 @@ constexpr int DigitSum(int n) {
     return n / 10 + n % 10;
 }
 
+// The sum of a year's four digits, for every year of the table: a reading adds the month's and
+// the day's digits to it.
+constexpr std::array<std::int8_t, LunarNewYearTable.size()> MakeYearDigitSums() {
+    std::array<std::int8_t, LunarNewYearTable.size()> sums{};
+    for (std::size_t k = 0; k < sums.size(); ++k) {
+        const int year = kFirstTableYear + static_cast<int>(k);
+        sums[k] = static_cast<std::int8_t>(DigitSum(year / 100) + DigitSum(year % 100));
+    }
+    return sums;
+}
+
+constexpr auto kYearDigitSums = MakeYearDigitSums();
+
 // The digital root of the eight digits MMDDYYYY. Their sum is at least 1 (the month is), and
 // the digital root of a positive number is its remainder by 9, a remainder of 0 counting as 9.
 constexpr std::int16_t BirthNumberOf(const BirthDate& date) {
-    const int s = DigitSum(date.Month) + DigitSum(date.Day) + DigitSum(date.Year / 100) +
-                  DigitSum(date.Year % 100);
+    const int s = DigitSum(date.Month) + DigitSum(date.Day) +
+                  kYearDigitSums[static_cast<std::size_t>(date.Year - kFirstTableYear)];
     return static_cast<std::int16_t>((s - 1) % 9 + 1);
 }
 
