@@ -7,28 +7,12 @@
 
 #include "reading/full_reading.h"
 #include "result_pairs.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/printed_verdicts.h"
 #include "tests/support/run_program.h"
 #include "tests/support/strict_json.h"
 
 namespace {
-
-constexpr std::string_view kBoth = "Both fields must be filled in\n";
-constexpr std::string_view kOwn = "Your Birthdate Entry is incorrect\n";
-constexpr std::string_view kPartner = "His/Her Birthdate Entry is incorrect\n";
-constexpr std::string_view kRange = "Specify a date that falls between the years 1901 and 1999\n";
-
-ProgramResult RunCli(std::vector<std::string> args, std::string_view input = {}) {
-    args.insert(args.begin(), PAIRLORE_CLI);
-    return RunProgram(args, input);
-}
-
-std::string Shown(const std::vector<std::string>& args) {
-    std::string shown;
-    for (const std::string& a : args)
-        shown.append("'").append(a).append("' ");
-    return shown;
-}
 
 enum class Match { Exact, Prefix };
 
@@ -91,50 +75,50 @@ const CommandCase kCases[] = {
      R"("consideration and observation before marriage."]})"
      "\n",
      ""},
-    {{"", "01/15/60"}, 1, "", std::string(kBoth)},
-    {{"05/21/94", ""}, 1, "", std::string(kBoth)},
-    {{"", "x"}, 1, "", std::string(kBoth)},
-    {{"May 21 94", "01/15/60"}, 1, "", std::string(kOwn)},
-    {{"05/21/94", "01/15/6O"}, 1, "", std::string(kPartner)},
-    {{"x", "y"}, 1, "", std::string(kOwn)},
-    {{"05/21/94", "05/21/2000"}, 1, "", std::string(kRange)},
-    {{"13/01/2005", "05/21/94"}, 1, "", std::string(kRange)},
-    {{"05/21/00", "05/21/94"}, 1, "", std::string(kOwn)},
+    {{"", "01/15/60"}, 1, "", std::string(kBothMessage)},
+    {{"05/21/94", ""}, 1, "", std::string(kBothMessage)},
+    {{"", "x"}, 1, "", std::string(kBothMessage)},
+    {{"May 21 94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
+    {{"05/21/94", "01/15/6O"}, 1, "", std::string(kPartnerMessage)},
+    {{"x", "y"}, 1, "", std::string(kOwnMessage)},
+    {{"05/21/94", "05/21/2000"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"13/01/2005", "05/21/94"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"05/21/00", "05/21/94"}, 1, "", std::string(kOwnMessage)},
     {{"--json", "05/21/94", "02/29/93"},
      1,
      R"({"error":"His/Her Birthdate Entry is incorrect"})"
      "\n",
-     std::string(kPartner)},
+     std::string(kPartnerMessage)},
     {{"--json", "--explain", "", "01/15/60"},
      1,
      R"({"error":"Both fields must be filled in"})"
      "\n",
-     std::string(kBoth)},
+     std::string(kBothMessage)},
     {{"1/1/1", "05/21/2000", "--json"},
      1,
      R"({"error":"Specify a date that falls between the years 1901 and 1999"})"
      "\n",
-     std::string(kRange)},
+     std::string(kDefaultRangeMessage)},
     {{"--json", "x", "y"},
      1,
      R"({"error":"Your Birthdate Entry is incorrect"})"
      "\n",
-     std::string(kOwn)},
+     std::string(kOwnMessage)},
     {{"--exp", "--j", "05/21/94", "01/15/60"},
      0,
      R"({"score":1,"year_match":null,"verdict":["Compatible !"],"person1":{"month":5,"day":21,)",
      "",
      Match::Exact,
      Match::Prefix},
-    {{"--explain", "1/1/1", "05/21/1900"}, 1, "", std::string(kRange)},
-    {{"--", "-5/21/94", "01/15/60"}, 1, "", std::string(kOwn)},
+    {{"--explain", "1/1/1", "05/21/1900"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"--", "-5/21/94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
     {{std::string(31, '0') + "05/21/94", "01/15/60", "--json"},
      0,
      R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
      "\n",
      ""},
-    {{std::string(32, '0') + "05/21/94", "01/15/60"}, 1, "", std::string(kOwn)},
-    {{"01/15/60", std::string(32, ' ') + "05/21/94"}, 1, "", std::string(kPartner)},
+    {{std::string(32, '0') + "05/21/94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
+    {{"01/15/60", std::string(32, ' ') + "05/21/94"}, 1, "", std::string(kPartnerMessage)},
     {{"05/21/94"}, 2, "", "pairlore-cli: ", Match::Prefix},
     {{}, 2, "", "pairlore-cli: ", Match::Prefix},
     {{"1/1/1", "2/2/2", "3/3/3"}, 2, "", "pairlore-cli: ", Match::Prefix},

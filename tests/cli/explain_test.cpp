@@ -5,6 +5,7 @@
 #include <chrono>
 
 #include "reading/full_reading.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/strict_json.h"
 
@@ -31,11 +32,6 @@ const Worked kWorked[] = {
     {"10/10/56", "08/30/83", 7, 6, 'n', 7, 10, -1, 1, 3, 1, 0, 0, 5, 5, 'd', 2, 0, 2, 'i'},
     {"01/20/98", "07/04/76", 11, 4, 'i', 12, 3, -1, 2, 4, 1, 0, 0, 3, 7, 'b', 0, 0, 0, 'i'},
 };
-
-ProgramResult RunCli(std::vector<std::string> args) {
-    args.insert(args.begin(), PAIRLORE_CLI);
-    return RunProgram(args);
-}
 
 double Number(const JsonValue& v, const std::string& name) {
     const JsonValue* m = v.Member(name);

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reading/full_reading.h"
+#include "tests/cli/cli_run.h"
 #include "tests/support/run_program.h"
 #include "tests/support/strict_json.h"
 
@@ -17,27 +18,10 @@ namespace {
 
 constexpr std::string_view kWide = "--years=1901-2099";
 constexpr std::string_view kNarrow = "--years=1901-1999";
-constexpr std::string_view kBoth = "Both fields must be filled in\n";
-constexpr std::string_view kOwn = "Your Birthdate Entry is incorrect\n";
-constexpr std::string_view kPartner = "His/Her Birthdate Entry is incorrect\n";
-constexpr std::string_view kDefaultRange =
-    "Specify a date that falls between the years 1901 and 1999\n";
 constexpr std::string_view kWideRange =
     "Specify a date that falls between the years 1901 and 2099\n";
 constexpr std::string_view kYearsUsage =
     "' for '--years'; valid arguments are '1901-1999' or '1901-2099'\nUsage: pairlore-cli ";
-
-ProgramResult RunCli(std::vector<std::string> args, std::string_view input = {}) {
-    args.insert(args.begin(), PAIRLORE_CLI);
-    return RunProgram(args, input);
-}
-
-std::string Shown(const std::vector<std::string>& args) {
-    std::string shown;
-    for (const std::string& a : args)
-        shown.append("'").append(a).append("' ");
-    return shown;
-}
 
 struct RejectedCase {
     std::vector<std::string> args;
@@ -63,41 +47,41 @@ const RejectedCase kRejected[] = {
      "\n",
      ""},
     // The default range, with or without the option, as the program has always said it.
-    {{"05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRange)},
-    {{std::string(kNarrow), "05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRange)},
-    {{"2001-05-21", "1/1/1"}, 1, "", std::string(kDefaultRange)},
-    {{"1/1/1", "2000-02-29"}, 1, "", std::string(kDefaultRange)},
-    {{"1900-12-31", "1/1/1"}, 1, "", std::string(kDefaultRange)},
+    {{"05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{std::string(kNarrow), "05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"2001-05-21", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"1/1/1", "2000-02-29"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"1900-12-31", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
     // An ISO year is its four digits, never 19YY.
-    {{"0094-05-21", "1/1/1"}, 1, "", std::string(kDefaultRange)},
+    {{"0094-05-21", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
     {{std::string(kWide), "0094-05-21", "1/1/1"}, 1, "", std::string(kWideRange)},
-    {{"1/1/1", "0000-01-01"}, 1, "", std::string(kDefaultRange)},
+    {{"1/1/1", "0000-01-01"}, 1, "", std::string(kDefaultRangeMessage)},
     // The own date before the partner's, a date's year before its calendar.
-    {{"0094-02-30", "x"}, 1, "", std::string(kDefaultRange)},
-    {{"1/1/1", "0094-02-30"}, 1, "", std::string(kDefaultRange)},
-    {{"x", "0094-05-21"}, 1, "", std::string(kOwn)},
+    {{"0094-02-30", "x"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"1/1/1", "0094-02-30"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"x", "0094-05-21"}, 1, "", std::string(kOwnMessage)},
     {{std::string(kWide), "2150-02-30", "1/1/1"}, 1, "", std::string(kWideRange)},
     // February 29 in years divisible by 4 only; every other calendar fault is incorrect.
-    {{std::string(kWide), "1/1/1", "1999-02-29"}, 1, "", std::string(kPartner)},
-    {{std::string(kWide), "2001-02-29", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-02-29", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-02-30", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-13-01", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-00-10", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-05-00", "1/1/1"}, 1, "", std::string(kOwn)},
+    {{std::string(kWide), "1/1/1", "1999-02-29"}, 1, "", std::string(kPartnerMessage)},
+    {{std::string(kWide), "2001-02-29", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-02-29", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-02-30", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-13-01", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-00-10", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-05-00", "1/1/1"}, 1, "", std::string(kOwnMessage)},
     // What only looks like an ISO date is an incorrect entry.
-    {{"1994-5-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"94-05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"01994-05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-05-21x", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994-05-21-", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994/05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994_05_21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1994 -05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"--", "-1994-05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{"1/1/1", "1994-O5-21"}, 1, "", std::string(kPartner)},
-    {{std::string(30, ' ') + "1994-05-21", "1/1/1"}, 1, "", std::string(kOwn)},
-    {{std::string(kWide), "--explain", "", "2001-05-21"}, 1, "", std::string(kBoth)},
+    {{"1994-5-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"94-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"01994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-05-21x", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994-05-21-", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994/05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994_05_21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1994 -05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"--", "-1994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{"1/1/1", "1994-O5-21"}, 1, "", std::string(kPartnerMessage)},
+    {{std::string(30, ' ') + "1994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{std::string(kWide), "--explain", "", "2001-05-21"}, 1, "", std::string(kBothMessage)},
     // Any other value of --years is a wrong command line.
     {{"--years=1901-2098", "1/1/1", "1/1/1"},
      2,
@@ -151,7 +135,7 @@ TEST(YearsTest, TheOptionTakesItsTwoValuesInEveryForm) {
     const ProgramResult narrow =
         RunCli({"--years=1901-2099", "--years=1901-1999", "2001-05-21", "1/1/1"});
     EXPECT_EQ(narrow.status, 1);
-    EXPECT_EQ(narrow.err, kDefaultRange);
+    EXPECT_EQ(narrow.err, kDefaultRangeMessage);
 }
 
 // The same date written both ways, and how each range takes it.

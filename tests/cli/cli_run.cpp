@@ -1,0 +1,13 @@
+#include "tests/cli/cli_run.h"
+
+ProgramResult RunCli(std::vector<std::string> args, std::string_view input) {
+    args.insert(args.begin(), PAIRLORE_CLI);
+    return RunProgram(args, input);
+}
+
+std::string Shown(const std::vector<std::string>& args) {
+    std::string shown;
+    for (const std::string& a : args)
+        shown.append("'").append(a).append("' ");
+    return shown;
+}
