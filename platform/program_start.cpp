@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <string>
+#include <string_view>
 #include <vector>
 
 struct InstanceHandle {};
@@ -59,9 +60,27 @@ void StopHoldingMessages() {
     heldMessages.clear();
 }
 
+// The answer to the first --help or --version among the arguments, or null.
+const char* StandardAnswerFor(int argc, char** argv, const StandardAnswers& answers) {
+    for (int i = 1; i < argc && argv[i]; ++i) {
+        const std::string_view word = argv[i];
+        if (word == "--") return nullptr;
+        if (word == "--help" && answers.help) return answers.help;
+        if (word == "--version" && answers.version) return answers.version;
+    }
+    return nullptr;
+}
+
+int PrintAnswer(const char* answer) {
+    const bool written = std::fputs(answer, stdout) >= 0 && std::fflush(stdout) == 0;
+    return written ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
 }  // namespace
 
-int StartWindowsProgram(int argc, char** argv, WinMainFunction winMain) {
+int StartWindowsProgram(int argc, char** argv, WinMainFunction winMain,
+                        const StandardAnswers& answers) {
+    if (const char* answer = StandardAnswerFor(argc, argv, answers)) return PrintAnswer(answer);
     // The program ignores its command line, so the toolkit sees the program's name alone: no
     // argument chooses its platform, display or anything else.
     static char fallbackName[] = "program";

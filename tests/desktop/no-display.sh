@@ -1,15 +1,56 @@
 #!/usr/bin/env bash
-# Without any display to open, the desktop program says so in one line and ends with 1.
+# Without any display to open, the desktop program says so in one line and ends with 1; its
+# --help and --version answer on standard output all the same, with status 0.
 #   no-display.sh PROGRAM
 set -uo pipefail
 program=${1:?usage: no-display.sh PROGRAM}
+out=$(mktemp "${TMPDIR:-/tmp}/pairlore-nodisplay.XXXXXX")
 err=$(mktemp "${TMPDIR:-/tmp}/pairlore-nodisplay.XXXXXX")
-trap 'rm -f "$err"' EXIT
+trap 'rm -f "$out" "$err"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $*"
+    failures=$((failures + 1))
+}
 
-env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" >/dev/null 2>"$err"
-status=$?
-expected="$(basename "$program"): cannot open the display (DISPLAY is not set)"
-[ "$status" -eq 1 ] || { echo "FAIL: status $status, not 1"; cat "$err"; exit 1; }
-[ "$(cat "$err")" = "$expected" ] || { echo "FAIL: it said:"; cat "$err"; exit 1; }
-[ "$(wc -l <"$err")" -eq 1 ] || { echo "FAIL: not one line"; exit 1; }
+# Runs the program with no display of any kind; sets status.
+run() {
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" "$@" >"$out" 2>"$err"
+    status=$?
+}
+
+name=$(basename "$program")
+cannot="$name: cannot open the display (DISPLAY is not set)"
+for args in "" "plain words" "-- --help" "--helpful" "-h"; do
+    # shellcheck disable=SC2086 # the words are meant to be split
+    run $args
+    [ "$status" -eq 1 ] || fail "'$args': status $status, not 1"
+    [ "$(cat "$err")" = "$cannot" ] || fail "'$args': it said: $(cat "$err")"
+    [ -s "$out" ] && fail "'$args': standard output: $(cat "$out")"
+done
+
+version_line="$name $(sed -n 's/^project(pairlore VERSION \([0-9]*\.[0-9]*\).*/\1/p' \
+    "$(dirname "$0")/../../CMakeLists.txt")"
+for args in "--help" "--version" "extra --version --help" "--help --version"; do
+    # shellcheck disable=SC2086
+    run $args
+    [ "$status" -eq 0 ] || fail "'$args': status $status, not 0: $(cat "$err")"
+    [ -s "$err" ] && fail "'$args': standard error: $(cat "$err")"
+    first=$(head -1 "$out")
+    case "$args" in
+    --help*) [[ $first == "Usage: $name "* ]] || fail "'$args': not the usage: $first" ;;
+    *) [ "$first" = "$version_line" ] || fail "'$args': not '$version_line': $first" ;;
+    esac
+done
+run --help
+grep -q -- "--version" "$out" || fail "--help does not name --version"
+
+# Standard output that cannot be written is an error, not a silent success.
+if [ -w /dev/full ]; then
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$program" --version >/dev/full 2>/dev/null
+    status=$?
+    [ "$status" -eq 1 ] || fail "--version into a full device: status $status, not 1"
+fi
+
+[ $failures -eq 0 ] || exit 1
 echo "ok"

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QStringList>
+#include <cstdio>
 #include <cstdlib>
 #include <string>
 
@@ -32,12 +33,64 @@ int RecordingWinMain(HINSTANCE instance, HINSTANCE, LPSTR cmdLine, int cmdShow) 
     return instance && cmdShow == SW_SHOWNORMAL ? 42 : 1;
 }
 
-int Start(std::vector<std::string> args) {
+const StandardAnswers kAnswers = {"usage of the probe\n", "probe 7.1\n"};
+
+int Start(std::vector<std::string> args, const StandardAnswers& answers = {}) {
     std::vector<char*> argv;
     for (std::string& arg : args)
         argv.push_back(arg.data());
     argv.push_back(nullptr);
-    return StartWindowsProgram(static_cast<int>(args.size()), argv.data(), RecordingWinMain);
+    return StartWindowsProgram(static_cast<int>(args.size()), argv.data(), RecordingWinMain,
+                               answers);
+}
+
+// In a child without any display: what the program answers is printed, and neither the
+// toolkit nor the program's WinMain starts.
+[[noreturn]] void AnswerWithoutADisplay(std::vector<std::string> args, const char* expected) {
+    ::unsetenv("DISPLAY");
+    ::unsetenv("WAYLAND_DISPLAY");
+    ::unsetenv("QT_QPA_PLATFORM");
+    char path[] = "/tmp/program-start-answer.XXXXXX";
+    const int file = ::mkstemp(path);
+    if (file < 0 || !std::freopen(path, "w", stdout)) std::_Exit(5);
+    const int status = Start(std::move(args), kAnswers);
+    std::fclose(stdout);
+    std::string printed;
+    if (FILE* in = std::fopen(path, "r")) {
+        for (int c = std::fgetc(in); c != EOF; c = std::fgetc(in))
+            printed += static_cast<char>(c);
+        std::fclose(in);
+    }
+    ::unlink(path);
+    const bool ok = status == 0 && printed == expected && !QCoreApplication::instance() &&
+                    seen.commandLine.empty();
+    std::_Exit(ok ? 0 : 3);
+}
+
+TEST(ProgramStart, HelpAndVersionAnswerWithoutADisplay) {
+    EXPECT_EXIT(AnswerWithoutADisplay({"/opt/bin/probe", "--help"}, kAnswers.help),
+                testing::ExitedWithCode(0), "^$");
+    EXPECT_EXIT(AnswerWithoutADisplay({"/opt/bin/probe", "--version"}, kAnswers.version),
+                testing::ExitedWithCode(0), "^$");
+    EXPECT_EXIT(
+        AnswerWithoutADisplay({"/opt/bin/probe", "word", "--version", "--help"}, kAnswers.version),
+        testing::ExitedWithCode(0), "^$");
+}
+
+// In a child: after "--", and when the program gives no answers, both are words like others.
+[[noreturn]] void StartWithHelpAsAWord(std::vector<std::string> args,
+                                       const StandardAnswers& answers,
+                                       const std::string& expectedLine) {
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    const int status = Start(std::move(args), answers);
+    std::_Exit(status == 42 && seen.commandLine == expectedLine ? 0 : 3);
+}
+
+TEST(ProgramStart, HelpAfterTheEndOfOptionsOrWithoutAnAnswerIsAWord) {
+    EXPECT_EXIT(StartWithHelpAsAWord({"/opt/bin/probe", "--", "--help"}, kAnswers, "-- --help"),
+                testing::ExitedWithCode(0), "");
+    EXPECT_EXIT(StartWithHelpAsAWord({"/opt/bin/probe", "--version"}, {}, "--version"),
+                testing::ExitedWithCode(0), "");
 }
 
 // In a child: the toolkit's own options on the command line change nothing.
