@@ -7,6 +7,17 @@
 #include "reading/date_rules.h"
 #include "resources/resource_ids.h"
 
+namespace {
+
+constexpr char kBirthdateForm[] = "month/day/year, as in 05/21/94";
+
+}  // namespace
+
+void DescribeBirthdateFields(HWND dialog) {
+    for (const int id : {kOwnBirthdateId, kPartnerBirthdateId})
+        SetDlgItemAccessibleDescription(dialog, id, kBirthdateForm);
+}
+
 bool AcceptBirthdates(HWND dialog, char* ownBuffer, char* partnerBuffer, YearRange years) {
     GetDlgItemText(dialog, kOwnBirthdateId, ownBuffer, kBirthdateBufferSize);
     GetDlgItemText(dialog, kPartnerBirthdateId, partnerBuffer, kBirthdateBufferSize);

@@ -11,6 +11,11 @@ Tdiaw::Tdiaw(TWindowsObject* parent, const char* templateName, char* yourBirthda
 
 Tdiaw::~Tdiaw() = default;
 
+void Tdiaw::SetupWindow() {
+    TDialog::SetupWindow();
+    DescribeBirthdateFields(HWindow);
+}
+
 bool Tdiaw::CanClose() {
     return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer, BirthYears);
 }

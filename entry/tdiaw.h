@@ -12,6 +12,7 @@ class Tdiaw : public TDialog {
           char* partnerBirthdate, YearRange years = kDefaultYears);
     ~Tdiaw() override;
 
+    void SetupWindow() override;
     bool CanClose() override;
 
     char* YourBirthdateBuffer;

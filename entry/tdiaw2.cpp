@@ -34,6 +34,11 @@ Tdiaw2::Tdiaw2(TWindowsObject* parent, const char* templateName, char* yourBirth
 
 Tdiaw2::~Tdiaw2() = default;
 
+void Tdiaw2::SetupWindow() {
+    TDialog::SetupWindow();
+    DescribeBirthdateFields(HWindow);
+}
+
 bool Tdiaw2::CanClose() {
     return AcceptBirthdates(HWindow, YourBirthdateBuffer, PartnerBirthdateBuffer, BirthYears);
 }

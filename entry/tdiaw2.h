@@ -12,6 +12,7 @@ class Tdiaw2 : public TDialog {
            char* partnerBirthdate, YearRange years = kDefaultYears);
     ~Tdiaw2() override;
 
+    void SetupWindow() override;
     bool CanClose() override;
 
     char* YourBirthdateBuffer;

@@ -56,8 +56,24 @@ QLabel* LabelFor(const std::vector<QWidget*>& controls, const QWidget& field) {
     return at == controls.begin() || at == controls.end() ? nullptr : TextLabel(*(at - 1));
 }
 
-// A window with what the user does not see left out of its children: the decoration, and
-// parts that are hidden.
+// Top to bottom, and left to right along each line: the order in which the parts stand on the
+// screen, whatever the order they were made in. A line is the parts whose tops fall within the
+// height of its topmost part.
+void PutInReadingOrder(std::vector<QWidget*>& parts) {
+    std::ranges::stable_sort(parts, {}, [](const QWidget* part) { return part->y(); });
+    for (auto line = parts.begin(); line != parts.end();) {
+        const int lineBottom = (*line)->geometry().bottom();
+        const auto next = std::find_if(line, parts.end(), [lineBottom](const QWidget* part) {
+            return part->y() > lineBottom;
+        });
+        std::stable_sort(line, next,
+                         [](const QWidget* a, const QWidget* b) { return a->x() < b->x(); });
+        line = next;
+    }
+}
+
+// A window with what the user does not see left out of its children, the decoration and
+// parts that are hidden, and the rest in reading order.
 class WindowAccessible : public QAccessibleWidget {
   public:
     WindowAccessible(QWidget* window, QAccessible::Role role) : QAccessibleWidget(window, role) {}
@@ -85,6 +101,7 @@ class WindowAccessible : public QAccessibleWidget {
             if (!child || child->isWindow() || IsDecoration(*child)) continue;
             if (child->isVisibleTo(widget())) shown.push_back(child);
         }
+        PutInReadingOrder(shown);
         return shown;
     }
 };

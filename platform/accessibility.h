@@ -2,7 +2,8 @@
 // How the platform's windows appear to assistive technology such as screen readers: a window as
 // a dialog and a message box as an alert, an edit named by the label beside it, and neither the
 // decoration (icons, frames, lines of dashes, empty texts) nor hidden parts among the children,
-// so that nothing unnamed or meaningless is read out.
+// so that nothing unnamed or meaningless is read out. The children are read in the order they
+// stand on the screen, top to bottom and left to right.
 
 class DialogWidget;
 class QWidget;

@@ -84,6 +84,13 @@ void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description) {
     widget->setAccessibleDescription(description ? QString::fromUtf8(description) : QString());
 }
 
+bool SetDlgItemAccessibleDescription(HWND dialog, int id, LPCSTR description) {
+    QWidget* control = ControlOf(dialog, id);
+    if (!control) return false;
+    control->setAccessibleDescription(description ? QString::fromUtf8(description) : QString());
+    return true;
+}
+
 bool CheckMenuItem(HWND window, int id, bool checked) {
     if (!window) return false;
     const bool had = window->checkedMenuItems.contains(id);

@@ -14,6 +14,9 @@ void GetClientRect(HWND window, RECT* rect);
 
 // Tells assistive technology what a painted window shows.
 void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description);
+// Gives the dialog's control `id` a description that assistive technology reads after its
+// name, such as what a field expects; false when the dialog has no such control.
+bool SetDlgItemAccessibleDescription(HWND dialog, int id, LPCSTR description);
 
 // Puts the check mark on the checkable item `id` of the window's context menu, or takes it off,
 // for every time the menu opens from now on; returns whether the item had it. Choosing the item

@@ -13,13 +13,15 @@ struct Part {
     QAccessible::Role role;
     QString name;
     bool leaf;
+    QRect place;  // on the screen
 };
 
 void Collect(QAccessibleInterface& node, std::vector<Part>& parts) {
     for (int i = 0; i < node.childCount(); ++i) {
         QAccessibleInterface* child = node.child(i);
         ASSERT_NE(child, nullptr);
-        parts.push_back({child->role(), child->text(QAccessible::Name), child->childCount() == 0});
+        parts.push_back({child->role(), child->text(QAccessible::Name), child->childCount() == 0,
+                         child->rect()});
         Collect(*child, parts);
     }
 }
@@ -49,11 +51,15 @@ void ExpectNothingUnnamed(const Readout& readout) {
     }
 }
 
-QString FieldName(QWidget& dialog, int id) {
+QString FieldText(QWidget& dialog, int id, QAccessible::Text kind) {
     QLineEdit* field = FieldOf(dialog, id);
     QAccessibleInterface* accessible =
         field ? QAccessible::queryAccessibleInterface(field) : nullptr;
-    return accessible ? accessible->text(QAccessible::Name) : QString();
+    return accessible ? accessible->text(kind) : QString();
+}
+
+QString FieldName(QWidget& dialog, int id) {
+    return FieldText(dialog, id, QAccessible::Name);
 }
 
 class AccessibilityTest : public ProgramTest {};
@@ -69,13 +75,15 @@ TEST_F(AccessibilityTest, MainWindowIsADialogWithItsTwoButtons) {
 }
 
 TEST_F(AccessibilityTest, EntryFieldsAreNamedByTheirLabelsInBothDialogs) {
-    QString own[2], partner[2], template_[2];
+    QString own[2], partner[2], template_[2], ownForm[2], partnerForm[2];
     Readout entries[2];
     for (int reading = 0; reading < 2; ++reading) {
         WhenModal(QStringList{kEntryDialog, kEntryWithOwnDialog}, [&](QWidget& entry) {
             template_[reading] = entry.objectName();
             own[reading] = FieldName(entry, kOwnBirthdateId);
             partner[reading] = FieldName(entry, kPartnerBirthdateId);
+            ownForm[reading] = FieldText(entry, kOwnBirthdateId, QAccessible::Description);
+            partnerForm[reading] = FieldText(entry, kPartnerBirthdateId, QAccessible::Description);
             entries[reading] = ReadOut(entry);
             if (reading == 0) TypeInto(entry, kOwnBirthdateId, "05/21/94");
             TypeInto(entry, kPartnerBirthdateId, "01/15/60");
@@ -90,6 +98,9 @@ TEST_F(AccessibilityTest, EntryFieldsAreNamedByTheirLabelsInBothDialogs) {
         SCOPED_TRACE(template_[reading].toStdString());
         EXPECT_EQ(own[reading], "Your Birthdate:");
         EXPECT_EQ(partner[reading], "His/Her Birthdate:");
+        // The form a date is typed in, heard with the field's name.
+        EXPECT_EQ(ownForm[reading], "month/day/year, as in 05/21/94");
+        EXPECT_EQ(partnerForm[reading], "month/day/year, as in 05/21/94");
         EXPECT_EQ(entries[reading].role, QAccessible::Dialog);
         EXPECT_EQ(entries[reading].name, "Input Birthdates");
         EXPECT_EQ(entries[reading].parts.size(), 9u);  // ten controls, less the line of dashes
@@ -107,7 +118,19 @@ TEST_F(AccessibilityTest, AboutReadsItsTextsButNotTheLineOfDashes) {
     EXPECT_EQ(about.role, QAccessible::Dialog);
     EXPECT_EQ(about.name, "About");
     ExpectNothingUnnamed(about);
-    EXPECT_FALSE(about.parts.empty());
+    ASSERT_FALSE(about.parts.empty());
+    // Read as it stands on the screen: each text on a line below the one before, the program's
+    // name first and OK last, so that no other part comes between the lines of one sentence.
+    EXPECT_EQ(about.parts.front().name, "Pairlore");
+    EXPECT_EQ(about.parts.back().role, QAccessible::Button);
+    EXPECT_EQ(about.parts.back().name, "OK");
+    for (std::size_t i = 1; i < about.parts.size(); ++i) {
+        const Part& before = about.parts[i - 1];
+        const Part& part = about.parts[i];
+        EXPECT_GT(part.place.top(), before.place.bottom())
+            << "'" << part.name.toStdString() << "' is read after '" << before.name.toStdString()
+            << "', which stands below it";
+    }
 }
 
 TEST_F(AccessibilityTest, ResultTellsItsVerdictAndInputErrorIsAnAlert) {

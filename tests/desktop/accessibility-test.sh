@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The program's windows over the real accessibility bus, as a screen reader finds them, each
 # reached by keyboard alone under openbox: window roles, both birthdate fields named by their
-# labels, and no unnamed part or line of dashes in any of them; the main window's menu item, as it
+# labels and described by the form they expect, About read in the order it stands on the
+# screen, and no unnamed part or line of dashes in any of them; the main window's menu item, as it
 # takes the focus, by its name and with its check mark.
 #   accessibility-test.sh BIN_DIR
 set -euo pipefail
@@ -41,6 +42,7 @@ check_menu_item() {
     passed=$((passed + 1))
 }
 
+form="month/day/year, as in 05/21/94"
 start_program "$bin/pairlore"
 check Pairlore frame,dialog
 check_menu_item unchecked
@@ -51,7 +53,8 @@ wait_focused Pairlore
 check_menu_item checked
 
 keys Return
-check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:"
+check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:" \
+    --description "$form"
 
 keys Return  # both fields empty
 check "Input Error" alert
@@ -72,12 +75,13 @@ keys Return
 
 wait_focused Pairlore
 keys Return  # the own date is kept now: the field is added by the dialog itself
-check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:"
+check "Input Birthdates" dialog --field "Your Birthdate:" --field "His/Her Birthdate:" \
+    --description "$form"
 keys Escape
 
 wait_focused Pairlore
 keys alt+a
-check About dialog
+check About dialog --screen-order
 keys Return
 wait_focused Pairlore
 echo "accessibility-test: $passed passed, 0 failed"

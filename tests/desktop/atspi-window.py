@@ -1,12 +1,14 @@
 #!/usr/bin/python3
 """Looks at one window of a program over the accessibility bus, as a screen reader finds it.
 
-    atspi-window.py PROGRAM WINDOW_NAME ROLE[,ROLE...] [--field NAME]...
+    atspi-window.py PROGRAM WINDOW_NAME ROLE[,ROLE...] [--field NAME]... [--description TEXT]
+                    [--screen-order]
 
 Waits for the program's showing window with that name, then checks that every showing window
 of the program has a window role, that the window has one of the roles given, that every field
-given is there by its name, and that no part is an unnamed leaf or a line of dashes. Prints
-what is wrong and exits 1, or exits 0.
+given is there by its name (and with the description given), and that no part is an unnamed
+leaf or a line of dashes; with --screen-order, that each of the window's parts stands below
+the one read before it. Prints what is wrong and exits 1, or exits 0.
 """
 
 import argparse
@@ -60,6 +62,29 @@ def parts(accessible):
         yield from parts(child)
 
 
+def top_and_bottom(accessible):
+    box = accessible.queryComponent().getExtents(pyatspi.DESKTOP_COORDS)
+    return box.y, box.y + box.height
+
+
+def order_problems(window):
+    problems = []
+    children = [c for c in (window.getChildAtIndex(i) for i in range(window.childCount)) if c]
+    for before, part in zip(children, children[1:]):
+        if top_and_bottom(part)[0] < top_and_bottom(before)[1]:
+            problems.append(f"{role(part)} {part.name!r} is read after {before.name!r}, "
+                            "which does not stand above it")
+    return problems
+
+
+def description_problems(window, fields, description):
+    problems = []
+    for part in parts(window):
+        if role(part) == "text" and part.name in fields and part.description != description:
+            problems.append(f"the field {part.name!r} is described as {part.description!r}")
+    return problems
+
+
 def problems_of(application, window, roles, fields):
     problems = []
     for other in windows(application):
@@ -85,6 +110,8 @@ def main():
     parser.add_argument("window")
     parser.add_argument("roles")
     parser.add_argument("--field", action="append", default=[])
+    parser.add_argument("--description")
+    parser.add_argument("--screen-order", action="store_true")
     parser.add_argument("--timeout", type=float, default=10)
     args = parser.parse_args()
     application, window = find_window(args.program, args.window, args.timeout)
@@ -92,6 +119,10 @@ def main():
         print(f"no showing window {args.window!r} of {args.program!r}", file=sys.stderr)
         return 1
     problems = problems_of(application, window, set(args.roles.split(",")), args.field)
+    if args.description is not None:
+        problems += description_problems(window, args.field, args.description)
+    if args.screen_order:
+        problems += order_problems(window)
     for problem in problems:
         print(f"{args.window}: {problem}", file=sys.stderr)
     return 1 if problems else 0

@@ -82,15 +82,27 @@ TEST_F(AccessibilityTest, ALabelAfterTheFieldAndBesideItNamesNothing) {
     EXPECT_EQ(Accessible(*edit).text(QAccessible::Name), "");
 }
 
-TEST_F(AccessibilityTest, DecorationAndHiddenControlsAreLeftOut) {
+// The template makes both labels before their fields; each field is read after the label
+// beside it, as they stand on the screen, line by line.
+TEST_F(AccessibilityTest, DecorationAndHiddenControlsAreLeftOutTheRestReadInScreenOrder) {
     QWidget& window = Built(kLabelsTemplate);
     const std::vector<Child> expected = {
-        {QAccessible::StaticText, "First:"},   {QAccessible::StaticText, "Second:"},
-        {QAccessible::EditableText, "First:"}, {QAccessible::EditableText, "Second:"},
-        {QAccessible::StaticText, "Below:"},   {QAccessible::EditableText, "Below:"},
+        {QAccessible::StaticText, "First:"},  {QAccessible::EditableText, "First:"},
+        {QAccessible::StaticText, "Second:"}, {QAccessible::EditableText, "Second:"},
+        {QAccessible::StaticText, "Below:"},  {QAccessible::EditableText, "Below:"},
         {QAccessible::Button, "OK"},
     };
     EXPECT_EQ(ChildrenOf(Accessible(window)), expected);
+}
+
+TEST_F(AccessibilityTest, AControlsDescriptionIsReadBesideItsName) {
+    Built(kLabelsTemplate);
+    EXPECT_TRUE(SetDlgItemAccessibleDescription(dialog_->HWindow, 602, "two words"));
+    EXPECT_FALSE(SetDlgItemAccessibleDescription(dialog_->HWindow, 699, "nowhere"));
+    QAccessibleInterface& field = Accessible(*ControlOf(dialog_->HWindow, 602));
+    EXPECT_EQ(field.text(QAccessible::Name), "Second:");
+    EXPECT_EQ(field.text(QAccessible::Description), "two words");
+    EXPECT_EQ(Accessible(*ControlOf(dialog_->HWindow, 601)).text(QAccessible::Description), "");
 }
 
 struct DecorationCase {
