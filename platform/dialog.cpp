@@ -15,6 +15,7 @@
 #include "platform/dialog_window.h"
 #include "platform/event_loops.h"
 #include "platform/resources.h"
+#include "platform/screen_placement.h"
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
 #include "platform/window_loss.h"
@@ -149,7 +150,12 @@ void TDialog::EndDialog(int code) {
 void ShowDialogWindow(TDialog& dialog, int showCommand) {
     DialogWidget* widget = DialogWidgetOf(dialog);
     if (!widget || showCommand == SW_HIDE) return;
+    // Once before it shows, from the owner's frame, and again with its own frame if the window
+    // manager has framed it by then.
+    const QWidget* owner = ParentWidget(dialog);
+    KeepInsideScreen(*widget, owner);
     widget->show();
+    KeepInsideScreen(*widget, owner);
     widget->raise();
     widget->activateWindow();
     widget->FocusFirstTabStop();

@@ -3,6 +3,6 @@
 
 class TDialog;
 
-// Shows the window with `showCommand` (SW_HIDE leaves it hidden) and gives the focus to its
-// first tab stop.
+// Shows the window with `showCommand` (SW_HIDE leaves it hidden), moved inside the screen where
+// it would reach past an edge, and gives the focus to its first tab stop.
 void ShowDialogWindow(TDialog& dialog, int showCommand);

@@ -6,10 +6,13 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <memory>
 
+#include "platform/dialog_window.h"
 #include "platform/edit.h"
 #include "platform/qt_bridge.h"
+#include "platform/screen_placement.h"
 #include "probe.h"
 #include "test_resources.h"
 #include "tests/support/modal_wait.h"
@@ -76,6 +79,47 @@ TEST_F(GeometryTest, OwnedDialogIsPlacedFromTheOwnersClientArea) {
         const auto dialog = Built(owner.get(), c.name);
         EXPECT_EQ(WindowWidget(dialog->HWindow)->pos(), client + c.offset) << c.name;
     }
+}
+
+// An owned dialog placed from an owner near the screen's bottom-right corner would reach past
+// both edges: shown, all of it, frame included, stands on the screen, as near as it can to
+// where its template puts it. Placed where it fits, it stays there.
+TEST_F(GeometryTest, AShownWindowIsKeptInsideTheScreen) {
+    const auto owner = Built(nullptr, kMainTemplate);
+    QWidget* ownerWindow = WindowWidget(owner->HWindow);
+    const QRect area = ownerWindow->screen()->availableGeometry();
+    ownerWindow->move(area.right() - 150, area.bottom() - 120);
+    ownerWindow->show();
+    const auto dialog = Built(owner.get(), kBothTemplate);
+    QWidget* window = WindowWidget(dialog->HWindow);
+    const QRect asBuilt = window->geometry();
+    ASSERT_FALSE(area.contains(asBuilt)) << "the case needs a window that runs off the screen";
+    ShowDialogWindow(*dialog, SW_SHOWNORMAL);
+    EXPECT_TRUE(area.contains(window->frameGeometry()))
+        << testing::PrintToString(window->frameGeometry()) << " in "
+        << testing::PrintToString(area);
+    EXPECT_EQ(window->frameGeometry().right(), area.right());
+    EXPECT_EQ(window->frameGeometry().bottom(), area.bottom());
+    EXPECT_EQ(window->size(), asBuilt.size());
+
+    ownerWindow->move(area.topLeft() + QPoint(40, 40));
+    const auto fitting = Built(owner.get(), kBothTemplate);
+    QWidget* fittingWindow = WindowWidget(fitting->HWindow);
+    const QPoint placed = fittingWindow->pos();
+    ShowDialogWindow(*fitting, SW_SHOWNORMAL);
+    EXPECT_EQ(fittingWindow->pos(), placed);
+}
+
+TEST(ScreenPlacement, AFrameMovesAsLittleAsItTakesToLieInTheArea) {
+    const QRect area(0, 0, 640, 400);
+    EXPECT_EQ(PlacedInside(QRect(10, 20, 100, 50), area), QRect(10, 20, 100, 50));
+    EXPECT_EQ(PlacedInside(QRect(600, 380, 100, 50), area), QRect(540, 350, 100, 50));
+    EXPECT_EQ(PlacedInside(QRect(-30, -5, 100, 50), area), QRect(0, 0, 100, 50));
+    EXPECT_EQ(PlacedInside(QRect(200, 300, 100, 400), area), QRect(200, 0, 100, 400));
+    // Larger than the area: its top-left corner, where the caption is, stays in it.
+    EXPECT_EQ(PlacedInside(QRect(50, 60, 700, 500), area), QRect(0, 0, 700, 500));
+    EXPECT_EQ(PlacedInside(QRect(50, 60, 10, 10), QRect(100, 200, 300, 300)),
+              QRect(100, 200, 10, 10));
 }
 
 TEST_F(GeometryTest, ControlsTakeTheirTemplatePlaceKindAndName) {

@@ -1,0 +1,48 @@
+#include "platform/screen_placement.h"
+
+#include <QGuiApplication>
+#include <QMargins>
+#include <QScreen>
+#include <QWidget>
+#include <algorithm>
+
+namespace {
+
+int PlacedAlong(int start, int length, int areaStart, int areaLength) {
+    if (length >= areaLength) return areaStart;
+    return std::clamp(start, areaStart, areaStart + areaLength - length);
+}
+
+// The window manager's frame around a shown window, or nothing while it has none.
+QMargins FrameOf(const QWidget& window) {
+    if (!window.isVisible()) return {};
+    const QRect frame = window.frameGeometry();
+    const QRect client = window.geometry();
+    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
+                    frame.right() - client.right(), frame.bottom() - client.bottom());
+}
+
+const QScreen* ScreenOf(const QWidget& window) {
+    if (const QScreen* at = QGuiApplication::screenAt(window.geometry().center())) return at;
+    if (const QScreen* own = window.screen()) return own;
+    return QGuiApplication::primaryScreen();
+}
+
+}  // namespace
+
+QRect PlacedInside(const QRect& frame, const QRect& area) {
+    const int x = PlacedAlong(frame.x(), frame.width(), area.x(), area.width());
+    const int y = PlacedAlong(frame.y(), frame.height(), area.y(), area.height());
+    return QRect(QPoint(x, y), frame.size());
+}
+
+void KeepInsideScreen(QWidget& window, const QWidget* owner) {
+    const QScreen* screen = ScreenOf(window);
+    if (!screen || !window.isWindow()) return;
+    QMargins margins = FrameOf(window);
+    if (margins.isNull() && owner) margins = FrameOf(*owner);
+    const QRect frame = window.geometry().marginsAdded(margins);
+    const QPoint shift =
+        PlacedInside(frame, screen->availableGeometry()).topLeft() - frame.topLeft();
+    if (!shift.isNull()) window.move(window.pos() + shift);
+}

@@ -1,0 +1,16 @@
+#pragma once
+// Keeping top-level windows on the screen: a window placed by its template, from its owner's
+// corner, can reach past the screen's edge when the screen is small or the desktop scaled.
+
+#include <QRect>
+
+class QWidget;
+
+// Where a window whose frame is `frame` goes so that all of it lies in `area`: moved as little
+// as it takes, and its top-left corner kept in `area` when it is larger than that.
+QRect PlacedInside(const QRect& frame, const QRect& area);
+
+// Moves the top-level `window`, frame included, inside the free area of the screen it stands
+// on. Until the window manager has framed it, the frame of its owner, if given, stands in for
+// its own.
+void KeepInsideScreen(QWidget& window, const QWidget* owner = nullptr);
