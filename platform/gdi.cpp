@@ -12,6 +12,15 @@ HBRUSH CreateSolidBrush(COLORREF color) {
     return brush;
 }
 
+HPEN CreatePen(int style, int width, COLORREF color) {
+    HPEN pen = style == PS_SOLID && (width == 0 || width == 1) ? NewSolidPen(color) : nullptr;
+    if (RecordingContext* recording = ActiveRecording()) {
+        recording->Record("CreatePen", {style, width, static_cast<long>(color)},
+                          recording->IdOf(pen));
+    }
+    return pen;
+}
+
 HGDIOBJ GetStockObject(int index) {
     HGDIOBJ object = StockObject(index);
     if (RecordingContext* recording = ActiveRecording()) {

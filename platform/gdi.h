@@ -5,6 +5,8 @@
 #include "platform/windows_types.h"
 
 HBRUSH CreateSolidBrush(COLORREF color);
+// A solid pen one pixel wide (`width` 0 or 1); null for any other style or width.
+HPEN CreatePen(int style, int width, COLORREF color);
 HGDIOBJ GetStockObject(int index);
 HGDIOBJ SelectObject(HDC dc, HGDIOBJ object);  // returns what was selected before
 BOOL DeleteObject(HGDIOBJ object);             // stock objects are never deleted
@@ -20,5 +22,6 @@ COLORREF SetTextColor(HDC dc, COLORREF color);
 BOOL TextOut(HDC dc, int x, int y, LPCSTR text, int count);
 DWORD GetTextExtent(HDC dc, LPCSTR text, int count);  // width in the low word, height high
 
-// How many brushes and pens made by CreateSolidBrush are still alive, for leak checks.
+// How many brushes and pens made by CreateSolidBrush and CreatePen are still alive, for leak
+// checks.
 int LiveGdiObjectCount();

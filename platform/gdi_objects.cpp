@@ -34,6 +34,11 @@ HBRUSH NewSolidBrush(COLORREF color) {
     return new GdiObject{GdiKind::Brush, false, color & 0xffffff, -1};
 }
 
+HPEN NewSolidPen(COLORREF color) {
+    ++madeObjects;
+    return new GdiObject{GdiKind::Pen, false, color & 0xffffff, -1};
+}
+
 bool DisposeObject(HGDIOBJ object) {
     if (!object) return false;
     if (IsStockObject(object)) return true;

@@ -1,5 +1,5 @@
 #pragma once
-// Brushes and pens: the stock ones, and those made by CreateSolidBrush.
+// Brushes and pens: the stock ones, and those made by CreateSolidBrush and CreatePen.
 
 #include "platform/windows_types.h"
 
@@ -17,6 +17,7 @@ HGDIOBJ StockObject(int index);
 bool IsStockObject(HGDIOBJ object);
 
 HBRUSH NewSolidBrush(COLORREF color);
+HPEN NewSolidPen(COLORREF color);
 // Deletes a made object; stock objects stay. False for a null handle.
 bool DisposeObject(HGDIOBJ object);
 int MadeObjectCount();

@@ -18,6 +18,7 @@ struct GdiCall {
 // as 1, 2, 3, ... in the order of creation within one recording; a null handle as 0.
 // The arguments, in order, leave out the device context and the window:
 //   CreateSolidBrush {colour} -> id        GetStockObject {index} -> id
+//   CreatePen {style, width, colour} -> id
 //   SelectObject {id} -> previous id       DeleteObject {id} -> TRUE / FALSE
 //   Rectangle, Ellipse {left, top, right, bottom}
 //   Polygon {x0, y0, x1, y1, ..., count}

@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPalette>
 #include <algorithm>
 #include <cstring>
 #include <memory>
@@ -82,6 +83,20 @@ void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description) {
     if (!widget) return;
     widget->setAccessibleName(name ? QString::fromUtf8(name) : QString());
     widget->setAccessibleDescription(description ? QString::fromUtf8(description) : QString());
+}
+
+COLORREF GetWindowSysColor(HWND window, int index) {
+    const bool background = index == COLOR_WINDOW || index == COLOR_BTNFACE;
+    const QWidget* widget = WindowWidget(window);
+    if (!widget || window->paintTarget) return background ? RGB(255, 255, 255) : RGB(0, 0, 0);
+    const QPalette& palette = widget->palette();
+    QColor colour = Qt::black;
+    if (index == COLOR_WINDOW) colour = palette.color(QPalette::Base);
+    if (index == COLOR_WINDOWTEXT) colour = palette.color(QPalette::Text);
+    if (index == COLOR_BTNFACE) colour = palette.color(QPalette::Window);
+    if (index == COLOR_BTNTEXT) colour = palette.color(QPalette::WindowText);
+    return RGB(static_cast<BYTE>(colour.red()), static_cast<BYTE>(colour.green()),
+               static_cast<BYTE>(colour.blue()));
 }
 
 bool SetDlgItemAccessibleDescription(HWND dialog, int id, LPCSTR description) {

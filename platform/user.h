@@ -12,6 +12,12 @@ HDC BeginPaint(HWND window, PAINTSTRUCT* ps);
 void EndPaint(HWND window, const PAINTSTRUCT* ps);
 void GetClientRect(HWND window, RECT* rect);
 
+// A colour of the window's palette (COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE or
+// COLOR_BTNTEXT; black for any other), as the window is painted on the screen. While it paints
+// elsewhere (recorded, or rendered to a picture, which starts white), the standard light ones:
+// white for the window and the face, black for the texts.
+COLORREF GetWindowSysColor(HWND window, int index);
+
 // Tells assistive technology what a painted window shows.
 void SetWindowAccessibleText(HWND window, LPCSTR name, LPCSTR description);
 // Gives the dialog's control `id` a description that assistive technology reads after its

@@ -83,6 +83,15 @@ inline constexpr int WHITE_PEN = 6;
 inline constexpr int BLACK_PEN = 7;
 inline constexpr int NULL_PEN = 8;
 
+// Pen styles.
+inline constexpr int PS_SOLID = 0;
+
+// The colours GetWindowSysColor tells.
+inline constexpr int COLOR_WINDOW = 5;      // the background of text to read
+inline constexpr int COLOR_WINDOWTEXT = 8;  // text on it
+inline constexpr int COLOR_BTNFACE = 15;    // a dialog's face, which its buttons stand on
+inline constexpr int COLOR_BTNTEXT = 18;    // text on the face
+
 // Show commands.
 inline constexpr int SW_HIDE = 0;
 inline constexpr int SW_SHOWNORMAL = 1;

@@ -49,11 +49,12 @@ void PaintLine(HDC dc, int centreX, int y, const char* line) {
 
 }  // namespace
 
-void PaintScale(HDC dc, HBRUSH blue, HBRUSH yellow) {
+void PaintScale(HDC dc, HBRUSH blue, HBRUSH yellow, const PictureInk& ink) {
+    if (ink.pen) SelectObject(dc, ink.pen);
     SelectObject(dc, blue);
     Rectangle(dc, 30, 70, 210, 100);
-    SetBkColor(dc, RGB(255, 255, 255));
-    SetTextColor(dc, RGB(0, 0, 0));
+    SetBkColor(dc, ink.background);
+    SetTextColor(dc, ink.text);
     SelectObject(dc, yellow);
     Rectangle(dc, 210, 70, 390, 100);
     for (const Label& label : kLabels) {

@@ -10,8 +10,17 @@ struct VerdictText {
     char second[kVerdictLineSize];
 };
 
-// The bar's blue and yellow halves, the four labels beneath it and the arrow's shaft.
-void PaintScale(HDC dc, HBRUSH blue, HBRUSH yellow);
+// What the texts and lines are drawn in: black on white unless told otherwise, and with the
+// pen already selected when `pen` is null.
+struct PictureInk {
+    COLORREF background = RGB(255, 255, 255);
+    COLORREF text = RGB(0, 0, 0);
+    HPEN pen = nullptr;
+};
+
+// The bar's blue and yellow halves, the four labels beneath it and the arrow's shaft; leaves
+// the ink's text colours set for the verdict.
+void PaintScale(HDC dc, HBRUSH blue, HBRUSH yellow, const PictureInk& ink = {});
 // The heart marker, filled red without outline; leaves the null pen selected.
 void PaintHeart(HDC dc, HBRUSH red, int score);
 // Fills the first line and, for a two-line verdict, the second, which must start empty.

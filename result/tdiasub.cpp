@@ -25,6 +25,22 @@ void DescribePicture(HWND window, const VerdictText& verdict, int score) {
     SetWindowAccessibleText(window, name.c_str(), ScoreLine(score).c_str());
 }
 
+int Lightness(COLORREF colour) {
+    return 299 * GetRValue(colour) + 587 * GetGValue(colour) + 114 * GetBValue(colour);
+}
+
+// Under a dark colour scheme (the dialog's face darker than its text) the picture stands on the
+// face and is drawn in the text colour, like the buttons beneath it; otherwise it is black on
+// white, as it has always been.
+bool InADarkScheme(HWND window, PictureInk& ink) {
+    const COLORREF face = GetWindowSysColor(window, COLOR_BTNFACE);
+    const COLORREF text = GetWindowSysColor(window, COLOR_BTNTEXT);
+    if (Lightness(face) >= Lightness(text)) return false;
+    ink.background = face;
+    ink.text = text;
+    return true;
+}
+
 }  // namespace
 
 Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName, YearRange years)
@@ -53,10 +69,14 @@ void Tdiasub::WMPaint(TMessage&) {
     verdict.second[0] = '\0';
     RECT client;
     GetClientRect(HWindow, &client);
-    HGDIOBJ previousBrush = SelectObject(dc, GetStockObject(WHITE_BRUSH));
+    PictureInk ink;
+    const bool dark = InADarkScheme(HWindow, ink);
+    HBRUSH face = dark ? CreateSolidBrush(ink.background) : nullptr;
+    ink.pen = dark ? CreatePen(PS_SOLID, 1, ink.text) : nullptr;
+    HGDIOBJ previousBrush = SelectObject(dc, dark ? face : GetStockObject(WHITE_BRUSH));
     Rectangle(dc, 0, 0, client.right, client.bottom);
     const int centreX = client.right / 2;
-    PaintScale(dc, blue, yellow);
+    PaintScale(dc, blue, yellow, ink);
     PaintHeart(dc, red, reading.Score);
     FillVerdict(verdict, reading.Score, reading.YearMatch);
     PaintVerdict(dc, centreX, verdict);
@@ -64,6 +84,10 @@ void Tdiasub::WMPaint(TMessage&) {
     DeleteObject(red);
     DeleteObject(blue);
     DeleteObject(yellow);
+    if (dark) {
+        DeleteObject(face);
+        DeleteObject(ink.pen);  // PaintHeart left the null pen selected in its place
+    }
     EndPaint(HWindow, &ps);
     DescribePicture(HWindow, verdict, reading.Score);
 }

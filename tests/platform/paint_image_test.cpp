@@ -2,12 +2,16 @@
 // starts with.
 
 #include <QFontMetrics>
+#include <QPalette>
+#include <QWidget>
 #include <functional>
 #include <memory>
 
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
 #include "platform/qt_bridge.h"
+#include "platform/user.h"
+#include "platform/window_handle.h"
 #include "probe.h"
 #include "test_resources.h"
 
@@ -204,6 +208,64 @@ TEST_F(PaintImageTest, LineLeavesOutItsLastPoint) {
         EXPECT_EQ(At(image, 10 + i, 10 + i), kBlack) << i;
     EXPECT_EQ(At(image, 20, 20), kWhite);
     EXPECT_EQ(Count(image, kBlack), 301 + 14 + 10);
+}
+
+TEST_F(PaintImageTest, AMadePenDrawsLinesAndOutlinesInItsColour) {
+    const int before = LiveGdiObjectCount();
+    EXPECT_EQ(CreatePen(PS_SOLID, 3, RGB(255, 0, 0)), nullptr);
+    EXPECT_EQ(CreatePen(PS_SOLID + 1, 1, RGB(255, 0, 0)), nullptr);
+    EXPECT_EQ(LiveGdiObjectCount(), before);
+    const QImage image = Paint([](HDC dc) {
+        HPEN red = CreatePen(PS_SOLID, 1, RGB(255, 0, 0));
+        HPEN blue = CreatePen(PS_SOLID, 0, RGB(0, 0, 255));
+        HGDIOBJ previous = SelectObject(dc, red);
+        MoveTo(dc, 10, 10);
+        LineTo(dc, 20, 10);
+        SelectObject(dc, blue);
+        SelectObject(dc, GetStockObject(NULL_BRUSH));
+        Rectangle(dc, 30, 30, 40, 40);
+        SelectObject(dc, previous);
+        DeleteObject(red);
+        DeleteObject(blue);
+    });
+    EXPECT_EQ(LiveGdiObjectCount(), before);
+    EXPECT_EQ(Count(image, kRed), 10);
+    EXPECT_EQ(At(image, 10, 10), kRed);
+    EXPECT_EQ(Count(image, kBlue), 4 * 9);
+    EXPECT_EQ(At(image, 30, 30), kBlue);
+    EXPECT_EQ(At(image, 35, 35), kWhite);
+}
+
+// On the screen a window is painted in its palette's colours; a picture of it is painted in
+// the standard light ones, as the picture starts white.
+TEST_F(PaintImageTest, TheWindowsColoursAreItsPalettesOnScreenAndLightInAPicture) {
+    std::vector<COLORREF> seen;
+    const auto colours = [this, &seen] {
+        for (const int index : {COLOR_WINDOW, COLOR_WINDOWTEXT, COLOR_BTNFACE, COLOR_BTNTEXT})
+            seen.push_back(GetWindowSysColor(dialog_->HWindow, index));
+    };
+    Paint([&colours](HDC) { colours(); });
+    QWidget& window = *WindowWidget(dialog_->HWindow);
+    QPalette palette = window.palette();
+    palette.setColor(QPalette::Base, QColor(1, 2, 3));
+    palette.setColor(QPalette::Text, QColor(4, 5, 6));
+    palette.setColor(QPalette::Window, QColor(7, 8, 9));
+    palette.setColor(QPalette::WindowText, QColor(10, 11, 12));
+    window.setPalette(palette);
+    const std::vector<COLORREF> light = {RGB(255, 255, 255), RGB(0, 0, 0), RGB(255, 255, 255),
+                                         RGB(0, 0, 0)};
+    const std::vector<COLORREF> own = {RGB(1, 2, 3), RGB(4, 5, 6), RGB(7, 8, 9), RGB(10, 11, 12)};
+    EXPECT_EQ(seen, light);  // the picture painted at the start
+    seen.clear();
+    RenderPaintImage(*dialog_);
+    EXPECT_EQ(seen, light);
+    seen.clear();
+    (void)window.grab();
+    EXPECT_EQ(seen, own);
+    seen.clear();
+    colours();  // outside a paint
+    EXPECT_EQ(seen, own);
+    EXPECT_EQ(GetWindowSysColor(dialog_->HWindow, 99), RGB(0, 0, 0));
 }
 
 TEST_F(PaintImageTest, NullPenDrawsNoLineButMoves) {

@@ -139,6 +139,17 @@ TEST_F(PaintRecordTest, EveryRecordingNumbersItsObjectsFromOne) {
     EXPECT_EQ(first[1].result, 1);
 }
 
+TEST_F(PaintRecordTest, APenIsRecordedWithItsStyleWidthAndColour) {
+    const auto calls = Record([](HDC) {
+        HPEN pen = CreatePen(PS_SOLID, 1, RGB(1, 2, 3));
+        DeleteObject(pen);
+    });
+    ExpectCalls(calls, {{"BeginPaint", {}, 0},
+                        {"CreatePen", {PS_SOLID, 1, 0x030201}, 1},
+                        {"DeleteObject", {1}, TRUE},
+                        {"EndPaint", {}, 0}});
+}
+
 TEST_F(PaintRecordTest, RecordingPaintsNothingAndNeedsABuiltWindow) {
     const auto calls = Record([](HDC dc) { Rectangle(dc, 0, 0, 10, 10); });
     EXPECT_EQ(calls.size(), 3u);
