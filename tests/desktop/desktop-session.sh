@@ -54,7 +54,7 @@ wait_until() {
 }
 
 start_desktop() {
-    private_display_start --openbox || fail "no private display with openbox"
+    private_display_start --openbox "$@" || fail "no private display with openbox"
     desktop_display=$DISPLAY
     unset QT_QPA_PLATFORM QT_SCALE_FACTOR QT_FONT_DPI
     export XDG_RUNTIME_DIR="$desktop_dir/runtime"
