@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <algorithm>
@@ -101,6 +102,10 @@ bool DialogWidget::event(QEvent* event) {
     bool handled = false;
     if (event->type() == QEvent::KeyPress) {
         handled = HandleDialogKey(*this, static_cast<const QKeyEvent&>(*event));
+    }
+    // The window's tip is about its own face: over a control it stays away.
+    if (event->type() == QEvent::ToolTip) {
+        handled = childAt(static_cast<const QHelpEvent&>(*event).pos()) != nullptr;
     }
     if (!handled) handled = QWidget::event(event);
     --eventDepth_;
