@@ -35,7 +35,6 @@ std::string SharedPicture(TDialog& dialog, const ShownReading& reading) {
 void DescribePicture(HWND window, const PairReading& reading) {
     SetWindowAccessibleText(window, VerdictSentence(reading.Score, reading.YearMatch).c_str(),
                             ScoreLine(reading.Score).c_str());
-    SetWindowTip(window, kPictureTip);
 }
 
 }  // namespace
@@ -50,6 +49,11 @@ Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName, YearRange yea
 }
 
 Tdiasub::~Tdiasub() = default;
+
+void Tdiasub::SetupWindow() {
+    TDialog::SetupWindow();
+    SetWindowTip(HWindow, kPictureTip);
+}
 
 void Tdiasub::HandleButton1Msg(TMessage&) {
     MessageBox(HWindow, kResultHelpText, "Help", MB_OK);

@@ -4,7 +4,9 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include "result_session.h"
@@ -148,6 +150,56 @@ TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
 INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
                          ::testing::Values(MenuOpener::ShiftF10, MenuOpener::MenuKey,
                                            MenuOpener::RightClick));
+
+// Tips go after a moment, not at once.
+void HideTip() {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "a tip stays";
+}
+
+// The tip the toolkit shows for a pointer resting at `where` on the window, or none.
+QString TipAt(QWidget& window, QPoint where) {
+    HideTip();
+    QWidget* target = window.childAt(where);
+    if (target == nullptr) target = &window;
+    QHelpEvent help(QEvent::ToolTip, target->mapFrom(&window, where), window.mapToGlobal(where));
+    QApplication::sendEvent(target, &help);
+    if (!help.isAccepted() && target != &window) {
+        QHelpEvent onWindow(QEvent::ToolTip, where, window.mapToGlobal(where));
+        QApplication::sendEvent(&window, &onWindow);
+    }
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(SharingTest, ThePicturesTipNamesTheMenuAndItsKeys) {
+    QString onPicture, onButton;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        onPicture = TipAt(result, kMenuClick);
+        QWidget* ok = nullptr;
+        for (QWidget* control : ControlsOf(result)) {
+            if (IdOf(*control) == IDOK) ok = control;
+        }
+        ASSERT_NE(ok, nullptr);
+        onButton = TipAt(result, ok->geometry().center());
+        HideTip();
+    });
+    EXPECT_EQ(onPicture, "Right-click or Shift+F10: Copy, Save Picture..., Why This Score?");
+    EXPECT_EQ(onButton, "") << "a button is not the picture";
+}
+
+TEST_F(SharingTest, CopyingShowsANoticeThatGoesByItself) {
+    QString shown;
+    bool goneLater = false;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        HideTip();
+        PressKey(result, Qt::Key_C, Qt::ControlModifier);
+        shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QTest::qWait(3000);
+        goneLater = !QToolTip::isVisible();
+    });
+    EXPECT_EQ(shown, "Copied");
+    EXPECT_TRUE(goneLater);
+}
 
 TEST_F(SharingTest, EscapeClosesTheMenuAndLeavesTheResultAsItWas) {
     QGuiApplication::clipboard()->setText("before");
