@@ -20,13 +20,12 @@ QWidget* TipWindow() {
 }
 
 // The toolkit keeps a tip's appearing from assistive technology (some readers would speak a
-// tip twice); a notice is news, so its appearing and its words are told.
+// tip twice); a notice is news, so its appearing is told, which is what a screen reader speaks
+// a tip on.
 void Announce(QWidget& tip, const QString& text) {
     tip.setAccessibleName(text);
     QAccessibleEvent shown(&tip, QAccessible::ObjectShow);
     QAccessible::updateAccessibility(&shown);
-    QAccessibleEvent alert(&tip, QAccessible::Alert);
-    QAccessible::updateAccessibility(&alert);
 }
 
 }  // namespace
