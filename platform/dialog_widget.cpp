@@ -5,6 +5,7 @@
 #include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/context_menu.h"
@@ -103,9 +104,10 @@ bool DialogWidget::event(QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         handled = HandleDialogKey(*this, static_cast<const QKeyEvent&>(*event));
     }
-    // The window's tip is about its own face: over a control it stays away.
+    // The window's tip is about its own face: over a control it goes, or does not come.
     if (event->type() == QEvent::ToolTip) {
         handled = childAt(static_cast<const QHelpEvent&>(*event).pos()) != nullptr;
+        if (handled) QToolTip::hideText();
     }
     if (!handled) handled = QWidget::event(event);
     --eventDepth_;

@@ -187,6 +187,25 @@ TEST_F(SharingTest, ThePicturesTipNamesTheMenuAndItsKeys) {
     EXPECT_EQ(onButton, "") << "a button is not the picture";
 }
 
+// Moved from the picture onto a button, the pointer takes the picture's tip away as it rests.
+TEST_F(SharingTest, ThePicturesTipGoesOverAButton) {
+    bool shown = false, goneOnButton = false;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        shown = !TipAt(result, kMenuClick).isEmpty();
+        QWidget* help = nullptr;
+        for (QWidget* control : ControlsOf(result)) {
+            if (IdOf(*control) == kHelpButtonId) help = control;
+        }
+        ASSERT_NE(help, nullptr);
+        QHelpEvent rest(QEvent::ToolTip, help->rect().center(),
+                        help->mapToGlobal(help->rect().center()));
+        QApplication::sendEvent(help, &rest);
+        goneOnButton = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(goneOnButton);
+}
+
 TEST_F(SharingTest, CopyingShowsANoticeThatGoesByItself) {
     QString shown;
     bool goneLater = false;
