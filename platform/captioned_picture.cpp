@@ -38,7 +38,7 @@ void PaintBand(QImage& image, int top, const std::vector<std::string>& caption,
 }  // namespace
 
 QImage RenderCaptionedImage(TWindowsObject& window, const std::vector<std::string>& caption) {
-    const QImage picture = RenderPaintImage(window);
+    QImage picture = RenderPaintImage(window);
     if (picture.isNull() || caption.empty()) return picture;
     const int lineHeight = QFontMetrics(PaintFont()).height();
     const int bandHeight = 2 * kCaptionMargin + lineHeight * static_cast<int>(caption.size());
