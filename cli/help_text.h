@@ -9,8 +9,8 @@
 #include "reading/year_range.h"
 
 inline constexpr std::string_view kUsage =
-    "Usage: pairlore-cli [--explain] [--json] [--years=RANGE] [--png FILE]\n"
-    "                    YOUR_DATE PARTNER_DATE\n"
+    "Usage: pairlore-cli [--explain] [--json] [--years=RANGE]\n"
+    "                    [--png FILE [--no-caption]] YOUR_DATE PARTNER_DATE\n"
     "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n";
 
 // --help's text around the accepted years.
@@ -31,8 +31,10 @@ inline constexpr std::string_view kHelpAfterYears =
     "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
     "                      standard input when FILE is absent or -, and print one\n"
     "                      JSON object per line as soon as the line is complete\n"
-    "      --png FILE      also write the result picture to FILE; with FILE -, write\n"
-    "                      the picture to standard output in place of the reading\n"
+    "      --png FILE      also write the result picture to FILE, with a caption of\n"
+    "                      both birthdates and the score; with FILE -, write the\n"
+    "                      picture to standard output in place of the reading\n"
+    "      --no-caption    write the result window's picture alone, without caption\n"
     "      --years=RANGE   the years accepted: 1901-1999 (the default) or 1901-2099;\n"
     "                      years from 2000 on are written with four digits\n"
     "  -h, --help          show this help and exit\n"

@@ -19,6 +19,7 @@ enum OptionId : int {
     kJson,
     kBatch,
     kPng,
+    kNoCaption,
     kYears,
 };
 
@@ -26,11 +27,12 @@ enum OptionId : int {
 // apart from an unknown option.
 constexpr char kShortOptions[] = "-:hV";
 
-constexpr std::array<option, 8> kLongOptions = {{
+constexpr std::array<option, 9> kLongOptions = {{
     {"explain", no_argument, nullptr, kExplain},
     {"json", no_argument, nullptr, kJson},
     {"batch", optional_argument, nullptr, kBatch},
     {"png", required_argument, nullptr, kPng},
+    {"no-caption", no_argument, nullptr, kNoCaption},
     {"years", required_argument, nullptr, kYears},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
@@ -142,6 +144,9 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
             options.pngFile = optarg;
             if (options.pngFile.empty()) error = "option '--png' requires a file name";
             break;
+        case kNoCaption:
+            options.caption = false;
+            break;
         case kYears:
             error = TakeYears(optarg, options);
             break;
@@ -162,6 +167,10 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
 }
 
 bool CheckCombination(Options& options, std::string& error) {
+    if (!options.caption && options.pngFile.empty()) {
+        error = "--no-caption is only for the picture of --png";
+        return false;
+    }
     if (!options.batch) {
         if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
         return error.empty();

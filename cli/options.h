@@ -17,6 +17,7 @@ struct Options {
     bool batch = false;
     bool help = false;
     bool version = false;
+    bool caption = true;                     // --no-caption: the picture without its caption
     std::string pngFile;                     // empty: no picture; "-": on standard output
     std::string batchFile{kStandardStream};  // the batch's lines; "-": standard input
     YearRange years = kDefaultYears;         // --years: the range birthdates may fall in

@@ -46,8 +46,8 @@ std::string PngModulePath(const std::string& exeFolder, bool installedLayout) {
            (installedLayout ? PAIRLORE_PNG_MODULE_INSTALLED : PAIRLORE_PNG_MODULE_BUILD);
 }
 
-PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& file,
-                                  std::string& reason) {
+PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaption& caption,
+                                  const std::string& file, std::string& reason) {
     void* module = OpenModule(reason);
     if (module == nullptr) return kPairlorePngNotPainted;
     const auto write =
@@ -58,9 +58,10 @@ PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& 
     }
     std::array<char, 256> message{};
     const bool toStandardOutput = file == kStandardStream;
-    const int outcome =
-        write(result.Score, result.YearMatch, toStandardOutput ? nullptr : file.c_str(),
-              STDOUT_FILENO, message.data(), message.size());
+    const int outcome = write(
+        result.Score, result.YearMatch, caption.shown ? caption.own.c_str() : nullptr,
+        caption.shown ? caption.partner.c_str() : nullptr,
+        toStandardOutput ? nullptr : file.c_str(), STDOUT_FILENO, message.data(), message.size());
     // The module stays loaded: Qt does not take kindly to being unloaded in a running process.
     if (outcome == kPairlorePngWritten) return kPairlorePngWritten;
     reason = message.data();

@@ -9,7 +9,14 @@
 // The module's path for an executable in `exeFolder`: the installed layout, then the build's.
 std::string PngModulePath(const std::string& exeFolder, bool installedLayout);
 
+// What the picture shows beside the result: the birthdates as given, in its caption, or none.
+struct PictureCaption {
+    bool shown = true;
+    std::string own;
+    std::string partner;
+};
+
 // Writes the picture of `result` to `file`, or to standard output for "-"; when it is not
 // written, `reason` says why (a module that cannot be loaded counts as not painted).
-PairlorePngOutcome WriteResultPng(const PairReading& result, const std::string& file,
-                                  std::string& reason);
+PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaption& caption,
+                                  const std::string& file, std::string& reason);

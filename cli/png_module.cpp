@@ -12,6 +12,7 @@
 
 #include "cli/png_module.h"
 #include "io/write_all.h"
+#include "platform/captioned_picture.h"
 #include "platform/dialog.h"
 #include "platform/paint_capture.h"
 #include "platform/resources.h"
@@ -60,6 +61,13 @@ std::unique_ptr<QApplication> StartQt() {
     return qt;
 }
 
+// The shared picture, captioned as the desktop program's, or without birthdates the window's own.
+std::string PictureOf(Tdiasub& dialog, const char* own, const char* partner) {
+    if (own == nullptr || partner == nullptr) return RenderPaintPng(dialog);
+    const ShownReading shown{ResultOf(dialog.Parent()), own, partner};
+    return RenderCaptionedPng(dialog, CaptionLines(shown));
+}
+
 bool WritePng(const std::string& png, const char* path, int fd, std::string& reason) {
     if (path != nullptr) return SavePicture(path, png, reason);
     if (WriteAll(fd, png)) return true;
@@ -70,7 +78,8 @@ bool WritePng(const std::string& png, const char* path, int fd, std::string& rea
 }  // namespace
 
 extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
-    int score, char yearMatch, const char* path, int fd, char* error, std::size_t errorSize) {
+    int score, char yearMatch, const char* own, const char* partner, const char* path, int fd,
+    char* error, std::size_t errorSize) {
     const auto qt = StartQt();
     UseResources(ProgramResources());
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
@@ -79,7 +88,7 @@ extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
         SetError("the result window cannot be built", error, errorSize);
         return kPairlorePngNotPainted;
     }
-    const std::string png = RenderPaintPng(*dialog);
+    const std::string png = PictureOf(*dialog, own, partner);
     if (png.empty()) {
         SetError("the result window painted no picture", error, errorSize);
         return kPairlorePngNotPainted;

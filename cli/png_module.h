@@ -12,11 +12,13 @@ enum PairlorePngOutcome : int {
 
 extern "C" {
 // Paints the result dialog for `score` and `yearMatch` as a PNG and writes it: to `path` as the
-// program saves files or, when `path` is null, to the open descriptor `fd`. Returns a
-// PairlorePngOutcome; when it is not written, the reason, at most errorSize - 1 bytes, is in
-// `error`.
-using PairloreWriteResultPng = int (*)(int score, char yearMatch, const char* path, int fd,
-                                       char* error, std::size_t errorSize);
+// program saves files or, when `path` is null, to the open descriptor `fd`. With both birthdates
+// (as given) the picture has the caption the desktop program's shared picture has; with null
+// ones it is the window's picture alone. Returns a PairlorePngOutcome; when it is not written,
+// the reason, at most errorSize - 1 bytes, is in `error`.
+using PairloreWriteResultPng = int (*)(int score, char yearMatch, const char* own,
+                                       const char* partner, const char* path, int fd, char* error,
+                                       std::size_t errorSize);
 }
 
 inline constexpr const char* kWriteResultPngSymbol = "pairlore_write_result_png";

@@ -50,9 +50,12 @@ void ReportRejection(EntryCheck check, const Options& options) {
     }
 }
 
-bool WritePicture(const PairReading& result, const std::string& file) {
+bool WritePicture(const PairReading& result, const Options& options) {
+    const std::string& file = options.pngFile;
+    const PictureCaption caption{options.caption, std::string(options.dates[0]),
+                                 std::string(options.dates[1])};
     std::string reason;
-    switch (WriteResultPng(result, file, reason)) {
+    switch (WriteResultPng(result, caption, file, reason)) {
         case kPairlorePngWritten:
             return true;
         case kPairlorePngNotWritten:
@@ -74,7 +77,7 @@ int RunSingleReading(const Options& options) {
         ReportRejection(reading.check, options);
         return 1;
     }
-    if (!options.pngFile.empty() && !WritePicture(reading.result, options.pngFile)) return 1;
+    if (!options.pngFile.empty() && !WritePicture(reading.result, options)) return 1;
     // Standard output holds the picture itself.
     if (options.pngFile == kStandardStream) return 0;
     return WriteStandardOutput(OutputText(reading, options)) ? 0 : 1;

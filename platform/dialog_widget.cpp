@@ -2,8 +2,10 @@
 
 #include <QCloseEvent>
 #include <QContextMenuEvent>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QPushButton>
+#include <QToolTip>
 #include <algorithm>
 
 #include "platform/context_menu.h"
@@ -101,6 +103,11 @@ bool DialogWidget::event(QEvent* event) {
     bool handled = false;
     if (event->type() == QEvent::KeyPress) {
         handled = HandleDialogKey(*this, static_cast<const QKeyEvent&>(*event));
+    }
+    // The window's tip is about its own face: over a control it goes, or does not come.
+    if (event->type() == QEvent::ToolTip) {
+        handled = childAt(static_cast<const QHelpEvent&>(*event).pos()) != nullptr;
+        if (handled) QToolTip::hideText();
     }
     if (!handled) handled = QWidget::event(event);
     --eventDepth_;

@@ -42,7 +42,10 @@ QImage RenderPaintImage(TWindowsObject& window, int width, int height) {
 }
 
 std::string RenderPaintPng(TWindowsObject& window, int width, int height) {
-    const QImage image = RenderPaintImage(window, width, height);
+    return PngOf(RenderPaintImage(window, width, height));
+}
+
+std::string PngOf(const QImage& image) {
     if (image.isNull()) return {};
     QByteArray bytes;
     QBuffer buffer(&bytes);

@@ -3,9 +3,12 @@
 // tests compare pixel by pixel.
 
 #include <QImage>
+#include <string>
 
 #include "platform/windows_object.h"
 
 // Painted on a white-initialised image of the window's client size (or of width x height when
 // both are given); a null image for a window that is not built.
 QImage RenderPaintImage(TWindowsObject& window, int width = 0, int height = 0);
+// An image as a PNG file's bytes; empty for a null image.
+std::string PngOf(const QImage& image);

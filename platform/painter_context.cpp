@@ -27,13 +27,26 @@ BOOL PainterContext::Rectangle(int left, int top, int right, int bottom) {
 }
 
 BOOL PainterContext::Ellipse(int left, int top, int right, int bottom) {
-    Draw(EllipsePixels(left, top, right, bottom));
+    const ShapePixels shape = EllipsePixels(left, top, right, bottom);
+    if (Scale() == 1) {
+        Draw(shape);
+    } else {
+        DrawAtScreenPixels(EllipsePixels(Fine(left), Fine(top), Fine(right), Fine(bottom)), shape);
+    }
     return TRUE;
 }
 
 BOOL PainterContext::Polygon(const POINT* points, int count) {
     if (!points || count < 2) return FALSE;
-    Draw(PolygonPixels(points, count));
+    const ShapePixels shape = PolygonPixels(points, count);
+    if (Scale() == 1) {
+        Draw(shape);
+        return TRUE;
+    }
+    std::vector<POINT> fine(points, points + count);
+    for (POINT& point : fine)
+        point = {Fine(point.x), Fine(point.y)};
+    DrawAtScreenPixels(PolygonPixels(fine.data(), count), shape);
     return TRUE;
 }
 
@@ -60,6 +73,24 @@ void PainterContext::Fill(const std::vector<PixelRun>& runs, COLORREF color) {
     const QColor fill = ColorOf(color);
     for (const PixelRun& run : runs)
         painter_.fillRect(run.x, run.y, run.width, run.height, fill);
+}
+
+qreal PainterContext::Scale() const {
+    return painter_.device()->devicePixelRatio();
+}
+
+int PainterContext::Fine(int coordinate) const {
+    return qRound(coordinate * Scale());
+}
+
+void PainterContext::DrawAtScreenPixels(const ShapePixels& fine, const ShapePixels& shape) {
+    if (!Brush().isNull) {
+        painter_.save();
+        painter_.scale(1 / Scale(), 1 / Scale());
+        Fill(fine.area, Brush().color);
+        painter_.restore();
+    }
+    if (!Pen().isNull) Fill(shape.outline, Pen().color);
 }
 
 void PainterContext::Draw(const ShapePixels& shape) {

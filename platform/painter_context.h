@@ -23,8 +23,15 @@ class PainterContext : public DeviceContext {
     QPainter& Painter() { return painter_; }
 
   private:
+    // Device pixels to a client-area pixel: above 1 on a scaled screen.
+    qreal Scale() const;
+    int Fine(int coordinate) const;
     void Fill(const std::vector<PixelRun>& runs, COLORREF color);
     void Draw(const ShapePixels& shape);
+    // A curved or slanted shape's area in device pixels, where the screen has more of them than
+    // the client area, so that its edges are as fine as the screen's; its outline, as every
+    // line, at the client area's pixels.
+    void DrawAtScreenPixels(const ShapePixels& fine, const ShapePixels& shape);
 
     QPainter painter_;
 };

@@ -54,13 +54,21 @@ ShownReading ShownReadingOf(const TWindowsObject* parent, YearRange years) {
 }
 
 std::string ResultText(const ShownReading& reading) {
+    std::vector<std::string> lines = CaptionLines(reading);
+    // The verdict goes before the score.
+    lines.insert(lines.end() - 1, VerdictSentence(reading.result.Score, reading.result.YearMatch));
     std::string text;
-    if (!reading.own.empty()) text += "Your Birthdate: " + reading.own + "\n";
-    if (!reading.partner.empty()) text += "His/Her Birthdate: " + reading.partner + "\n";
-    const VerdictLines verdict = VerdictFor(reading.result.Score, reading.result.YearMatch);
-    text += std::string(verdict.first) + "\n";
-    if (!verdict.second.empty()) text += std::string(verdict.second) + "\n";
-    return text + ScoreLine(reading.result.Score) + "\n";
+    for (const std::string& line : lines)
+        text += line + "\n";
+    return text;
+}
+
+std::vector<std::string> CaptionLines(const ShownReading& reading) {
+    std::vector<std::string> lines;
+    if (!reading.own.empty()) lines.push_back("Your Birthdate: " + reading.own);
+    if (!reading.partner.empty()) lines.push_back("His/Her Birthdate: " + reading.partner);
+    lines.push_back(ScoreLine(reading.result.Score));
+    return lines;
 }
 
 std::string PictureFileName(const ShownReading& reading) {

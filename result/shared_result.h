@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "platform/windows_object.h"
 #include "reading/pair_rules.h"
@@ -23,8 +24,11 @@ ShownReading ShownReadingOf(const TWindowsObject* parent, YearRange years = kDef
 // The reading alone, as the dialog paints it.
 PairReading ResultOf(const TWindowsObject* parent);
 
-// Both birthdates as typed, the verdict lines and the score, a line each.
+// Both birthdates as typed, the verdict as one sentence and the score, a line each.
 std::string ResultText(const ShownReading& reading);
+// What the shared picture's caption says: both birthdates as typed (where the parent keeps them)
+// and the score on its scale, a line each.
+std::vector<std::string> CaptionLines(const ShownReading& reading);
 // "pairlore-052194-011560.png" from the two dates, "pairlore.png" without them; a year from 2000
 // on keeps its four digits, as it is typed: "pairlore-05212001-011560.png".
 std::string PictureFileName(const ShownReading& reading);

@@ -2,14 +2,16 @@
 
 #include <string>
 
+#include "platform/captioned_picture.h"
 #include "platform/clipboard.h"
 #include "platform/gdi.h"
-#include "platform/paint_capture.h"
+#include "platform/passing_notice.h"
 #include "platform/save_file_dialog.h"
 #include "platform/text_window.h"
 #include "platform/user.h"
 #include "reading/pair_rules.h"
 #include "reading/score_scale.h"
+#include "reading/verdict.h"
 #include "resources/resource_ids.h"
 #include "result/help_text.h"
 #include "result/scale_painting.h"
@@ -17,12 +19,22 @@
 
 namespace {
 
+// What the picture's own tip says: nothing else in the window tells of the menu and its keys.
+constexpr const char* kPictureTip =
+    "Right-click or Shift+F10: Copy, Save Picture..., Why This Score?";
+constexpr const char* kCopiedNotice = "Copied";
+constexpr int kNoticeMilliseconds = 1500;
+
+// The picture that travels: the window's own, with its birthdates and score under it.
+std::string SharedPicture(TDialog& dialog, const ShownReading& reading) {
+    return RenderCaptionedPng(dialog, CaptionLines(reading));
+}
+
 // The picture is drawn, not made of controls, so its meaning is told in words: the verdict, and
 // the score as the copied result tells it.
-void DescribePicture(HWND window, const VerdictText& verdict, int score) {
-    std::string name = verdict.first;
-    if (verdict.second[0] != '\0') name += std::string(" ") + verdict.second;
-    SetWindowAccessibleText(window, name.c_str(), ScoreLine(score).c_str());
+void DescribePicture(HWND window, const PairReading& reading) {
+    SetWindowAccessibleText(window, VerdictSentence(reading.Score, reading.YearMatch).c_str(),
+                            ScoreLine(reading.Score).c_str());
 }
 
 int Lightness(COLORREF colour) {
@@ -53,6 +65,11 @@ Tdiasub::Tdiasub(TWindowsObject* parent, const char* templateName, YearRange yea
 }
 
 Tdiasub::~Tdiasub() = default;
+
+void Tdiasub::SetupWindow() {
+    TDialog::SetupWindow();
+    SetWindowTip(HWindow, kPictureTip);
+}
 
 void Tdiasub::HandleButton1Msg(TMessage&) {
     MessageBox(HWindow, kResultHelpText, "Help", MB_OK);
@@ -89,19 +106,22 @@ void Tdiasub::WMPaint(TMessage&) {
         DeleteObject(ink.pen);  // PaintHeart left the null pen selected in its place
     }
     EndPaint(HWindow, &ps);
-    DescribePicture(HWindow, verdict, reading.Score);
+    DescribePicture(HWindow, reading);
 }
 
 void Tdiasub::HandleCopyMsg(TMessage&) {
-    SetClipboardContent(ResultText(ShownReadingOf(Parent(), years_)), RenderPaintPng(*this));
+    const ShownReading shown = ShownReadingOf(Parent(), years_);
+    SetClipboardContent(ResultText(shown), SharedPicture(*this, shown));
+    ShowPassingNotice(HWindow, kCopiedNotice, kNoticeMilliseconds);
 }
 
 void Tdiasub::HandleSavePictureMsg(TMessage&) {
+    const ShownReading shown = ShownReadingOf(Parent(), years_);
     const SaveFileRequest request{"Save Picture", "PNG images (*.png)", "png",
-                                  PictureFileName(ShownReadingOf(Parent(), years_))};
+                                  PictureFileName(shown)};
     const std::string path = AskSaveFileName(HWindow, request);
     if (path.empty()) return;
-    const std::string picture = RenderPaintPng(*this);
+    const std::string picture = SharedPicture(*this, shown);
     std::string reason = "the picture could not be painted";
     if (!picture.empty() && SavePicture(path, picture, reason)) return;
     const std::string message = "The picture could not be saved as " + path + ":\n" + reason;

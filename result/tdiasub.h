@@ -13,6 +13,8 @@ class Tdiasub : public TDialog {
     Tdiasub(TWindowsObject* parent, const char* templateName, YearRange years = kDefaultYears);
     ~Tdiasub() override;
 
+    void SetupWindow() override;  // the picture's tip
+
     void HandleButton1Msg(TMessage& msg);  // Help
     void WMPaint(TMessage& msg);
 

@@ -397,7 +397,8 @@ TEST_F(BirthYearsTest, AWideReadingIsTheCommandLinesInEveryForm) {
     const QMimeData& copied = *QGuiApplication::clipboard()->mimeData();
     EXPECT_EQ(copied.text(), QString("Your Birthdate: 05/21/2001\nHis/Her Birthdate: 01/15/60\n") +
                                  CliResultLines(text.out));
-    EXPECT_EQ(DecodedPng(copied.data("image/png")), shown);
+    EXPECT_EQ(WindowPart(DecodedPng(copied.data("image/png"))), shown);
+    EXPECT_EQ(TextLines(CaptionBand(DecodedPng(copied.data("image/png")))), 3);
     EXPECT_EQ(why.toStdString(), explain.out);
     EXPECT_EQ(suggested, "pairlore-05212001-011560.png");
 }

@@ -3,9 +3,14 @@
 #include "platform/qt_bridge.h"
 #include "platform/window_handle.h"
 #include "reading/pair_rules.h"
+#include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
 
 namespace {
+
+// The window's picture: the result dialog's client area.
+constexpr int kPictureWidth = 420;
+constexpr int kPictureHeight = 242;
 
 class BareReading : public TWindowsObject, public PairReading {
   public:
@@ -41,6 +46,47 @@ Tdiasub& ResultOf(QWidget& window) {
     auto* dialog = dynamic_cast<Tdiasub*>(WindowOfWidget(&window)->object);
     if (!dialog) throw std::logic_error("not the result dialog");
     return *dialog;
+}
+
+QImage WindowPart(const QImage& shared) {
+    return shared.copy(0, 0, kPictureWidth, kPictureHeight);
+}
+
+QImage CaptionBand(const QImage& shared) {
+    return shared.copy(0, kPictureHeight, shared.width(), shared.height() - kPictureHeight);
+}
+
+int TextLines(const QImage& band) {
+    if (band.isNull()) return 0;
+    const QRgb background = band.pixel(0, 0);
+    int lines = 0;
+    bool inLine = false;
+    for (int y = 0; y < band.height(); ++y) {
+        bool ink = false;
+        for (int x = 0; x < band.width() && !ink; ++x)
+            ink = band.pixel(x, y) != background;
+        if (ink && !inLine) ++lines;
+        inLine = ink;
+    }
+    return lines;
+}
+
+testing::AssertionResult IsSharedPicture(const QImage& shared, int score, char yearMatch,
+                                         int lines) {
+    if (shared.width() != kPictureWidth || shared.height() <= kPictureHeight) {
+        return testing::AssertionFailure()
+               << "a picture of " << shared.width() << "x" << shared.height() << " has no caption";
+    }
+    const long different = DifferentPixels(WindowPart(shared), BarePicture(score, yearMatch));
+    if (different != 0) {
+        return testing::AssertionFailure() << different << " pixels differ from the window's";
+    }
+    const int found = TextLines(CaptionBand(shared));
+    if (found != lines) {
+        return testing::AssertionFailure()
+               << "the caption has " << found << " lines, not " << lines;
+    }
+    return testing::AssertionSuccess();
 }
 
 QImage BarePicture(int score, char yearMatch) {

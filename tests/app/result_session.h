@@ -21,3 +21,14 @@ Tdiasub& ResultOf(QWidget& window);
 // The picture of a reading as a result dialog over a parent that holds nothing but the score
 // and the lunar-year verdict paints it, as the command-line reader does.
 QImage BarePicture(int score, char yearMatch);
+
+// The part of a shared picture above its caption, as high as the window's picture.
+QImage WindowPart(const QImage& shared);
+// The caption band under the window's picture.
+QImage CaptionBand(const QImage& shared);
+// How many lines of text a caption band holds: runs of rows with pixels unlike its background.
+int TextLines(const QImage& band);
+// A picture that Copy or Save Picture gave: the window's picture of the reading, pixel for
+// pixel, with a caption of `lines` lines under it.
+testing::AssertionResult IsSharedPicture(const QImage& shared, int score, char yearMatch,
+                                         int lines);

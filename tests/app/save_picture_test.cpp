@@ -1,13 +1,15 @@
 // Ctrl+S in the result dialog: the save dialog it asks with, the picture it writes, and how a
 // failure is told.
 
+#include <QClipboard>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QMimeData>
 #include <QtTest/QTest>
 
-#include "platform/paint_capture.h"
 #include "result_session.h"
 #include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
@@ -83,16 +85,17 @@ TEST_F(SavePictureTest, WritesThePictureItCopies) {
         const Asked asked = Save(result, path);
         EXPECT_EQ(asked.owner, &result);
         EXPECT_TRUE(result.isVisible());
-        EXPECT_EQ(Contents(path).toStdString(), RenderPaintPng(ResultOf(result)));
+        PressKey(result, Qt::Key_C, Qt::ControlModifier);
+        EXPECT_EQ(Contents(path), QGuiApplication::clipboard()->mimeData()->data("image/png"));
     });
-    EXPECT_EQ(DecodedPng(Contents(path)), BarePicture(-1, 'i'));
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Contents(path)), -1, 'i', 3));
     EXPECT_EQ(Folder().entryList(QDir::Files), QStringList{"kept.png"});
 }
 
 TEST_F(SavePictureTest, ATypedNameWithoutSuffixGetsPng) {
     AtResult("05/21/94", "01/15/60", [&](QWidget& result) { Save(result, InFolder("bare")); });
     EXPECT_EQ(Folder().entryList(QDir::Files), QStringList{"bare.png"});
-    EXPECT_EQ(DecodedPng(Contents(InFolder("bare.png"))), BarePicture(1, '\0'));
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Contents(InFolder("bare.png"))), 1, '\0', 3));
 }
 
 TEST_F(SavePictureTest, CancelWritesNothing) {
@@ -130,7 +133,7 @@ TEST_F(SavePictureTest, AFailureIsToldInABoxOwnedByTheResultDialog) {
         // whose files a file dialog had better not look into.
         Save(result, InFolder("after.png"));
     });
-    EXPECT_EQ(DecodedPng(Contents(InFolder("after.png"))), BarePicture(1, '\0'));
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Contents(InFolder("after.png"))), 1, '\0', 3));
     EXPECT_EQ(seen.caption, "Save Picture");
     EXPECT_TRUE(seen.text.startsWith("The picture could not be saved as " + path + ":\n"))
         << seen.text.toStdString();
@@ -154,7 +157,7 @@ TEST_F(SavePictureTest, TheMenuItemSavesAsCtrlSDoes) {
         PressKey(result, Qt::Key_F10, Qt::ShiftModifier);
     });
     EXPECT_EQ(asked.title, "Save Picture");
-    EXPECT_EQ(DecodedPng(Contents(path)), BarePicture(1, '\0'));
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Contents(path)), 1, '\0', 3));
 }
 
 }  // namespace

@@ -28,7 +28,7 @@ TEST(SharedResult, TextHoldsTheDatesAsTypedTheVerdictAndTheScore) {
          "Your Birthdate: 11/03/72\nHis/Her Birthdate: 08/30/85\nAverage\n"
          "Score: 0 on the scale from -3 to +3\n"},
         {-1, 'c', "1/2/1903", " 3/4/05 ",
-         "Your Birthdate: 1/2/1903\nHis/Her Birthdate:  3/4/05 \nPoor compatibility,\n"
+         "Your Birthdate: 1/2/1903\nHis/Her Birthdate:  3/4/05 \nPoor compatibility, "
          "but still may have long lasting marriage.\nScore: -1 on the scale from -3 to +3\n"},
         {-2, '\0', "05/21/94", "01/15/60",
          "Your Birthdate: 05/21/94\nHis/Her Birthdate: 01/15/60\nIncompatible !\n"
@@ -39,6 +39,15 @@ TEST(SharedResult, TextHoldsTheDatesAsTypedTheVerdictAndTheScore) {
         SCOPED_TRACE(c.text);
         EXPECT_EQ(ResultText(Shown(c.score, c.yearMatch, c.own, c.partner)), c.text);
     }
+}
+
+TEST(SharedResult, TheCaptionHoldsTheDatesAsTypedAndTheScore) {
+    EXPECT_EQ(
+        CaptionLines(Shown(-1, 'i', " 11/20/27", "7/11/1942 ")),
+        (std::vector<std::string>{"Your Birthdate:  11/20/27", "His/Her Birthdate: 7/11/1942 ",
+                                  "Score: -1 on the scale from -3 to +3"}));
+    EXPECT_EQ(CaptionLines(Shown(3, 'c', "", "")),
+              std::vector<std::string>{"Score: +3 on the scale from -3 to +3"});
 }
 
 TEST(SharedResult, PictureIsNamedAfterTheTwoDates) {

@@ -4,12 +4,15 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QMimeData>
+#include <QToolTip>
 #include <QtTest/QTest>
 
 #include "result_session.h"
 #include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
+#include "tests/support/run_program.h"
 
 namespace {
 
@@ -27,7 +30,7 @@ const Typed kTyped[] = {
      "Score: +1 on the scale from -3 to +3\n"},
     {" 11/20/27", "7/11/1942 ", -1, 'i',
      "Your Birthdate:  11/20/27\nHis/Her Birthdate: 7/11/1942 \n"
-     "Average compatibility, need more\nconsideration and observation before marriage.\n"
+     "Average compatibility, need more consideration and observation before marriage.\n"
      "Score: -1 on the scale from -3 to +3\n"},
     {"10/26/49", "11/13/67", -3, 'i',
      "Your Birthdate: 10/26/49\nHis/Her Birthdate: 11/13/67\nA Mismatch !\n"
@@ -51,9 +54,38 @@ TEST_F(SharingTest, CtrlCCopiesThePictureAndTheText) {
         EXPECT_EQ(Clipboard().text(), t.text);
         ASSERT_TRUE(Clipboard().hasFormat("image/png"));
         const QImage copied = DecodedPng(Clipboard().data("image/png"));
-        EXPECT_EQ(copied.size(), QSize(420, 242));
-        EXPECT_EQ(copied, BarePicture(t.score, t.yearMatch));
+        EXPECT_TRUE(IsSharedPicture(copied, t.score, t.yearMatch, 3));
     }
+}
+
+// The copied picture, caption and all, is the one the command-line reader paints for the same
+// dates as typed.
+TEST_F(SharingTest, TheCopiedPictureIsTheCommandLinesPicture) {
+    for (const Typed& t : kTyped) {
+        SCOPED_TRACE(t.partner);
+        QGuiApplication::clipboard()->clear();
+        AtResult(t.own, t.partner,
+                 [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/cli.png";
+        const ProgramResult cli = RunProgram({PAIRLORE_CLI, "--png", file, t.own, t.partner});
+        ASSERT_EQ(cli.status, 0) << cli.err;
+        const QImage painted = DecodedPng(QByteArray::fromStdString(ReadWholeFile(file)));
+        EXPECT_EQ(DifferentPixels(DecodedPng(Clipboard().data("image/png")), painted), 0);
+    }
+}
+
+// The same dates typed two ways: the same picture above two captions, each as it was typed.
+TEST_F(SharingTest, TheCaptionTellsTheDatesAsTyped) {
+    QImage first, second;
+    AtResult("05/21/94", "01/15/60",
+             [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
+    first = DecodedPng(Clipboard().data("image/png"));
+    AtResult("5/21/94", "01/15/60",
+             [](QWidget& result) { PressKey(result, Qt::Key_C, Qt::ControlModifier); });
+    second = DecodedPng(Clipboard().data("image/png"));
+    EXPECT_EQ(WindowPart(first), WindowPart(second));
+    EXPECT_GT(DifferentPixels(CaptionBand(first), CaptionBand(second)), 0);
 }
 
 TEST_F(SharingTest, ALaterReadingCopiesItsOwnDates) {
@@ -112,12 +144,81 @@ TEST_P(SharingMenuTest, CopyFromTheMenuIsCtrlC) {
         OpenContextMenu(result, GetParam(), kMenuClick);
     });
     EXPECT_EQ(Clipboard().text(), kTyped[0].text);
-    EXPECT_EQ(DecodedPng(Clipboard().data("image/png")), BarePicture(1, '\0'));
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Clipboard().data("image/png")), 1, '\0', 3));
 }
 
 INSTANTIATE_TEST_SUITE_P(Openers, SharingMenuTest,
                          ::testing::Values(MenuOpener::ShiftF10, MenuOpener::MenuKey,
                                            MenuOpener::RightClick));
+
+// Tips go after a moment, not at once.
+void HideTip() {
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000)) << "a tip stays";
+}
+
+// The tip the toolkit shows for a pointer resting at `where` on the window, or none.
+QString TipAt(QWidget& window, QPoint where) {
+    HideTip();
+    QWidget* target = window.childAt(where);
+    if (target == nullptr) target = &window;
+    QHelpEvent help(QEvent::ToolTip, target->mapFrom(&window, where), window.mapToGlobal(where));
+    QApplication::sendEvent(target, &help);
+    if (!help.isAccepted() && target != &window) {
+        QHelpEvent onWindow(QEvent::ToolTip, where, window.mapToGlobal(where));
+        QApplication::sendEvent(&window, &onWindow);
+    }
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+TEST_F(SharingTest, ThePicturesTipNamesTheMenuAndItsKeys) {
+    QString onPicture, onButton;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        onPicture = TipAt(result, kMenuClick);
+        QWidget* ok = nullptr;
+        for (QWidget* control : ControlsOf(result)) {
+            if (IdOf(*control) == IDOK) ok = control;
+        }
+        ASSERT_NE(ok, nullptr);
+        onButton = TipAt(result, ok->geometry().center());
+        HideTip();
+    });
+    EXPECT_EQ(onPicture, "Right-click or Shift+F10: Copy, Save Picture..., Why This Score?");
+    EXPECT_EQ(onButton, "") << "a button is not the picture";
+}
+
+// Moved from the picture onto a button, the pointer takes the picture's tip away as it rests.
+TEST_F(SharingTest, ThePicturesTipGoesOverAButton) {
+    bool shown = false, goneOnButton = false;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        shown = !TipAt(result, kMenuClick).isEmpty();
+        QWidget* help = nullptr;
+        for (QWidget* control : ControlsOf(result)) {
+            if (IdOf(*control) == kHelpButtonId) help = control;
+        }
+        ASSERT_NE(help, nullptr);
+        QHelpEvent rest(QEvent::ToolTip, help->rect().center(),
+                        help->mapToGlobal(help->rect().center()));
+        QApplication::sendEvent(help, &rest);
+        goneOnButton = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000);
+    });
+    EXPECT_TRUE(shown);
+    EXPECT_TRUE(goneOnButton);
+}
+
+TEST_F(SharingTest, CopyingShowsANoticeThatGoesByItself) {
+    QString shown;
+    bool goneLater = false;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        HideTip();
+        PressKey(result, Qt::Key_C, Qt::ControlModifier);
+        shown = QToolTip::isVisible() ? QToolTip::text() : QString();
+        QTest::qWait(3000);
+        goneLater = !QToolTip::isVisible();
+    });
+    EXPECT_EQ(shown, "Copied");
+    EXPECT_TRUE(goneLater);
+}
 
 TEST_F(SharingTest, EscapeClosesTheMenuAndLeavesTheResultAsItWas) {
     QGuiApplication::clipboard()->setText("before");

@@ -25,7 +25,7 @@ date=$(sed -n '1s/^\.TH [^ ]* [0-9] \([^ ]*\) .*/\1/p' "$page")
 
 text=$("$mandoc" -T ascii "$page" | col -b)
 help=$("$cli" --help)
-for option in $(grep -o -- '--[a-z]\+\|-[hV]\b' <<<"$help" | sort -u); do
+for option in $(grep -o -- '--[a-z][-a-z]*[a-z]\|-[hV]\b' <<<"$help" | sort -u); do
     grep -qE -- "(^|[^-a-z])$option([^-a-z]|\$)" <<<"$text" || fail "the manual does not describe $option"
 done
 

@@ -107,6 +107,31 @@ TEST(OptionsTest, Table) {
     }
 }
 
+// The picture has its caption unless --no-caption (or a beginning of it) says otherwise, which
+// only the picture of --png can.
+TEST(OptionsTest, NoCaptionTakesTheCaptionOffThePicture) {
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+        bool caption;
+    } cases[] = {
+        {{"--png", "p.png", "1/1", "2/2"}, true, true},
+        {{"--png", "p.png", "--no-caption", "1/1", "2/2"}, true, false},
+        {{"1/1", "--no-c", "2/2", "--png=-"}, true, false},
+        {{"--no-caption", "1/1", "2/2"}, false, true},
+        {{"--batch", "--no-caption"}, false, true},
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        SCOPED_TRACE(c.args[0]);
+        EXPECT_EQ(Parse(c.args, o, error), c.ok) << error;
+        if (c.ok) {
+            EXPECT_EQ(o.caption, c.caption);
+        }
+    }
+}
+
 // The arguments themselves are left as they were: the dates point into them.
 TEST(OptionsTest, LeavesTheArgumentsInTheirOrder) {
     const std::vector<const char*> args = {"1/1/1", "--json", "2/2/2", "--explain"};

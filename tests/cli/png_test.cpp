@@ -50,6 +50,12 @@ QImage DialogPicture(int score, char yearMatch) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The picture above its caption, which must be there: exactly the window's size.
+QImage WindowPart(const QImage& png) {
+    if (png.width() != kWidth || png.height() <= kHeight) return {};
+    return png.copy(0, 0, kWidth, kHeight).convertToFormat(QImage::Format_RGB32);
+}
+
 ProgramResult RunCli(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), PAIRLORE_CLI);
     return RunProgram(args, {}, env);
@@ -74,15 +80,47 @@ TEST(PngTest, PictureIsTheDialogsOwnForEveryVerdict) {
         QImage png;
         ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
         EXPECT_EQ(png.width(), kWidth);
-        EXPECT_EQ(png.height(), kHeight);
+        EXPECT_GT(png.height(), kHeight);
         const QImage expected = DialogPicture(score, yearMatch);
         ASSERT_FALSE(expected.isNull());
-        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+        EXPECT_EQ(DifferentPixels(WindowPart(png), expected), 0);
+        // Without its caption the picture is the window's alone.
+        const ProgramResult bare =
+            RunCli({"--png", file, "--no-caption", dates.first, dates.second});
+        ASSERT_EQ(bare.status, 0) << bare.err;
+        QImage alone;
+        ASSERT_TRUE(alone.load(QString::fromStdString(file), "PNG"));
+        EXPECT_EQ(DifferentPixels(alone.convertToFormat(QImage::Format_RGB32), expected), 0);
         pictures.push_back(expected);
     }
     EXPECT_GE(pictures.size(), 9u) << "seven scores, and -1 three ways";
     for (std::size_t i = 1; i < pictures.size(); ++i)
         EXPECT_GT(DifferentPixels(pictures[i - 1], pictures[i]), 0) << i;
+}
+
+// The caption says what the picture alone cannot: the dates as given, a line each, and the
+// score; its band is as wide as the picture, under it.
+TEST(PngTest, TheCaptionTellsTheDatesAsGiven) {
+    TemporaryFolder folder;
+    const std::string first = folder.Path() + "/first.png";
+    const std::string second = folder.Path() + "/second.png";
+    ASSERT_EQ(RunCli({"--png", first, "05/21/94", "01/15/60"}).status, 0);
+    ASSERT_EQ(RunCli({"--png", second, "1994-05-21", "1/15/60"}).status, 0);
+    QImage a, b;
+    ASSERT_TRUE(a.load(QString::fromStdString(first), "PNG"));
+    ASSERT_TRUE(b.load(QString::fromStdString(second), "PNG"));
+    EXPECT_EQ(DifferentPixels(WindowPart(a), WindowPart(b)), 0);
+    EXPECT_EQ(a.size(), b.size());
+    const QImage bandA = a.copy(0, kHeight, kWidth, a.height() - kHeight);
+    const QImage bandB = b.copy(0, kHeight, kWidth, b.height() - kHeight);
+    EXPECT_GT(DifferentPixels(bandA, bandB), 0);
+}
+
+TEST(PngTest, NoCaptionGoesWithThePictureOnly) {
+    const ProgramResult r = RunCli({"--no-caption", "05/21/94", "01/15/60"});
+    EXPECT_EQ(r.status, 2);
+    EXPECT_TRUE(r.out.empty());
+    EXPECT_NE(r.err.find("--no-caption"), std::string::npos) << r.err;
 }
 
 TEST(PngTest, ThePictureGoesWithTheUsualOutput) {
@@ -105,7 +143,7 @@ TEST(PngTest, NeedsNoDisplay) {
     const QImage expected = DialogPicture(3, kCompatible);
     QImage png;
     ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
-    EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+    EXPECT_EQ(DifferentPixels(WindowPart(png), expected), 0);
 }
 
 TEST(PngTest, ReplacesAnExistingFile) {
@@ -163,7 +201,7 @@ TEST(PngTest, TheYearsAskedForGiveThePictureOfTheirReading) {
             } else {
                 ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
             }
-            EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32), expected), 0);
+            EXPECT_EQ(DifferentPixels(WindowPart(png), expected), 0);
         }
     }
 }
@@ -237,9 +275,7 @@ TEST(PngTest, DashWritesThePictureToStandardOutput) {
         QImage png;
         ASSERT_TRUE(png.loadFromData(reinterpret_cast<const uchar*>(r.out.data()),
                                      static_cast<int>(r.out.size()), "PNG"));
-        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
-                                  DialogPicture(3, kCompatible)),
-                  0);
+        EXPECT_EQ(DifferentPixels(WindowPart(png), DialogPicture(3, kCompatible)), 0);
         EXPECT_EQ(r.out.substr(r.out.size() - 8, 4), "IEND") << "the file ends with the picture";
     }
 }
@@ -297,9 +333,7 @@ TEST(PngTest, ClosedStandardStreamsKeepTheirMeaning) {
         }
         QImage png;
         ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
-        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
-                                  DialogPicture(3, kCompatible)),
-                  0);
+        EXPECT_EQ(DifferentPixels(WindowPart(png), DialogPicture(3, kCompatible)), 0);
         EXPECT_EQ(folder.Entries(), std::vector<std::string>{"r.png"});
     }
 }
@@ -311,8 +345,7 @@ bool IsTheDialogsPicture(const std::string& png, int score, char yearMatch) {
                             static_cast<int>(png.size()), "PNG")) {
         return false;
     }
-    return DifferentPixels(image.convertToFormat(QImage::Format_RGB32),
-                           DialogPicture(score, yearMatch)) == 0;
+    return DifferentPixels(WindowPart(image), DialogPicture(score, yearMatch)) == 0;
 }
 
 // Where a PNG file ends: after the IEND chunk's type and checksum.

@@ -3,7 +3,7 @@
 # reached by keyboard alone under openbox: window roles, both birthdate fields named by their
 # labels and described by the form they expect, About read in the order it stands on the
 # screen, and no unnamed part or line of dashes in any of them; the main window's menu item, as it
-# takes the focus, by its name and with its check mark.
+# takes the focus, by its name and with its check mark; the result's Ctrl+C notice as it shows.
 #   accessibility-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
@@ -70,6 +70,16 @@ wait_focused Compatibility
 /usr/bin/python3 "$here/atspi-window.py" pairlore "Compatible !" dialog ||
     fail "the result dialog does not read as it should"
 echo "ok: Compatibility"
+passed=$((passed + 1))
+# Ctrl+C's notice, as it passes, is heard.
+ready="$desktop_dir/listening"
+rm -f "$ready"
+/usr/bin/python3 "$here/atspi-notice.py" pairlore Copied --ready "$ready" &
+listener=$!
+wait_until "[ -e '$ready' ]" 50 || fail "no listener on the accessibility bus"
+keys ctrl+c
+wait "$listener" || fail "the notice of Ctrl+C is not heard"
+echo "ok: the notice of Ctrl+C"
 passed=$((passed + 1))
 keys Return
 

@@ -29,7 +29,9 @@ diff -r "$scratch/from-build" "$scratch/installed" ||
 if [ "$with_picture" = 1 ]; then
     [ -s "$scratch/installed/picture.png" ] ||
         fail "the installed pairlore-cli painted no picture: $(cat "$scratch/installed/4.err")"
-    [[ $(file -b "$scratch/installed/stdout.png") == "PNG image data, 420 x 242,"* ]] ||
+    # The window's 420 pixels wide, a caption under its 242 rows.
+    [[ $(file -b "$scratch/installed/stdout.png") =~ ^"PNG image data, 420 x "([0-9]+), ]] &&
+        [ "${BASH_REMATCH[1]}" -gt 242 ] ||
         fail "the installed pairlore-cli --png - wrote no picture: $(cat "$scratch/installed/stdout-png.err")"
 fi
 

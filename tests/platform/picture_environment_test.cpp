@@ -61,15 +61,24 @@ const std::pair<const char*, const char*> kReadings[] = {
     {"04/02/58", "03/10/06"},
 };
 
+// With its caption and without: the caption's text is painted in the picture's own font too.
 TEST_P(PictureEnvironment, LeavesTheCommandLinePictureAsItIs) {
     for (const auto& [own, partner] : kReadings) {
         SCOPED_TRACE(std::string(own) + " " + partner);
-        const std::vector<std::string> dates = {own, partner};
-        const QImage plain = Picture({PAIRLORE_CLI, "--png"}, dates, {});
-        ASSERT_EQ(plain.size(), QSize(420, 242));
-        EXPECT_EQ(
-            DifferentPixels(Picture({PAIRLORE_CLI, "--png"}, dates, GetParam().environment), plain),
-            0);
+        for (const bool caption : {true, false}) {
+            std::vector<std::string> after = {own, partner};
+            if (!caption) after.insert(after.begin(), "--no-caption");
+            const QImage plain = Picture({PAIRLORE_CLI, "--png"}, after, {});
+            ASSERT_EQ(plain.width(), 420);
+            if (caption) {
+                EXPECT_GT(plain.height(), 242);
+            } else {
+                EXPECT_EQ(plain.height(), 242);
+            }
+            EXPECT_EQ(DifferentPixels(
+                          Picture({PAIRLORE_CLI, "--png"}, after, GetParam().environment), plain),
+                      0);
+        }
     }
 }
 

@@ -1,13 +1,20 @@
 // Paints a picture offscreen through the platform, with the platform tests' resources, and
 // writes it as PNG to the file named by its argument: what a picture is in the surroundings
-// this process was started in.
+// this process was started in. With --on-screen first, the picture is the window's own as the
+// screen shows it, in the screen's device pixels, its controls hidden.
 
 #include <QApplication>
+#include <QBuffer>
+#include <QImage>
+#include <QPixmap>
+#include <QWidget>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/gdi.h"
 #include "platform/paint_capture.h"
 #include "platform/resources.h"
+#include "platform/window_handle.h"
 #include "probe.h"
 #include "test_resources.h"
 
@@ -38,11 +45,28 @@ void PaintProbe(HDC dc) {
     DeleteObject(red);
 }
 
+// The window as it paints itself on screen.
+std::string ScreenPng(TWindowsObject& window) {
+    QWidget* widget = WindowWidget(window.HWindow);
+    if (widget == nullptr) return {};
+    widget->show();
+    for (QWidget* child : widget->findChildren<QWidget*>())
+        child->hide();
+    QApplication::processEvents();
+    const QImage image = widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    image.save(&buffer, "PNG");
+    return bytes.toStdString();
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: picture_probe FILE.png\n");
+    const bool onScreen = argc == 3 && std::strcmp(argv[1], "--on-screen") == 0;
+    if (argc != 2 && !onScreen) {
+        std::fprintf(stderr, "usage: picture_probe [--on-screen] FILE.png\n");
         return 2;
     }
     QApplication application(argc, argv);
@@ -51,8 +75,8 @@ int main(int argc, char** argv) {
     ProbeDialog dialog(nullptr, kOkOnlyTemplate);
     dialog.BindPainter(PaintProbe);
     if (!dialog.Create()) return 1;
-    const std::string png = RenderPaintPng(dialog);
-    std::FILE* file = std::fopen(argv[1], "wb");
+    const std::string png = onScreen ? ScreenPng(dialog) : RenderPaintPng(dialog);
+    std::FILE* file = std::fopen(argv[argc - 1], "wb");
     if (!file) return 1;
     const bool written = std::fwrite(png.data(), 1, png.size(), file) == png.size();
     return std::fclose(file) == 0 && written && !png.empty() ? 0 : 1;

@@ -31,8 +31,9 @@ expect() {
 
 expect "pairlore-cli --ex" "--explain"
 expect "pairlore-cli --j" "--json"
-expect "pairlore-cli --" "--explain --json --batch --png --years --help --version"
-expect "pairlore-cli -" "--explain --json --batch --png --years --help --version -h -V"
+expect "pairlore-cli --" "--explain --json --batch --png --no-caption --years --help --version"
+expect "pairlore-cli -" "--explain --json --batch --png --no-caption --years --help --version -h -V"
+expect "pairlore-cli --png a.png --no" "--no-caption"
 expect "pairlore-cli --y" "--years"
 expect "pairlore-cli --png " "alpha.png beta.csv sub"
 expect "pairlore-cli --png al" "alpha.png"

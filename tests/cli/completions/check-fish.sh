@@ -25,7 +25,8 @@ expect() {
 
 expect "pairlore-cli --ex" "--explain"
 expect "pairlore-cli --js" "--json"
-expect "pairlore-cli -" "-h -V --explain --json --batch --png --years --help --version"
+expect "pairlore-cli -" "-h -V --explain --json --batch --png --no-caption --years --help --version"
+expect "pairlore-cli --png a.png --no" "--no-caption"
 expect "pairlore-cli --years " "1901-1999 1901-2099"
 expect "pairlore-cli --years=1901-2" "--years=1901-2099"
 expect "pairlore-cli --png " "alpha.png beta.csv sub/"
