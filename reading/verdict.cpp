@@ -34,6 +34,13 @@ VerdictLines VerdictFor(int score, char yearMatch) {
     return kVerdictByScore[std::clamp(score, kMinScore, kMaxScore) - kMinScore];
 }
 
+std::string VerdictSentence(int score, char yearMatch) {
+    const VerdictLines lines = VerdictFor(score, yearMatch);
+    std::string text(lines.first);
+    if (!lines.second.empty()) text += ' ' + std::string(lines.second);
+    return text;
+}
+
 std::string_view VerdictName(char verdict) {
     if (verdict == kCompatible) return "compatible";
     if (verdict == kIncompatible) return "incompatible";

@@ -286,12 +286,14 @@ TEST(YearsTest, TheWideRankCountsEveryPartnerDateTo2099) {
 
     const ProgramResult text = RunCli({std::string(kWide), "--explain", "2000-02-29", "05/21/94"});
     ASSERT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("Birthdate                 2000-02-29        1994-05-21\n"),
+    EXPECT_TRUE(text.out.starts_with("You, born 2000-02-29: sun sign Pisces, year of the Dragon,"))
+        << text.out;
+    EXPECT_NE(text.out.find("Your partner, born 1994-05-21: sun sign Gemini,"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Of all 72684 partner birthdates from 1901-01-01 to 2099-12-31, "),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find(std::to_string(lower) + " of 72684\n"), std::string::npos);
-    EXPECT_TRUE(
-        text.out.ends_with("(among all partner birthdates from 1901-01-01 to 2099-12-31)\n"))
+    EXPECT_NE(text.out.find(" (" + std::to_string(lower) + ")\nscore lower"), std::string::npos)
         << text.out;
 }
 
@@ -314,8 +316,9 @@ TEST(YearsTest, TheRankNamesItsRangeAfterItsCounts) {
         EXPECT_EQ(rank.Member("years")->text, years);
     }
     const ProgramResult text = RunCli({"--explain", "05/21/94", "01/15/60"});
-    EXPECT_TRUE(
-        text.out.ends_with("(among all partner birthdates from 1901-01-01 to 1999-12-31)\n"));
+    EXPECT_NE(text.out.find("Of all 36159 partner birthdates from 1901-01-01 to 1999-12-31, "),
+              std::string::npos)
+        << text.out;
 }
 
 // Every batch line reads as the single reading of its two dates in the same range.
