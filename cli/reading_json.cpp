@@ -60,3 +60,8 @@ void AppendErrorField(std::string_view message, std::string& out) {
     out += "\"error\":";
     AppendJsonString(message, out);
 }
+
+void AppendReasonField(std::string_view reason, std::string& out) {
+    out += ",\"reason\":";
+    AppendJsonString(reason, out);
+}

@@ -10,3 +10,6 @@ void AppendResultFields(const PairReading& result, std::string& out);
 
 // "error" with the entry dialog's message for a rejected reading.
 void AppendErrorField(std::string_view message, std::string& out);
+
+// ,"reason" with why the rules reject a birthdate, in plain words.
+void AppendReasonField(std::string_view reason, std::string& out);

@@ -34,19 +34,22 @@ std::string OutputText(const FullReading& reading, const Options& options) {
     return ReadingText(reading.result);
 }
 
-std::string ErrorJson(std::string_view message) {
+std::string ErrorJson(std::string_view message, const RejectedBirthdate& rejected) {
     std::string out = "{";
     AppendErrorField(message, out);
+    AppendReasonField(rejected.reason, out);
     return out + "}\n";
 }
 
-// The entry dialog's message on standard error; with --json also as JSON on standard output,
-// unless that is taken by the picture.
+// The rejected text and why on standard error; with --json also the entry dialog's message
+// and the same as JSON on standard output, unless that is taken by the picture.
 void ReportRejection(EntryCheck check, const Options& options) {
-    const std::string message = EntryMessage(check, options.years);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    const RejectedBirthdate rejected =
+        RejectionOf(options.dates[0], options.dates[1], check, options.years);
+    const std::string line = RejectionMessage(rejected) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     if (options.json && options.pngFile != kStandardStream) {
-        WriteStandardOutput(ErrorJson(message));
+        WriteStandardOutput(ErrorJson(EntryMessage(check, options.years), rejected));
     }
 }
 

@@ -169,6 +169,14 @@ void CheckError(const JsonValue& object, std::string_view message) {
     CheckString(object, "error", message);
 }
 
+// A rejected birthdate: the entry message, and a reason in words of its own.
+void CheckRejection(const JsonValue& object, std::string_view message) {
+    CheckNames(object, {"line", "error", "reason"});
+    CheckString(object, "error", message);
+    const JsonValue& reason = Member(object, "reason");
+    FUZZ_CHECK(reason.kind == JsonValue::Kind::String && !reason.text.empty());
+}
+
 }  // namespace
 
 bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
@@ -185,7 +193,7 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
     }
     const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner, years);
     if (!entry.message.empty()) {
-        CheckError(*parsed, entry.message);
+        CheckRejection(*parsed, entry.message);
         return false;
     }
     CheckReading(*parsed, entry, explain, years);

@@ -329,7 +329,8 @@ void ExpectConversation(RunningProgram& cli, const std::function<bool(std::strin
     EXPECT_EQ(line, R"({"line":1,"score":1,"year_match":null,"verdict":["Compatible !"]})");
     ASSERT_TRUE(send("02/29/93,01/15/60\n"));
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
-    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect"})");
+    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect",)"
+                    R"("reason":"no such date: 1993 is not a leap year"})");
     ASSERT_TRUE(send("04/02/58,"));
     EXPECT_FALSE(cli.ReadLine(std::chrono::milliseconds(300), line)) << line;
     ASSERT_TRUE(send("03/10/06\r\n10/26/49,11/13/67\n"));

@@ -50,6 +50,11 @@ QImage DialogPicture(int score, char yearMatch) {
     return widget->grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// What standard error says of a rejected birthdate: the program, the text, the reason.
+std::string Rejected(std::string_view typed, std::string_view reason) {
+    return "pairlore-cli: '" + std::string(typed) + "': " + std::string(reason) + "\n";
+}
+
 ProgramResult RunCli(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), PAIRLORE_CLI);
     return RunProgram(args, {}, env);
@@ -124,7 +129,7 @@ TEST(PngTest, RejectedDatesWriteNoPicture) {
     const std::string file = folder.Path() + "/r.png";
     const ProgramResult r = RunCli({"--png", file, "02/29/93", "01/15/60"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+    EXPECT_EQ(r.err, Rejected("02/29/93", "no such date: 1993 is not a leap year"));
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(folder.Entries().empty());
 }
@@ -170,12 +175,14 @@ TEST(PngTest, TheYearsAskedForGiveThePictureOfTheirReading) {
 
 TEST(PngTest, ADateOutsideTheRangeWritesNoPicture) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"2001-05-21", "01/15/60"}, "Specify a date that falls between the years 1901 and 1999\n"},
+        {{"2001-05-21", "01/15/60"},
+         Rejected("2001-05-21", "the year 2001 is not between 1901 and 1999")},
         {{"--years=1901-1999", "05/21/94", "2000-02-29"},
-         "Specify a date that falls between the years 1901 and 1999\n"},
+         Rejected("2000-02-29", "the year 2000 is not between 1901 and 1999")},
         {{"--years=1901-2099", "2100-01-01", "01/15/60"},
-         "Specify a date that falls between the years 1901 and 2099\n"},
-        {{"--years=1901-2099", "2001-02-29", "01/15/60"}, "Your Birthdate Entry is incorrect\n"},
+         Rejected("2100-01-01", "the year 2100 is not between 1901 and 2099")},
+        {{"--years=1901-2099", "2001-02-29", "01/15/60"},
+         Rejected("2001-02-29", "no such date: 2001 is not a leap year")},
     };
     for (const auto& [dates, message] : cases) {
         TemporaryFolder folder;
@@ -248,7 +255,7 @@ TEST(PngTest, DashWithARejectedDateWritesNothing) {
     const ProgramResult r = RunCli({"--json", "--png", "-", "02/29/93", "01/15/60"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+    EXPECT_EQ(r.err, Rejected("02/29/93", "no such date: 1993 is not a leap year"));
 }
 
 ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args) {
