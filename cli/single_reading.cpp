@@ -1,5 +1,7 @@
 #include "cli/single_reading.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -68,6 +70,16 @@ bool WritePicture(const PairReading& result, const std::string& file) {
     return false;
 }
 
+// A picture's bytes would only garble a terminal, as a compressor's would.
+bool RefusedTerminal(const Options& options) {
+    if (options.pngFile != kStandardStream || ::isatty(STDOUT_FILENO) == 0) return false;
+    std::fputs(
+        "pairlore-cli: the picture is not written to a terminal; redirect standard "
+        "output, as in --png - > result.png\n",
+        stderr);
+    return true;
+}
+
 }  // namespace
 
 int RunSingleReading(const Options& options) {
@@ -77,6 +89,7 @@ int RunSingleReading(const Options& options) {
         ReportRejection(reading.check, options);
         return 1;
     }
+    if (RefusedTerminal(options)) return 1;
     if (!options.pngFile.empty() && !WritePicture(reading.result, options.pngFile)) return 1;
     // Standard output holds the picture itself.
     if (options.pngFile == kStandardStream) return 0;

@@ -319,6 +319,28 @@ TEST(CommandTest, AClosedErrorOutputChangesNothingElse) {
                             "\n");
 }
 
+// Runs the program with a terminal for its standard output (and error), through script(1).
+ProgramResult RunOnTerminal(const std::string& command) {
+    return RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"});
+}
+
+TEST(CommandTest, APictureIsNotWrittenToATerminal) {
+    const std::string cli = std::string("'") + PAIRLORE_CLI + "'";
+    const ProgramResult r = RunOnTerminal(cli + " --png - 05/21/94 01/15/60");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("pairlore-cli: the picture is not written to a terminal; redirect "
+                         "standard output, as in --png - > result.png"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("PNG"), std::string::npos);
+    // A rejected date is still told as such, and a reading without the picture still shows.
+    EXPECT_NE(RunOnTerminal(cli + " --png - 02/29/93 01/15/60").out.find("1993 is not a leap"),
+              std::string::npos);
+    const ProgramResult reading = RunOnTerminal(cli + " 05/21/94 01/15/60");
+    EXPECT_EQ(reading.status, 0);
+    EXPECT_NE(reading.out.find("Compatible !"), std::string::npos) << reading.out;
+}
+
 TEST(CommandTest, VersionFollowsTheUsualForm) {
     const ProgramResult r = RunCli({"--version"});
     EXPECT_EQ(r.status, 0);
