@@ -98,6 +98,11 @@ void CheckVerdictLines(const JsonValue& object, const OracleReading& reading) {
         FUZZ_CHECK(verdict.items[i].kind == JsonValue::Kind::String);
         FUZZ_CHECK(verdict.items[i].text == lines[i]);
     }
+    // The same lines as one sentence.
+    std::string sentence;
+    for (const auto& line : lines)
+        sentence += (sentence.empty() ? "" : " ") + std::string(line);
+    CheckString(object, "verdict_text", sentence);
 }
 
 void CheckPerson(const JsonValue& object, std::string_view name, const OraclePerson& p) {
@@ -152,12 +157,12 @@ void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explai
                    OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
     if (explain) {
         CheckNames(object,
-                   {"line", "score", "year_match", "verdict", "person1", "person2", "sign_verdict",
-                    "animal_change", "day_affinity_a", "day_affinity_b", "running_score", "grade",
-                    "tally_change", "year_match_penalty", "rank"});
+                   {"line", "score", "year_match", "verdict", "verdict_text", "person1", "person2",
+                    "sign_verdict", "animal_change", "day_affinity_a", "day_affinity_b",
+                    "running_score", "grade", "tally_change", "year_match_penalty", "rank"});
         CheckExplained(object, reading, years);
     } else {
-        CheckNames(object, {"line", "score", "year_match", "verdict"});
+        CheckNames(object, {"line", "score", "year_match", "verdict", "verdict_text"});
     }
     CheckInteger(object, "score", reading.score);
     CheckVerdictChar(object, "year_match", reading.yearMatch);

@@ -61,18 +61,20 @@ const CommandCase kCases[] = {
      ""},
     {{"--json", "05/21/94", "01/15/60"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
      "\n",
      ""},
     {{"10/10/56", "08/30/83", "--json"},
      0,
-     R"({"score":2,"year_match":"i","verdict":["Good Compatibility !"]})"
+     R"({"score":2,"year_match":"i","verdict":["Good Compatibility !"],"verdict_text":"Good Compatibility !"})"
      "\n",
      ""},
     {{"--json", "11/20/27", "07/11/42"},
      0,
      R"({"score":-1,"year_match":"i","verdict":["Average compatibility, need more",)"
-     R"("consideration and observation before marriage."]})"
+     R"("consideration and observation before marriage."],)"
+     R"("verdict_text":"Average compatibility, need more consideration and observation before )"
+     R"(marriage."})"
      "\n",
      ""},
     {{"", "01/15/60"}, 1, "", Rejected("", "no birthdate given")},
@@ -123,7 +125,8 @@ const CommandCase kCases[] = {
      Rejected("x", "a birthdate holds no 'x'" + std::string(kForms))},
     {{"--exp", "--j", "05/21/94", "01/15/60"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"person1":{"month":5,"day":21,)",
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !",)"
+     R"("person1":{"month":5,"day":21,)",
      "",
      Match::Exact,
      Match::Prefix},
@@ -137,7 +140,7 @@ const CommandCase kCases[] = {
      Rejected("-5/21/94", "a birthdate holds no '-'" + std::string(kForms))},
     {{std::string(31, '0') + "05/21/94", "01/15/60", "--json"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
      "\n",
      ""},
     {{std::string(32, '0') + "05/21/94", "01/15/60"},

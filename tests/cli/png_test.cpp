@@ -95,8 +95,10 @@ TEST(PngTest, ThePictureGoesWithTheUsualOutput) {
     const std::string file = folder.Path() + "/r.png";
     const ProgramResult r = RunCli({"--json", "05/21/94", "--png=" + file, "01/15/60"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
-                     "\n");
+    EXPECT_EQ(
+        r.out,
+        R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
+        "\n");
     QImage png;
     EXPECT_TRUE(png.load(QString::fromStdString(file), "PNG"));
 }
