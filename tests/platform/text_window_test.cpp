@@ -237,14 +237,16 @@ TEST_F(TextWindowTest, CanBeResizedAndItsTextGrowsWithIt) {
             EXPECT_LT(window.minimumHeight(), before.height());
             EXPECT_GT(window.maximumWidth(), before.width());
             const QSize fieldBefore = field.size();
+            // Under a window manager the new size comes back a little later.
             window.resize(before + QSize(120, 80));
-            QApplication::processEvents();
-            EXPECT_EQ(window.size(), before + QSize(120, 80));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window.size() == before + QSize(120, 80); }, 3000))
+                << window.width() << "x" << window.height();
             EXPECT_EQ(field.size(), fieldBefore + QSize(120, 80));
             // Smaller than its text, the field scrolls.
             window.resize(window.minimumSize());
-            QApplication::processEvents();
-            EXPECT_GT(field.verticalScrollBar()->maximum(), 0);
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return field.verticalScrollBar()->maximum() > 0; }, 3000));
             window.close();
         });
         ShowTextWindow(owner_->HWindow, text.c_str(), "Worked Out");
