@@ -85,7 +85,11 @@ bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool expla
     if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
     const FullReading reading = ReadCommandLineBirthdates(fields.own, fields.partner, years);
     if (reading.check != EntryCheck::Accepted) {
-        return AppendError(MessageFor(reading.check, years), out);
+        AppendErrorField(MessageFor(reading.check, years), out);
+        AppendReasonField(RejectionOf(fields.own, fields.partner, reading.check, years).reason,
+                          out);
+        out += "}\n";
+        return false;
     }
     AppendResultFields(reading.result, out);
     if (explain) {

@@ -1,10 +1,12 @@
 #include "cli/birthdate_text.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "reading/birth_date.h"
 #include "reading/date_characters.h"
+#include "reading/date_reasons.h"
 
 namespace {
 
@@ -27,6 +29,16 @@ bool FindIso(std::string_view text, std::string_view& iso) {
     }
     const std::string_view rest = text.substr(start + kIsoPattern.size());
     return std::all_of(rest.begin(), rest.end(), [](char c) { return IsDateBlank(c); });
+}
+
+constexpr std::string_view kForms =
+    "write month/day/year, as in 05/21/94, or year-month-day, as in 1994-05-21";
+
+// Why the rules reject one typed text; empty when they accept it.
+std::string ReasonFor(std::string_view typed, YearRange years) {
+    const EngineBirthdate date(typed);
+    if (date.YearBefore100()) return YearOutsideReason(date.Text().substr(6), years);
+    return RejectionReason(date.Text(), years, kForms);
 }
 
 }  // namespace
@@ -58,4 +70,30 @@ FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view par
         reading.check = EntryCheck::YearOutOfRange;
     }
     return reading;
+}
+
+RejectedBirthdate RejectionOf(std::string_view own, std::string_view partner, EntryCheck check,
+                              YearRange years) {
+    if (check == EntryCheck::BothFieldsRequired) {
+        return {own.empty() ? own : partner, RejectionReason({}, years)};
+    }
+    // The own text is judged first, as the rules judge it.
+    if (std::string reason = ReasonFor(own, years); !reason.empty()) return {own, reason};
+    return {partner, ReasonFor(partner, years)};
+}
+
+std::string RejectionMessage(const RejectedBirthdate& rejected) {
+    std::string text = "pairlore-cli: '";
+    for (const char c : rejected.typed) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (byte < 0x20 || byte >= 0x7f) {
+            char escaped[8];
+            std::snprintf(escaped, sizeof escaped, "\\x%02X", byte);
+            text += escaped;
+        } else {
+            if (c == '\'' || c == '\\') text += '\\';
+            text += c;
+        }
+    }
+    return text + "': " + rejected.reason;
 }

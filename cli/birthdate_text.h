@@ -3,6 +3,7 @@
 // ISO 8601 year-month-day (1994-05-21), which is rewritten here, and only here, into the
 // engine's month/day/year.
 
+#include <string>
 #include <string_view>
 
 #include "reading/full_reading.h"
@@ -32,3 +33,18 @@ class EngineBirthdate {
 // (the own date before the partner's, a date's year before its calendar), ISO dates included.
 FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view partner,
                                       YearRange years);
+
+// The birthdate of the command line that a rejection is about, as typed, and why the rules
+// reject it in plain words.
+struct RejectedBirthdate {
+    std::string_view typed;
+    std::string reason;
+};
+
+// For a `check` other than Accepted that ReadCommandLineBirthdates gave for the two texts.
+RejectedBirthdate RejectionOf(std::string_view own, std::string_view partner, EntryCheck check,
+                              YearRange years);
+
+// "pairlore-cli: '02/29/93': no such date: 1993 is not a leap year", without a line end; a
+// character that would not show is written as \xHH, a quote as \'.
+std::string RejectionMessage(const RejectedBirthdate& rejected);

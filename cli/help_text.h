@@ -27,7 +27,7 @@ inline constexpr std::string_view kHelpAfterYears =
     "                      rule's value, and how the score ranks among all partner\n"
     "                      birthdates of the years accepted\n"
     "      --json          print the reading as one JSON object, and a rejected\n"
-    "                      birthdate as {\"error\":MESSAGE}\n"
+    "                      birthdate as {\"error\":MESSAGE,\"reason\":REASON}\n"
     "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
     "                      standard input when FILE is absent or -, and print one\n"
     "                      JSON object per line as soon as the line is complete\n"
@@ -41,6 +41,9 @@ inline constexpr std::string_view kHelpAfterYears =
     "  -V, --version       show the version and exit\n"
     "\n"
     "Long options may be shortened to any unambiguous beginning, as in --exp.\n"
+    "\n"
+    "The JSON objects are described, member by member, by the JSON Schema in\n" PAIRLORE_JSON_SCHEMA
+    "\n"
     "\n"
     "Exit status: 0 for a reading (with --batch: every line valid), 1 for a rejected\n"
     "birthdate (with --batch: any line rejected) or a file that cannot be read or\n"

@@ -20,7 +20,8 @@ void WriteResultFields(const PairReading& result, std::string& out) {
         out += ',';
         AppendJsonString(lines.second, out);
     }
-    out += ']';
+    out += "],\"verdict_text\":";
+    AppendJsonString(VerdictSentence(result.Score, result.YearMatch), out);
 }
 
 // A reading's score and lunar-year verdict take 21 values between them: each one's fields are
@@ -59,4 +60,9 @@ void AppendResultFields(const PairReading& result, std::string& out) {
 void AppendErrorField(std::string_view message, std::string& out) {
     out += "\"error\":";
     AppendJsonString(message, out);
+}
+
+void AppendReasonField(std::string_view reason, std::string& out) {
+    out += ",\"reason\":";
+    AppendJsonString(reason, out);
 }

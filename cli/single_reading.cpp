@@ -1,5 +1,7 @@
 #include "cli/single_reading.h"
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <string>
 
@@ -34,19 +36,22 @@ std::string OutputText(const FullReading& reading, const Options& options) {
     return ReadingText(reading.result);
 }
 
-std::string ErrorJson(std::string_view message) {
+std::string ErrorJson(std::string_view message, const RejectedBirthdate& rejected) {
     std::string out = "{";
     AppendErrorField(message, out);
+    AppendReasonField(rejected.reason, out);
     return out + "}\n";
 }
 
-// The entry dialog's message on standard error; with --json also as JSON on standard output,
-// unless that is taken by the picture.
+// The rejected text and why on standard error; with --json also the entry dialog's message
+// and the same as JSON on standard output, unless that is taken by the picture.
 void ReportRejection(EntryCheck check, const Options& options) {
-    const std::string message = EntryMessage(check, options.years);
-    std::fprintf(stderr, "%.*s\n", static_cast<int>(message.size()), message.data());
+    const RejectedBirthdate rejected =
+        RejectionOf(options.dates[0], options.dates[1], check, options.years);
+    const std::string line = RejectionMessage(rejected) + "\n";
+    std::fwrite(line.data(), 1, line.size(), stderr);
     if (options.json && options.pngFile != kStandardStream) {
-        WriteStandardOutput(ErrorJson(message));
+        WriteStandardOutput(ErrorJson(EntryMessage(check, options.years), rejected));
     }
 }
 
@@ -68,6 +73,16 @@ bool WritePicture(const PairReading& result, const Options& options) {
     return false;
 }
 
+// A picture's bytes would only garble a terminal, as a compressor's would.
+bool RefusedTerminal(const Options& options) {
+    if (options.pngFile != kStandardStream || ::isatty(STDOUT_FILENO) == 0) return false;
+    std::fputs(
+        "pairlore-cli: the picture is not written to a terminal; redirect standard "
+        "output, as in --png - > result.png\n",
+        stderr);
+    return true;
+}
+
 }  // namespace
 
 int RunSingleReading(const Options& options) {
@@ -77,6 +92,7 @@ int RunSingleReading(const Options& options) {
         ReportRejection(reading.check, options);
         return 1;
     }
+    if (RefusedTerminal(options)) return 1;
     if (!options.pngFile.empty() && !WritePicture(reading.result, options)) return 1;
     // Standard output holds the picture itself.
     if (options.pngFile == kStandardStream) return 0;

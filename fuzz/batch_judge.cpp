@@ -98,6 +98,11 @@ void CheckVerdictLines(const JsonValue& object, const OracleReading& reading) {
         FUZZ_CHECK(verdict.items[i].kind == JsonValue::Kind::String);
         FUZZ_CHECK(verdict.items[i].text == lines[i]);
     }
+    // The same lines as one sentence.
+    std::string sentence;
+    for (const auto& line : lines)
+        sentence += (sentence.empty() ? "" : " ") + std::string(line);
+    CheckString(object, "verdict_text", sentence);
 }
 
 void CheckPerson(const JsonValue& object, std::string_view name, const OraclePerson& p) {
@@ -152,12 +157,12 @@ void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explai
                    OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
     if (explain) {
         CheckNames(object,
-                   {"line", "score", "year_match", "verdict", "person1", "person2", "sign_verdict",
-                    "animal_change", "day_affinity_a", "day_affinity_b", "running_score", "grade",
-                    "tally_change", "year_match_penalty", "rank"});
+                   {"line", "score", "year_match", "verdict", "verdict_text", "person1", "person2",
+                    "sign_verdict", "animal_change", "day_affinity_a", "day_affinity_b",
+                    "running_score", "grade", "tally_change", "year_match_penalty", "rank"});
         CheckExplained(object, reading, years);
     } else {
-        CheckNames(object, {"line", "score", "year_match", "verdict"});
+        CheckNames(object, {"line", "score", "year_match", "verdict", "verdict_text"});
     }
     CheckInteger(object, "score", reading.score);
     CheckVerdictChar(object, "year_match", reading.yearMatch);
@@ -167,6 +172,14 @@ void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explai
 void CheckError(const JsonValue& object, std::string_view message) {
     CheckNames(object, {"line", "error"});
     CheckString(object, "error", message);
+}
+
+// A rejected birthdate: the entry message, and a reason in words of its own.
+void CheckRejection(const JsonValue& object, std::string_view message) {
+    CheckNames(object, {"line", "error", "reason"});
+    CheckString(object, "error", message);
+    const JsonValue& reason = Member(object, "reason");
+    FUZZ_CHECK(reason.kind == JsonValue::Kind::String && !reason.text.empty());
 }
 
 }  // namespace
@@ -185,7 +198,7 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
     }
     const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner, years);
     if (!entry.message.empty()) {
-        CheckError(*parsed, entry.message);
+        CheckRejection(*parsed, entry.message);
         return false;
     }
     CheckReading(*parsed, entry, explain, years);

@@ -7,18 +7,16 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTextBlock>
 #include <QVBoxLayout>
-#include <algorithm>
+#include <cmath>
 
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
 
 namespace {
 
-// Room around the text inside the field: its frame and the document's margin on each side.
-constexpr int kTextMargin = 12;
-
-// The machine's fixed font at the size of the rest, if its columns line up.
+// The fixed font of the machine at the size of the rest, if its columns line up.
 QFont FixedFont() {
     QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
     font.setStyleHint(QFont::Monospace);
@@ -27,18 +25,46 @@ QFont FixedFont() {
     return FixedWidthFont(font);
 }
 
-// Big enough to show the whole text where the screen allows it.
-QSize FieldSize(const QPlainTextEdit& field, const QString& text) {
-    const QFontMetrics metrics(field.font());
-    const QStringList lines = text.split(u'\n');
-    int width = 0;
-    for (const QString& line : lines)
-        width = std::max(width, metrics.horizontalAdvance(line));
-    QSize size(width + 2 * kTextMargin,
-               static_cast<int>(lines.size()) * metrics.lineSpacing() + 2 * kTextMargin);
+// A read-only text field whose preferred size shows its whole text without scroll bars, with
+// whatever frame and margins the style gives it; smaller, it scrolls.
+class TextField : public QPlainTextEdit {
+  public:
+    // Without scroll bars until shown: sized while small, the field would keep both, each
+    // taking the room the other would need to go.
+    explicit TextField(QWidget* parent) : QPlainTextEdit(parent) {
+        setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    }
+
+    QSize sizeHint() const override {
+        // The same sums the field makes when it decides whether to show its scroll bars.
+        const QTextDocument& doc = *document();
+        int height = 0;
+        for (QTextBlock block = doc.begin(); block.isValid(); block = block.next())
+            height += static_cast<int>(blockBoundingRect(block).height());
+        const int margin = static_cast<int>(std::ceil(doc.documentMargin()));
+        const auto width =
+            static_cast<int>(std::ceil(doc.documentLayout()->documentSize().width()));
+        const int frame = 2 * frameWidth();
+        return {width + frame + kSlack, height + margin + 1 + frame + kSlack};
+    }
+
+  protected:
+    void showEvent(QShowEvent* event) override {
+        QPlainTextEdit::showEvent(event);
+        setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+        setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    }
+
+  private:
+    static constexpr int kSlack = 2;  // against rounding in the field's own sums
+};
+
+// The whole text where the screen allows it.
+QSize WindowSize(const QDialog& window) {
+    QSize size = window.sizeHint();
     if (const QScreen* screen = QGuiApplication::primaryScreen()) {
-        const QSize room = screen->availableGeometry().size() * 8 / 10;
-        size = size.boundedTo(room);
+        size = size.boundedTo(screen->availableGeometry().size() * 8 / 10);
     }
     return size;
 }
@@ -54,7 +80,7 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     window.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);
 
     const QString content = QString::fromUtf8(text ? text : "");
-    auto* field = new QPlainTextEdit(&window);
+    auto* field = new TextField(&window);
     field->setObjectName(QStringLiteral("Text"));
     field->setAccessibleName(window.windowTitle());
     field->setFont(FixedFont());
@@ -62,7 +88,8 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     field->setReadOnly(true);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     field->setPlainText(content);
-    field->setMinimumSize(FieldSize(*field, content));
+    const QFontMetrics metrics(field->font());
+    field->setMinimumSize(20 * metrics.averageCharWidth(), 4 * metrics.lineSpacing());
 
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok, &window);
     QPushButton* ok = buttons->button(QDialogButtonBox::Ok);
@@ -74,7 +101,8 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     auto* layout = new QVBoxLayout(&window);
     layout->addWidget(field);
     layout->addWidget(buttons);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
     field->setFocus(Qt::OtherFocusReason);
+    window.ensurePolished();
+    window.resize(WindowSize(window));
     window.exec();
 }

@@ -5,5 +5,6 @@
 
 // A modal window owned by `owner`, captioned `caption`: `text` (UTF-8) in a read-only,
 // selectable field of fixed-width type that has the focus, and an OK button. Enter, Esc, OK
-// and the close box end it.
+// and the close box end it. It opens as large as its whole text, without scroll bars where the
+// screen has the room, and can be resized.
 void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption);

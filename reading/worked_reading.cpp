@@ -1,6 +1,4 @@
-#include <array>
 #include <cstdio>
-#include <initializer_list>
 
 #include "reading/sign_names.h"
 #include "reading/verdict.h"
@@ -8,30 +6,33 @@
 
 namespace {
 
-constexpr std::array<std::size_t, 3> kWidths = {26, 18, 8};  // the last column is free
+// Lines are broken between words to stay this narrow, so that the window needs no scrolling.
+constexpr std::size_t kLineWidth = 76;
 
-void AppendPadded(std::string_view text, std::size_t width, std::string& out) {
-    out += text;
-    if (text.size() < width) out.append(width - text.size(), ' ');
-}
+// Joins words that a line break must not part ("Score +1"); written as a blank.
+constexpr char kFixedBlank = '\t';
 
-// A label and up to three cells in their columns; trailing blanks are dropped.
-void AppendRow(std::initializer_list<std::string_view> cells, std::string& out) {
+// `text` as one paragraph: broken between words, every line after the first indented by
+// `indent` blanks.
+void AppendParagraph(std::string_view text, std::size_t indent, std::string& out) {
     std::size_t column = 0;
-    for (std::string_view cell : cells) {
-        if (column < kWidths.size()) {
-            AppendPadded(cell, kWidths[column++], out);
-        } else {
-            out += cell;
+    while (!text.empty()) {
+        const std::size_t space = text.find(' ');
+        const std::string_view word = text.substr(0, space);
+        text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+        if (column > 0 && column + 1 + word.size() > kLineWidth) {
+            out += '\n';
+            out.append(indent, ' ');
+            column = indent;
+        } else if (column > 0) {
+            out += ' ';
+            ++column;
         }
+        for (const char c : word)
+            out += c == kFixedBlank ? ' ' : c;
+        column += word.size();
     }
-    while (!out.empty() && out.back() == ' ')
-        out.pop_back();
     out += '\n';
-}
-
-std::string Numbered(int number, std::string_view name) {
-    return std::to_string(number) + " " + std::string(name);
 }
 
 std::string DateOf(const BirthDate& d) {
@@ -40,68 +41,109 @@ std::string DateOf(const BirthDate& d) {
     return text;
 }
 
-// "c (compatible)", "i (incompatible)", "none".
-std::string VerdictWord(char verdict) {
-    const std::string_view name = VerdictName(verdict);
-    if (name.empty()) return "none";
-    return std::string(1, verdict) + " (" + std::string(name) + ")";
+std::string Num(int value) {
+    return std::to_string(value);
+}
+
+std::string PersonSentence(std::string_view who, const PersonSigns& p) {
+    return std::string(who) + ", born " + DateOf(p.Date) + ": sun sign " +
+           std::string(WesternSignName(p.WesternSign)) + ", year of the " +
+           std::string(LunarAnimalName(p.LunarAnimal)) + ", day\tnumber\t" + Num(p.DayNumber) +
+           ", birth\tnumber\t" + Num(p.BirthNumber) + ".";
 }
 
 void AppendPersons(const FullReading& r, std::string& out) {
-    const PersonSigns& a = r.person1;
-    const PersonSigns& b = r.person2;
-    AppendRow({"", "You", "Partner"}, out);
-    AppendRow({"Birthdate", DateOf(a.Date), DateOf(b.Date)}, out);
-    AppendRow({"Western sign", Numbered(a.WesternSign, WesternSignName(a.WesternSign)),
-               Numbered(b.WesternSign, WesternSignName(b.WesternSign))},
-              out);
-    AppendRow({"Lunar animal", Numbered(a.LunarAnimal, LunarAnimalName(a.LunarAnimal)),
-               Numbered(b.LunarAnimal, LunarAnimalName(b.LunarAnimal))},
-              out);
-    AppendRow({"Day number", std::to_string(a.DayNumber), std::to_string(b.DayNumber)}, out);
-    AppendRow({"Birth number", std::to_string(a.BirthNumber), std::to_string(b.BirthNumber)}, out);
+    AppendParagraph(PersonSentence("You", r.person1), 2, out);
+    AppendParagraph(PersonSentence("Your partner", r.person2), 2, out);
+    AppendParagraph(
+        "(A day number adds up the digits of the day, a birth number all eight "
+        "digits of the date, until one digit is left.)",
+        1, out);
+}
+
+// "are compatible", "are incompatible", "have no rule".
+std::string PairWords(char verdict) {
+    const std::string_view name = VerdictName(verdict);
+    return name.empty() ? "have no rule" : "are " + std::string(name);
+}
+
+std::string ScoreNow(int score) {
+    return " Score\t" + Signed(score) + ".";
+}
+
+std::string SignSentence(const FullReading& r) {
+    return "1. Sun signs: " + std::string(WesternSignName(r.person1.WesternSign)) + " and " +
+           std::string(WesternSignName(r.person2.WesternSign)) + " " +
+           PairWords(r.trace.SignVerdict) +
+           ". No change yet: this chooses the column of the tally in rule 5.";
+}
+
+std::string AnimalSentence(const FullReading& r) {
+    std::string text = "2. Lunar years: " + std::string(LunarAnimalName(r.person1.LunarAnimal)) +
+                       " and " + std::string(LunarAnimalName(r.person2.LunarAnimal)) + " " +
+                       PairWords(r.result.YearMatch) + ":\t" + Signed(r.trace.AnimalChange) + ".";
+    return text + ScoreNow(r.trace.AnimalChange);
+}
+
+// "suits", "clashes with", "neither suits nor clashes with".
+std::string AffinityWords(int affinity) {
+    if (affinity > 0) return "suits";
+    if (affinity < 0) return "clashes with";
+    return "neither suits nor clashes with";
+}
+
+std::string DaySentence(const FullReading& r) {
+    const PairTrace& t = r.trace;
+    return "3. Day numbers: your day\tnumber\t" + Num(r.person1.DayNumber) + " " +
+           AffinityWords(t.DayAffinityA) + " your partner's month and day number:\t" +
+           Signed(t.DayAffinityA) + ". Your partner's day\tnumber\t" + Num(r.person2.DayNumber) +
+           " " + AffinityWords(t.DayAffinityB) + " your month and day number:\t" +
+           Signed(t.DayAffinityB) + "." + ScoreNow(t.RunningScore);
+}
+
+std::string GradeSentence(const FullReading& r) {
+    return "4. Birth numbers: " + Num(r.person1.BirthNumber) + " and " +
+           Num(r.person2.BirthNumber) + " give grade " + std::string(1, r.trace.PairGrade) +
+           " (a is the best, d the weakest). No change yet: this chooses the row of the tally.";
+}
+
+// "compatible sun signs", "incompatible sun signs", "sun signs without a rule".
+std::string SignsWords(char verdict) {
+    const std::string_view name = VerdictName(verdict);
+    return name.empty() ? "sun signs without a rule" : std::string(name) + " sun signs";
+}
+
+void AppendTally(const FullReading& r, std::string& out) {
+    const PairTrace& t = r.trace;
+    const int afterTally = t.RunningScore + t.TallyChange;
+    std::string text = "5. Tally: at a score of\t" + Signed(t.RunningScore) + " with grade " +
+                       std::string(1, t.PairGrade) + " and " + SignsWords(t.SignVerdict) + ":\t" +
+                       Signed(t.TallyChange) + "." + ScoreNow(afterTally);
+    if (t.YearMatchPenalty != 0) {
+        text += " Grade d at -1 with incompatible lunar years costs one more:\t" +
+                Signed(t.YearMatchPenalty) + "." + ScoreNow(afterTally + t.YearMatchPenalty);
+    }
+    AppendParagraph(text, 3, out);
 }
 
 void AppendRules(const FullReading& r, std::string& out) {
-    const PairTrace& t = r.trace;
-    const int afterA = t.AnimalChange + t.DayAffinityA;
-    const int afterTally = t.RunningScore + t.TallyChange;
-    AppendRow({"Rule", "Value", "Change", "Score"}, out);
-    AppendRow({"Sign verdict", VerdictWord(t.SignVerdict)}, out);
-    AppendRow({"Animal rule", VerdictWord(r.result.YearMatch), Signed(t.AnimalChange),
-               Signed(t.AnimalChange)},
-              out);
-    AppendRow({"Day affinity you>partner", Signed(t.DayAffinityA), Signed(t.DayAffinityA),
-               Signed(afterA)},
-              out);
-    AppendRow({"Day affinity partner>you", Signed(t.DayAffinityB), Signed(t.DayAffinityB),
-               Signed(t.RunningScore)},
-              out);
-    AppendRow({"Running score", "", "", Signed(t.RunningScore)}, out);
-    AppendRow({"Grade", std::string_view(&t.PairGrade, 1)}, out);
-    AppendRow({"Tally", "", Signed(t.TallyChange), Signed(afterTally)}, out);
-    if (t.YearMatchPenalty != 0) {
-        AppendRow({"Incompatible lunar years", "", Signed(t.YearMatchPenalty),
-                   Signed(afterTally + t.YearMatchPenalty)},
-                  out);
-    }
+    AppendParagraph("The five rules, in order, from a score of 0:", 0, out);
+    for (const std::string& sentence : {SignSentence(r), AnimalSentence(r), DaySentence(r)})
+        AppendParagraph(sentence, 3, out);
+    AppendParagraph(GradeSentence(r), 3, out);
+    AppendTally(r, out);
 }
 
 void AppendOutcome(const FullReading& r, const ScoreRank& rank, YearRange years, std::string& out) {
-    const VerdictLines lines = VerdictFor(r.result.Score, r.result.YearMatch);
-    const std::string partners = " of " + std::to_string(rank.partners);
-    AppendRow({"Final score", "", "", Signed(r.result.Score)}, out);
-    AppendRow({"Verdict", lines.first}, out);
-    if (!lines.second.empty()) AppendRow({"", lines.second}, out);
-    AppendRow({"Lunar years", VerdictWord(r.result.YearMatch)}, out);
-    AppendRow({"Partners scoring lower", Percent(rank.lower, rank.partners),
-               std::to_string(rank.lower) + partners},
-              out);
-    AppendRow({"Partners scoring the same", Percent(rank.same, rank.partners),
-               std::to_string(rank.same) + partners},
-              out);
-    out += "(among all partner birthdates from " + std::to_string(years.first) + "-01-01 to " +
-           std::to_string(years.last) + "-12-31)\n";
+    AppendParagraph(ScoreLine(r.result.Score) + ".", 0, out);
+    AppendParagraph("Of all " + Num(static_cast<int>(rank.partners)) + " partner birthdates from " +
+                        Num(years.first) + "-01-01 to " + Num(years.last) + "-12-31, " +
+                        Percent(rank.lower, rank.partners) + " (" +
+                        Num(static_cast<int>(rank.lower)) + ") score lower and " +
+                        Percent(rank.same, rank.partners) + " (" +
+                        Num(static_cast<int>(rank.same)) + ") the same.",
+                    0, out);
+    AppendParagraph("Verdict: " + VerdictSentence(r.result.Score, r.result.YearMatch), 2, out);
 }
 
 }  // namespace

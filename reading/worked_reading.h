@@ -9,8 +9,10 @@
 #include "reading/partner_rank.h"
 #include "reading/score_scale.h"
 
-// A small table, one row per value; the same text wherever a reading is explained. `rank` was
-// taken among the partners of `years`, which its last line names.
+// The reading step by step in plain sentences, its lines at most 76 characters: both persons'
+// signs and numbers, each rule's finding and change, the score, its rank and the verdict; the
+// same text wherever a reading is explained. `rank` was taken among the partners of `years`,
+// which the text names.
 std::string ExplainText(const FullReading& reading, const ScoreRank& rank,
                         YearRange years = kDefaultYears);
 

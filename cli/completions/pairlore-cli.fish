@@ -3,11 +3,12 @@
 complete -c pairlore-cli -f
 complete -c pairlore-cli -l explain -d 'Show the worked reading step by step'
 complete -c pairlore-cli -l json -d 'Print the reading as one JSON object'
-complete -c pairlore-cli -l batch -d 'Read YOUR_DATE,PARTNER_DATE lines from FILE or stdin'
+# -F completes file names after --batch= too; the option's FILE may also be the next word.
+complete -c pairlore-cli -l batch -F -d 'Read YOUR_DATE,PARTNER_DATE lines from FILE or stdin'
 complete -c pairlore-cli -l png -r -F -d 'Also write the result picture to FILE (- for stdout)'
 complete -c pairlore-cli -l no-caption -d 'Write the picture without its caption'
 complete -c pairlore-cli -l years -x -a '1901-1999 1901-2099' -d 'The years accepted'
 complete -c pairlore-cli -s h -l help -d 'Show the help and exit'
 complete -c pairlore-cli -s V -l version -d 'Show the version and exit'
-# With --batch the operand is the file of lines.
-complete -c pairlore-cli -n '__fish_seen_argument -l batch' -F
+# With --batch (or a beginning of it, as the program takes) the operand is the file of lines.
+complete -c pairlore-cli -n '__fish_seen_argument -l batch -l batc -l bat -l ba' -F

@@ -10,6 +10,7 @@
 #include "reading/worked_reading.h"
 #include "result_session.h"
 #include "tests/support/popup_wait.h"
+#include "tests/support/worked_texts.h"
 
 namespace {
 
@@ -69,6 +70,14 @@ TEST_F(WhyTest, ShowsTheWorkedReadingOfTheTwoDates) {
         EXPECT_TRUE(seen.focusInText);
         EXPECT_TRUE(seen.readOnly);
     }
+}
+
+TEST_F(WhyTest, ReadsAsTyped) {
+    WhySeen seen;
+    AtResult("05/21/94", "01/15/60",
+             [&](QWidget& result) { seen = Ask(result, [](QWidget& window) { window.close(); }); });
+    ASSERT_TRUE(seen.shown);
+    EXPECT_EQ(seen.text.toStdString(), kWorkedGeminiWithCapricorn);
 }
 
 TEST_F(WhyTest, EnterAndEscapeCloseIt) {

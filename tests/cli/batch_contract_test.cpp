@@ -326,18 +326,24 @@ void ExpectConversation(RunningProgram& cli, const std::function<bool(std::strin
     std::string line;
     ASSERT_TRUE(send("05/21/94,01/15/60\n"));
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line)) << "no answer while the input stays open";
-    EXPECT_EQ(line, R"({"line":1,"score":1,"year_match":null,"verdict":["Compatible !"]})");
+    EXPECT_EQ(
+        line,
+        R"({"line":1,"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})");
     ASSERT_TRUE(send("02/29/93,01/15/60\n"));
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
-    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect"})");
+    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect",)"
+                    R"("reason":"no such date: 1993 is not a leap year"})");
     ASSERT_TRUE(send("04/02/58,"));
     EXPECT_FALSE(cli.ReadLine(std::chrono::milliseconds(300), line)) << line;
     ASSERT_TRUE(send("03/10/06\r\n10/26/49,11/13/67\n"));
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
-    EXPECT_EQ(line,
-              R"({"line":3,"score":3,"year_match":"c","verdict":["An Excellent Match !!!"]})");
+    EXPECT_EQ(
+        line,
+        R"({"line":3,"score":3,"year_match":"c","verdict":["An Excellent Match !!!"],"verdict_text":"An Excellent Match !!!"})");
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
-    EXPECT_EQ(line, R"({"line":4,"score":-3,"year_match":"i","verdict":["A Mismatch !"]})");
+    EXPECT_EQ(
+        line,
+        R"({"line":4,"score":-3,"year_match":"i","verdict":["A Mismatch !"],"verdict_text":"A Mismatch !"})");
 }
 
 TEST(BatchContractTest, AnswersEachLineWhileThePipeStaysOpen) {

@@ -35,29 +35,44 @@ JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullpt
 struct ErrorCase {
     std::string_view line;
     std::string_view message;
+    std::string_view reason = {};  // empty: the line has no "reason"
 };
+
+constexpr std::string_view kNone = "no birthdate given";
+constexpr std::string_view kDash =
+    "a birthdate holds no '-'; write month/day/year, as in 05/21/94, or year-month-day, as in "
+    "1994-05-21";
+constexpr std::string_view kOther =
+    "a birthdate holds no characters other than digits, blanks and '/'; write month/day/year, "
+    "as in 05/21/94, or year-month-day, as in 1994-05-21";
 
 const ErrorCase kErrors[] = {
     {"", kComma},
     {"\r", kComma},
     {"05/21/94", kComma},
     {"05/21/94 01/15/60", kComma},
-    {",", kBoth},
-    {",01/15/60", kBoth},
-    {"05/21/94,", kBoth},
-    {"05/21/94,\r", kBoth},
-    {"x,", kBoth},
-    {"05-21-94,01/15/60", kOwn},
-    {"05/21/94,01/15/6O", kPartner},
-    {"05/21/94,01/15/60,", kPartner},  // the rest after the first comma is the partner's
-    {"05/21/2000,01/15/60", kRange},
-    {"05/21/94,01/15/1900", kRange},
-    {"13/01/2005,x", kRange},
-    {"02/29/93,01/01/01", kOwn},
-    {"05/21/94,02/30/92", kPartner},
-    {std::string_view("05/21/94\0,01/15/60", 18), kOwn},
-    {"05/21/94,\xc3\xa9", kPartner},
-    {"\xff\xfe,01/15/60", kOwn},
+    {",", kBoth, kNone},
+    {",01/15/60", kBoth, kNone},
+    {"05/21/94,", kBoth, kNone},
+    {"05/21/94,\r", kBoth, kNone},
+    {"x,", kBoth, kNone},
+    {"05-21-94,01/15/60", kOwn, kDash},
+    {"05/21/94,01/15/6O", kPartner,
+     "a birthdate holds no 'O'; write month/day/year, as in 05/21/94, or year-month-day, as in "
+     "1994-05-21"},
+    {"05/21/94,01/15/60,", kPartner,
+     "a birthdate holds no ','; write month/day/year, as in 05/21/94, or year-month-day, as in "
+     "1994-05-21"},  // the rest after the first comma is the partner's
+    {"05/21/2000,01/15/60", kRange, "the year 2000 is not between 1901 and 1999"},
+    {"05/21/94,01/15/1900", kRange, "the year 1900 is not between 1901 and 1999"},
+    {"13/01/2005,x", kRange, "the year 2005 is not between 1901 and 1999"},
+    {"02/29/93,01/01/01", kOwn, "no such date: 1993 is not a leap year"},
+    {"05/21/94,02/30/92", kPartner, "no such date: February has 29 days"},
+    {std::string_view("05/21/94\0,01/15/60", 18), kOwn,
+     "a birthdate holds no NUL character; write month/day/year, as in 05/21/94, or "
+     "year-month-day, as in 1994-05-21"},
+    {"05/21/94,\xc3\xa9", kPartner, kOther},
+    {"\xff\xfe,01/15/60", kOwn, kOther},
 };
 
 TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
@@ -70,7 +85,13 @@ TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
         EXPECT_EQ(v.Member("error")->text, c.message) << c.line;
         EXPECT_EQ(v.Member("line")->number, static_cast<double>(number));
         EXPECT_EQ(v.Member("score"), nullptr);
-        EXPECT_EQ(v.members.size(), 2u);
+        if (c.reason.empty()) {
+            EXPECT_EQ(v.members.size(), 2u) << c.line;
+        } else {
+            ASSERT_NE(v.Member("reason"), nullptr) << c.line;
+            EXPECT_EQ(v.Member("reason")->text, c.reason) << c.line;
+            EXPECT_EQ(v.members.size(), 3u) << c.line;
+        }
     }
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// Running the built pairlore-cli as a user would, and the entry messages it prints, as they
-// stand.
+// Running the built pairlore-cli as a user would, the entry messages its JSON carries, and
+// what it says on standard error of a rejected birthdate.
 
 #include <string>
 #include <string_view>
@@ -13,6 +13,14 @@ inline constexpr std::string_view kOwnMessage = "Your Birthdate Entry is incorre
 inline constexpr std::string_view kPartnerMessage = "His/Her Birthdate Entry is incorrect\n";
 inline constexpr std::string_view kDefaultRangeMessage =
     "Specify a date that falls between the years 1901 and 1999\n";
+
+// What standard error says of a rejected birthdate: the program, the text, the reason.
+inline std::string Rejected(std::string_view typed, std::string_view reason) {
+    return "pairlore-cli: '" + std::string(typed) + "': " + std::string(reason) + "\n";
+}
+// The end of a reason about the form of a birthdate.
+inline constexpr std::string_view kForms =
+    "; write month/day/year, as in 05/21/94, or year-month-day, as in 1994-05-21";
 
 // pairlore-cli with `args`, `input` on its standard input.
 ProgramResult RunCli(std::vector<std::string> args, std::string_view input = {});

@@ -61,64 +61,100 @@ const CommandCase kCases[] = {
      ""},
     {{"--json", "05/21/94", "01/15/60"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
      "\n",
      ""},
     {{"10/10/56", "08/30/83", "--json"},
      0,
-     R"({"score":2,"year_match":"i","verdict":["Good Compatibility !"]})"
+     R"({"score":2,"year_match":"i","verdict":["Good Compatibility !"],"verdict_text":"Good Compatibility !"})"
      "\n",
      ""},
     {{"--json", "11/20/27", "07/11/42"},
      0,
      R"({"score":-1,"year_match":"i","verdict":["Average compatibility, need more",)"
-     R"("consideration and observation before marriage."]})"
+     R"("consideration and observation before marriage."],)"
+     R"("verdict_text":"Average compatibility, need more consideration and observation before )"
+     R"(marriage."})"
      "\n",
      ""},
-    {{"", "01/15/60"}, 1, "", std::string(kBothMessage)},
-    {{"05/21/94", ""}, 1, "", std::string(kBothMessage)},
-    {{"", "x"}, 1, "", std::string(kBothMessage)},
-    {{"May 21 94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
-    {{"05/21/94", "01/15/6O"}, 1, "", std::string(kPartnerMessage)},
-    {{"x", "y"}, 1, "", std::string(kOwnMessage)},
-    {{"05/21/94", "05/21/2000"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"13/01/2005", "05/21/94"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"05/21/00", "05/21/94"}, 1, "", std::string(kOwnMessage)},
+    {{"", "01/15/60"}, 1, "", Rejected("", "no birthdate given")},
+    {{"05/21/94", ""}, 1, "", Rejected("", "no birthdate given")},
+    {{"", "x"}, 1, "", Rejected("", "no birthdate given")},
+    {{"May 21 94", "01/15/60"},
+     1,
+     "",
+     Rejected("May 21 94", "a birthdate holds no 'M'" + std::string(kForms))},
+    {{"05/21/94", "01/15/6O"},
+     1,
+     "",
+     Rejected("01/15/6O", "a birthdate holds no 'O'" + std::string(kForms))},
+    {{"x", "y"}, 1, "", Rejected("x", "a birthdate holds no 'x'" + std::string(kForms))},
+    {{"05/21/94", "05/21/2000"},
+     1,
+     "",
+     Rejected("05/21/2000", "the year 2000 is not between 1901 and 1999")},
+    {{"13/01/2005", "05/21/94"},
+     1,
+     "",
+     Rejected("13/01/2005", "the year 2005 is not between 1901 and 1999")},
+    {{"05/21/00", "05/21/94"}, 1, "", Rejected("05/21/00", "no such date: there is no year 0")},
+    {{"05/21/94", "04/31/94"}, 1, "", Rejected("04/31/94", "no such date: April has 30 days")},
+    {{"5/21/94", "1/2/3/4"}, 1, "", Rejected("1/2/3/4", "one '/' too many" + std::string(kForms))},
     {{"--json", "05/21/94", "02/29/93"},
      1,
-     R"({"error":"His/Her Birthdate Entry is incorrect"})"
+     R"({"error":"His/Her Birthdate Entry is incorrect",)"
+     R"("reason":"no such date: 1993 is not a leap year"})"
      "\n",
-     std::string(kPartnerMessage)},
+     Rejected("02/29/93", "no such date: 1993 is not a leap year")},
     {{"--json", "--explain", "", "01/15/60"},
      1,
-     R"({"error":"Both fields must be filled in"})"
+     R"({"error":"Both fields must be filled in","reason":"no birthdate given"})"
      "\n",
-     std::string(kBothMessage)},
+     Rejected("", "no birthdate given")},
     {{"1/1/1", "05/21/2000", "--json"},
      1,
-     R"({"error":"Specify a date that falls between the years 1901 and 1999"})"
+     R"({"error":"Specify a date that falls between the years 1901 and 1999",)"
+     R"("reason":"the year 2000 is not between 1901 and 1999"})"
      "\n",
-     std::string(kDefaultRangeMessage)},
+     Rejected("05/21/2000", "the year 2000 is not between 1901 and 1999")},
     {{"--json", "x", "y"},
      1,
-     R"({"error":"Your Birthdate Entry is incorrect"})"
+     R"({"error":"Your Birthdate Entry is incorrect","reason":"a birthdate holds no 'x';)"
+     R"( write month/day/year, as in 05/21/94, or year-month-day, as in 1994-05-21"})"
      "\n",
-     std::string(kOwnMessage)},
+     Rejected("x", "a birthdate holds no 'x'" + std::string(kForms))},
     {{"--exp", "--j", "05/21/94", "01/15/60"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"person1":{"month":5,"day":21,)",
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !",)"
+     R"("person1":{"month":5,"day":21,)",
      "",
      Match::Exact,
      Match::Prefix},
-    {{"--explain", "1/1/1", "05/21/1900"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"--", "-5/21/94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
+    {{"--explain", "1/1/1", "05/21/1900"},
+     1,
+     "",
+     Rejected("05/21/1900", "the year 1900 is not between 1901 and 1999")},
+    {{"--", "-5/21/94", "01/15/60"},
+     1,
+     "",
+     Rejected("-5/21/94", "a birthdate holds no '-'" + std::string(kForms))},
     {{std::string(31, '0') + "05/21/94", "01/15/60", "--json"},
      0,
-     R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
+     R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
      "\n",
      ""},
-    {{std::string(32, '0') + "05/21/94", "01/15/60"}, 1, "", std::string(kOwnMessage)},
-    {{"01/15/60", std::string(32, ' ') + "05/21/94"}, 1, "", std::string(kPartnerMessage)},
+    {{std::string(32, '0') + "05/21/94", "01/15/60"},
+     1,
+     "",
+     Rejected(std::string(32, '0') + "05/21/94", "longer than a birthdate can be (39 characters)")},
+    {{"01/15/60", std::string(32, ' ') + "05/21/94"},
+     1,
+     "",
+     Rejected(std::string(32, ' ') + "05/21/94", "longer than a birthdate can be (39 characters)")},
+    {{"05/21/94", "1/1/1\tx"},
+     1,
+     "",
+     Rejected("1/1/1\\x09x", "a birthdate holds no 'x'" + std::string(kForms))},
     {{"05/21/94"}, 2, "", "pairlore-cli: ", Match::Prefix},
     {{}, 2, "", "pairlore-cli: ", Match::Prefix},
     {{"1/1/1", "2/2/2", "3/3/3"}, 2, "", "pairlore-cli: ", Match::Prefix},
@@ -216,9 +252,10 @@ TEST(CommandTest, JsonErrorsAreOneObject) {
             EXPECT_EQ(r.status, 1) << Shown(args);
             const auto v = ParseStrictJson(r.out);
             ASSERT_TRUE(v.has_value()) << r.out;
-            ASSERT_EQ(v->members.size(), 1u) << r.out;
+            ASSERT_EQ(v->members.size(), 2u) << r.out;
             ASSERT_NE(v->Member("error"), nullptr) << r.out;
-            EXPECT_EQ(v->Member("error")->text + "\n", r.err);
+            ASSERT_NE(v->Member("reason"), nullptr) << r.out;
+            EXPECT_TRUE(r.err.ends_with("': " + v->Member("reason")->text + "\n")) << r.err;
             EXPECT_EQ(r.out.find('\n'), r.out.size() - 1);
         }
     }
@@ -279,8 +316,32 @@ TEST(CommandTest, AClosedErrorOutputChangesNothingElse) {
     EXPECT_EQ(reading.out, RunCli({"05/21/94", "01/15/60"}).out);
     const ProgramResult rejected = RunRedirected("2>&-", {"--json", "x", "01/15/60"});
     EXPECT_EQ(rejected.status, 1);
-    EXPECT_EQ(rejected.out, R"({"error":"Your Birthdate Entry is incorrect"})"
+    EXPECT_EQ(rejected.out, R"({"error":"Your Birthdate Entry is incorrect","reason":"a birthdate )"
+                            R"(holds no 'x'; write month/day/year, as in 05/21/94, or )"
+                            R"(year-month-day, as in 1994-05-21"})"
                             "\n");
+}
+
+// Runs the program with a terminal for its standard output (and error), through script(1).
+ProgramResult RunOnTerminal(const std::string& command) {
+    return RunProgram({"/usr/bin/script", "-qec", command, "/dev/null"});
+}
+
+TEST(CommandTest, APictureIsNotWrittenToATerminal) {
+    const std::string cli = std::string("'") + PAIRLORE_CLI + "'";
+    const ProgramResult r = RunOnTerminal(cli + " --png - 05/21/94 01/15/60");
+    EXPECT_EQ(r.status, 1);
+    EXPECT_NE(r.out.find("pairlore-cli: the picture is not written to a terminal; redirect "
+                         "standard output, as in --png - > result.png"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("PNG"), std::string::npos);
+    // A rejected date is still told as such, and a reading without the picture still shows.
+    EXPECT_NE(RunOnTerminal(cli + " --png - 02/29/93 01/15/60").out.find("1993 is not a leap"),
+              std::string::npos);
+    const ProgramResult reading = RunOnTerminal(cli + " 05/21/94 01/15/60");
+    EXPECT_EQ(reading.status, 0);
+    EXPECT_NE(reading.out.find("Compatible !"), std::string::npos) << reading.out;
 }
 
 TEST(CommandTest, VersionFollowsTheUsualForm) {

@@ -134,45 +134,71 @@ TEST(ExplainTest, RankCountsEveryPartnerDate) {
     }
 }
 
-TEST(ExplainTest, TableShowsTheSameValues) {
+// The worked reading with the penalty, as it should read.
+constexpr std::string_view kPenaltyReading =
+    "You, born 1927-11-20: sun sign Scorpio, year of the Rabbit, day number 2,\n"
+    "  birth number 5.\n"
+    "Your partner, born 1942-07-11: sun sign Cancer, year of the Horse,\n"
+    "  day number 2, birth number 7.\n"
+    "(A day number adds up the digits of the day, a birth number all eight digits\n"
+    " of the date, until one digit is left.)\n"
+    "\n"
+    "The five rules, in order, from a score of 0:\n"
+    "1. Sun signs: Scorpio and Cancer are compatible. No change yet: this chooses\n"
+    "   the column of the tally in rule 5.\n"
+    "2. Lunar years: Rabbit and Horse are incompatible: -1. Score -1.\n"
+    "3. Day numbers: your day number 2 suits your partner's month and day\n"
+    "   number: +1. Your partner's day number 2 clashes with your month and day\n"
+    "   number: -1. Score -1.\n"
+    "4. Birth numbers: 5 and 7 give grade d (a is the best, d the weakest). No\n"
+    "   change yet: this chooses the row of the tally.\n"
+    "5. Tally: at a score of -1 with grade d and compatible sun signs: +1.\n"
+    "   Score 0. Grade d at -1 with incompatible lunar years costs one more: -1.\n"
+    "   Score -1.\n"
+    "\n"
+    "Score: -1 on the scale from -3 to +3.\n"
+    "Of all 36159 partner birthdates from 1901-01-01 to 1999-12-31, 8.5% (3071)\n"
+    "score lower and 12.6% (4562) the same.\n"
+    "Verdict: Average compatibility, need more consideration and observation\n"
+    "  before marriage.\n";
+
+TEST(ExplainTest, ReadsStepByStepInSentences) {
     const ProgramResult r = RunCli({"--explain", "11/20/27", "07/11/42"});
     ASSERT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.empty());
-    const std::vector<std::string> rows = {
-        "                          You               Partner\n",
-        "Western sign              8 Scorpio         4 Cancer\n",
-        "Lunar animal              2 Rabbit          5 Horse\n",
-        "Day number                2                 2\n",
-        "Birth number              5                 7\n",
-        "Sign verdict              c (compatible)\n",
-        "Animal rule               i (incompatible)  -1      -1\n",
-        "Day affinity you>partner  +1                +1      0\n",
-        "Day affinity partner>you  -1                -1      -1\n",
-        "Running score                                       -1\n",
-        "Grade                     d\n",
-        "Tally                                       +1      0\n",
-        "Incompatible lunar years                    -1      -1\n",
-        "Final score                                         -1\n",
-        "Verdict                   Average compatibility, need more\n",
-        "                          consideration and observation before marriage.\n",
-        "Lunar years               i (incompatible)\n",
-    };
-    for (const std::string& row : rows)
-        EXPECT_NE(r.out.find(row), std::string::npos) << row << "in\n" << r.out;
-
-    const std::array<int, 7> counts = ScoresOfAllPartners("11/20/27");
-    const int lower = counts[0] + counts[1];
-    char share[64];
-    std::snprintf(share, sizeof share, "%.1f%%", 100.0 * lower / 36159);
-    EXPECT_NE(r.out.find("Partners scoring lower    " + std::string(share)), std::string::npos);
-    EXPECT_NE(r.out.find(std::to_string(lower) + " of 36159\n"), std::string::npos);
-    EXPECT_NE(r.out.find(std::to_string(counts[2]) + " of 36159\n"), std::string::npos);
+    EXPECT_EQ(r.out, kPenaltyReading);
 }
 
-TEST(ExplainTest, PenaltyRowOnlyWhereItApplies) {
+TEST(ExplainTest, ItsRankIsTheCountOfEveryPartnerDate) {
+    const std::array<int, 7> counts = ScoresOfAllPartners("11/20/27");
+    const int lower = counts[0] + counts[1];
+    EXPECT_EQ(lower, 3071);
+    EXPECT_EQ(counts[2], 4562);
+    char share[64];
+    std::snprintf(share, sizeof share, "%.1f%% (%d)", 100.0 * lower / 36159, lower);
+    EXPECT_NE(kPenaltyReading.find(share), std::string::npos) << share;
+}
+
+TEST(ExplainTest, NoPenaltySentenceWhereItDoesNotApply) {
     const ProgramResult r = RunCli({"--explain", "05/21/94", "01/15/60"});
     ASSERT_EQ(r.status, 0);
-    EXPECT_EQ(r.out.find("Incompatible lunar years"), std::string::npos);
+    EXPECT_NE(r.out.find("5. Tally: at a score of +2 with grade c and incompatible sun signs: -1.\n"
+                         "   Score +1.\n"),
+              std::string::npos)
+        << r.out;
+    EXPECT_EQ(r.out.find("costs one more"), std::string::npos);
+}
+
+TEST(ExplainTest, EveryLineFitsTheWindow) {
+    for (const Worked& w : kWorked) {
+        const ProgramResult r = RunCli({"--explain", w.own, w.partner});
+        ASSERT_EQ(r.status, 0);
+        std::size_t start = 0, lines = 0;
+        for (std::size_t end; (end = r.out.find('\n', start)) != std::string::npos;
+             start = end + 1, ++lines)
+            EXPECT_LE(end - start, 76u) << r.out.substr(start, end - start);
+        EXPECT_LE(lines, 26u) << r.out;
+    }
 }
 
 }  // namespace

@@ -56,6 +56,11 @@ QImage WindowPart(const QImage& png) {
     return png.copy(0, 0, kWidth, kHeight).convertToFormat(QImage::Format_RGB32);
 }
 
+// What standard error says of a rejected birthdate: the program, the text, the reason.
+std::string Rejected(std::string_view typed, std::string_view reason) {
+    return "pairlore-cli: '" + std::string(typed) + "': " + std::string(reason) + "\n";
+}
+
 ProgramResult RunCli(std::vector<std::string> args, std::vector<std::string> env = {}) {
     args.insert(args.begin(), PAIRLORE_CLI);
     return RunProgram(args, {}, env);
@@ -128,8 +133,10 @@ TEST(PngTest, ThePictureGoesWithTheUsualOutput) {
     const std::string file = folder.Path() + "/r.png";
     const ProgramResult r = RunCli({"--json", "05/21/94", "--png=" + file, "01/15/60"});
     EXPECT_EQ(r.status, 0);
-    EXPECT_EQ(r.out, R"({"score":1,"year_match":null,"verdict":["Compatible !"]})"
-                     "\n");
+    EXPECT_EQ(
+        r.out,
+        R"({"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})"
+        "\n");
     QImage png;
     EXPECT_TRUE(png.load(QString::fromStdString(file), "PNG"));
 }
@@ -162,7 +169,7 @@ TEST(PngTest, RejectedDatesWriteNoPicture) {
     const std::string file = folder.Path() + "/r.png";
     const ProgramResult r = RunCli({"--png", file, "02/29/93", "01/15/60"});
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+    EXPECT_EQ(r.err, Rejected("02/29/93", "no such date: 1993 is not a leap year"));
     EXPECT_TRUE(r.out.empty());
     EXPECT_TRUE(folder.Entries().empty());
 }
@@ -208,12 +215,14 @@ TEST(PngTest, TheYearsAskedForGiveThePictureOfTheirReading) {
 
 TEST(PngTest, ADateOutsideTheRangeWritesNoPicture) {
     const std::pair<std::vector<std::string>, std::string> cases[] = {
-        {{"2001-05-21", "01/15/60"}, "Specify a date that falls between the years 1901 and 1999\n"},
+        {{"2001-05-21", "01/15/60"},
+         Rejected("2001-05-21", "the year 2001 is not between 1901 and 1999")},
         {{"--years=1901-1999", "05/21/94", "2000-02-29"},
-         "Specify a date that falls between the years 1901 and 1999\n"},
+         Rejected("2000-02-29", "the year 2000 is not between 1901 and 1999")},
         {{"--years=1901-2099", "2100-01-01", "01/15/60"},
-         "Specify a date that falls between the years 1901 and 2099\n"},
-        {{"--years=1901-2099", "2001-02-29", "01/15/60"}, "Your Birthdate Entry is incorrect\n"},
+         Rejected("2100-01-01", "the year 2100 is not between 1901 and 2099")},
+        {{"--years=1901-2099", "2001-02-29", "01/15/60"},
+         Rejected("2001-02-29", "no such date: 2001 is not a leap year")},
     };
     for (const auto& [dates, message] : cases) {
         TemporaryFolder folder;
@@ -284,7 +293,7 @@ TEST(PngTest, DashWithARejectedDateWritesNothing) {
     const ProgramResult r = RunCli({"--json", "--png", "-", "02/29/93", "01/15/60"});
     EXPECT_EQ(r.status, 1);
     EXPECT_TRUE(r.out.empty()) << r.out;
-    EXPECT_EQ(r.err, "Your Birthdate Entry is incorrect\n");
+    EXPECT_EQ(r.err, Rejected("02/29/93", "no such date: 1993 is not a leap year"));
 }
 
 ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args) {

@@ -32,56 +32,149 @@ struct RejectedCase {
 
 const RejectedCase kRejected[] = {
     // The wide range ends with 2099, February 29 of 2100 included.
-    {{std::string(kWide), "01/01/2100", "1/1/1"}, 1, "", std::string(kWideRange)},
-    {{std::string(kWide), "1/1/1", "02/29/2100"}, 1, "", std::string(kWideRange)},
-    {{std::string(kWide), "1/1/1", "2100-02-29"}, 1, "", std::string(kWideRange)},
-    {{std::string(kWide), "12/31/1900", "1/1/1"}, 1, "", std::string(kWideRange)},
+    {{std::string(kWide), "01/01/2100", "1/1/1"},
+     1,
+     "",
+     Rejected("01/01/2100", "the year 2100 is not between 1901 and 2099")},
+    {{std::string(kWide), "1/1/1", "02/29/2100"},
+     1,
+     "",
+     Rejected("02/29/2100", "the year 2100 is not between 1901 and 2099")},
+    {{std::string(kWide), "1/1/1", "2100-02-29"},
+     1,
+     "",
+     Rejected("2100-02-29", "the year 2100 is not between 1901 and 2099")},
+    {{std::string(kWide), "12/31/1900", "1/1/1"},
+     1,
+     "",
+     Rejected("12/31/1900", "the year 1900 is not between 1901 and 2099")},
     {{std::string(kWide), "--json", "2100-01-01", "1/1/1"},
      1,
-     R"({"error":"Specify a date that falls between the years 1901 and 2099"})"
+     R"({"error":"Specify a date that falls between the years 1901 and 2099",)"
+     R"("reason":"the year 2100 is not between 1901 and 2099"})"
      "\n",
-     std::string(kWideRange)},
+     Rejected("2100-01-01", "the year 2100 is not between 1901 and 2099")},
     {{std::string(kWide), "--batch"},
      1,
-     R"({"line":1,"error":"Specify a date that falls between the years 1901 and 2099"})"
+     R"({"line":1,"error":"Specify a date that falls between the years 1901 and 2099",)"
+     R"("reason":"the year 2100 is not between 1901 and 2099"})"
      "\n",
      ""},
     // The default range, with or without the option, as the program has always said it.
-    {{"05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{std::string(kNarrow), "05/21/2001", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"2001-05-21", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"1/1/1", "2000-02-29"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"1900-12-31", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"05/21/2001", "1/1/1"},
+     1,
+     "",
+     Rejected("05/21/2001", "the year 2001 is not between 1901 and 1999")},
+    {{std::string(kNarrow), "05/21/2001", "1/1/1"},
+     1,
+     "",
+     Rejected("05/21/2001", "the year 2001 is not between 1901 and 1999")},
+    {{"2001-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("2001-05-21", "the year 2001 is not between 1901 and 1999")},
+    {{"1/1/1", "2000-02-29"},
+     1,
+     "",
+     Rejected("2000-02-29", "the year 2000 is not between 1901 and 1999")},
+    {{"1900-12-31", "1/1/1"},
+     1,
+     "",
+     Rejected("1900-12-31", "the year 1900 is not between 1901 and 1999")},
     // An ISO year is its four digits, never 19YY.
-    {{"0094-05-21", "1/1/1"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{std::string(kWide), "0094-05-21", "1/1/1"}, 1, "", std::string(kWideRange)},
-    {{"1/1/1", "0000-01-01"}, 1, "", std::string(kDefaultRangeMessage)},
+    {{"0094-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("0094-05-21", "the year 0094 is not between 1901 and 1999")},
+    {{std::string(kWide), "0094-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("0094-05-21", "the year 0094 is not between 1901 and 2099")},
+    {{"1/1/1", "0000-01-01"},
+     1,
+     "",
+     Rejected("0000-01-01", "the year 0000 is not between 1901 and 1999")},
     // The own date before the partner's, a date's year before its calendar.
-    {{"0094-02-30", "x"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"1/1/1", "0094-02-30"}, 1, "", std::string(kDefaultRangeMessage)},
-    {{"x", "0094-05-21"}, 1, "", std::string(kOwnMessage)},
-    {{std::string(kWide), "2150-02-30", "1/1/1"}, 1, "", std::string(kWideRange)},
+    {{"0094-02-30", "x"},
+     1,
+     "",
+     Rejected("0094-02-30", "the year 0094 is not between 1901 and 1999")},
+    {{"1/1/1", "0094-02-30"},
+     1,
+     "",
+     Rejected("0094-02-30", "the year 0094 is not between 1901 and 1999")},
+    {{"x", "0094-05-21"}, 1, "", Rejected("x", "a birthdate holds no 'x'" + std::string(kForms))},
+    {{std::string(kWide), "2150-02-30", "1/1/1"},
+     1,
+     "",
+     Rejected("2150-02-30", "the year 2150 is not between 1901 and 2099")},
     // February 29 in years divisible by 4 only; every other calendar fault is incorrect.
-    {{std::string(kWide), "1/1/1", "1999-02-29"}, 1, "", std::string(kPartnerMessage)},
-    {{std::string(kWide), "2001-02-29", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-02-29", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-02-30", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-13-01", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-00-10", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-05-00", "1/1/1"}, 1, "", std::string(kOwnMessage)},
+    {{std::string(kWide), "1/1/1", "1999-02-29"},
+     1,
+     "",
+     Rejected("1999-02-29", "no such date: 1999 is not a leap year")},
+    {{std::string(kWide), "2001-02-29", "1/1/1"},
+     1,
+     "",
+     Rejected("2001-02-29", "no such date: 2001 is not a leap year")},
+    {{"1994-02-29", "1/1/1"},
+     1,
+     "",
+     Rejected("1994-02-29", "no such date: 1994 is not a leap year")},
+    {{"1994-02-30", "1/1/1"}, 1, "", Rejected("1994-02-30", "no such date: February has 29 days")},
+    {{"1994-13-01", "1/1/1"}, 1, "", Rejected("1994-13-01", "no such date: there is no month 13")},
+    {{"1994-00-10", "1/1/1"}, 1, "", Rejected("1994-00-10", "no such date: there is no month 0")},
+    {{"1994-05-00", "1/1/1"}, 1, "", Rejected("1994-05-00", "no such date: there is no day 0")},
     // What only looks like an ISO date is an incorrect entry.
-    {{"1994-5-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"94-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"01994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-05-21x", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994-05-21-", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994/05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994_05_21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1994 -05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"--", "-1994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{"1/1/1", "1994-O5-21"}, 1, "", std::string(kPartnerMessage)},
-    {{std::string(30, ' ') + "1994-05-21", "1/1/1"}, 1, "", std::string(kOwnMessage)},
-    {{std::string(kWide), "--explain", "", "2001-05-21"}, 1, "", std::string(kBothMessage)},
+    {{"1994-5-21", "1/1/1"},
+     1,
+     "",
+     Rejected("1994-5-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"94-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("94-05-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"01994-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("01994-05-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"1994-05-21x", "1/1/1"},
+     1,
+     "",
+     Rejected("1994-05-21x", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"1994-05-21-", "1/1/1"},
+     1,
+     "",
+     Rejected("1994-05-21-", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"1994/05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("1994/05-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"1994_05_21", "1/1/1"},
+     1,
+     "",
+     Rejected("1994_05_21", "a birthdate holds no '_'" + std::string(kForms))},
+    {{"1994 -05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("1994 -05-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"--", "-1994-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected("-1994-05-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{"1/1/1", "1994-O5-21"},
+     1,
+     "",
+     Rejected("1994-O5-21", "a birthdate holds no '-'" + std::string(kForms))},
+    {{std::string(30, ' ') + "1994-05-21", "1/1/1"},
+     1,
+     "",
+     Rejected(std::string(30, ' ') + "1994-05-21",
+              "longer than a birthdate can be (39 characters)")},
+    {{std::string(kWide), "--explain", "", "2001-05-21"},
+     1,
+     "",
+     Rejected("", "no birthdate given")},
     // Any other value of --years is a wrong command line.
     {{"--years=1901-2098", "1/1/1", "1/1/1"},
      2,
@@ -135,7 +228,7 @@ TEST(YearsTest, TheOptionTakesItsTwoValuesInEveryForm) {
     const ProgramResult narrow =
         RunCli({"--years=1901-2099", "--years=1901-1999", "2001-05-21", "1/1/1"});
     EXPECT_EQ(narrow.status, 1);
-    EXPECT_EQ(narrow.err, kDefaultRangeMessage);
+    EXPECT_EQ(narrow.err, Rejected("2001-05-21", "the year 2001 is not between 1901 and 1999"));
 }
 
 // The same date written both ways, and how each range takes it.
@@ -158,7 +251,10 @@ void ExpectSameResult(const ProgramResult& got, const ProgramResult& expected,
                       const std::string& shown) {
     EXPECT_EQ(got.status, expected.status) << shown;
     EXPECT_EQ(got.out, expected.out) << shown;
-    EXPECT_EQ(got.err, expected.err) << shown;
+    // Standard error names the text as typed, and gives the same reason.
+    EXPECT_EQ(got.err.substr(std::min(got.err.size(), got.err.find("': "))),
+              expected.err.substr(std::min(expected.err.size(), expected.err.find("': "))))
+        << shown;
 }
 
 TEST(YearsTest, AnIsoDateReadsAsTheSameDateWrittenMonthDayYear) {
@@ -286,12 +382,14 @@ TEST(YearsTest, TheWideRankCountsEveryPartnerDateTo2099) {
 
     const ProgramResult text = RunCli({std::string(kWide), "--explain", "2000-02-29", "05/21/94"});
     ASSERT_EQ(text.status, 0);
-    EXPECT_NE(text.out.find("Birthdate                 2000-02-29        1994-05-21\n"),
+    EXPECT_TRUE(text.out.starts_with("You, born 2000-02-29: sun sign Pisces, year of the Dragon,"))
+        << text.out;
+    EXPECT_NE(text.out.find("Your partner, born 1994-05-21: sun sign Gemini,"), std::string::npos)
+        << text.out;
+    EXPECT_NE(text.out.find("Of all 72684 partner birthdates from 1901-01-01 to 2099-12-31, "),
               std::string::npos)
         << text.out;
-    EXPECT_NE(text.out.find(std::to_string(lower) + " of 72684\n"), std::string::npos);
-    EXPECT_TRUE(
-        text.out.ends_with("(among all partner birthdates from 1901-01-01 to 2099-12-31)\n"))
+    EXPECT_NE(text.out.find(" (" + std::to_string(lower) + ")\nscore lower"), std::string::npos)
         << text.out;
 }
 
@@ -314,8 +412,9 @@ TEST(YearsTest, TheRankNamesItsRangeAfterItsCounts) {
         EXPECT_EQ(rank.Member("years")->text, years);
     }
     const ProgramResult text = RunCli({"--explain", "05/21/94", "01/15/60"});
-    EXPECT_TRUE(
-        text.out.ends_with("(among all partner birthdates from 1901-01-01 to 1999-12-31)\n"));
+    EXPECT_NE(text.out.find("Of all 36159 partner birthdates from 1901-01-01 to 1999-12-31, "),
+              std::string::npos)
+        << text.out;
 }
 
 // Every batch line reads as the single reading of its two dates in the same range.

@@ -2,10 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <string>
 
 #include "reading/full_reading.h"
+#include "reading/partner_rank.h"
+#include "reading/worked_reading.h"
 #include "tests/support/hand_worked.h"
+#include "tests/support/worked_texts.h"
 
 namespace {
 
@@ -141,6 +145,47 @@ TEST(PairRules, RejectedTextsGiveNoReading) {
     EXPECT_EQ(r.check, EntryCheck::PartnerIncorrect);
     EXPECT_EQ(r.result.Score, 0);
     EXPECT_EQ(r.result.YearMatch, kNoVerdict);
+}
+
+TEST(WorkedReadingText, ReadsStepByStepInSentences) {
+    const FullReading r = ReadBirthdates("05/21/94", "01/15/60");
+    ASSERT_EQ(r.check, EntryCheck::Accepted);
+    EXPECT_EQ(ExplainText(r, ReadingRank(r)), kWorkedGeminiWithCapricorn);
+}
+
+TEST(WorkedReadingText, ItsRankCountsTheCalendarsPartners) {
+    using namespace std::chrono;
+    int lower = 0, same = 0, all = 0;
+    for (sys_days d = year{1901} / January / 1; d <= year{1999} / December / 31; d += days{1}) {
+        const year_month_day ymd{d};
+        const std::string partner = std::to_string(static_cast<unsigned>(ymd.month())) + "/" +
+                                    std::to_string(static_cast<unsigned>(ymd.day())) + "/" +
+                                    std::to_string(static_cast<int>(ymd.year()));
+        const int score = ReadBirthdates("05/21/94", partner).result.Score;
+        lower += score < 1;
+        same += score == 1;
+        ++all;
+    }
+    EXPECT_EQ(all, 36159);
+    EXPECT_EQ(lower, 15594);
+    EXPECT_EQ(same, 6752);
+}
+
+TEST(WorkedReadingText, EveryRuleSaysWhatItFound) {
+    // 10/10/56 with 08/30/83: no sign rule, and the partner's day number is neutral.
+    const FullReading r = ReadBirthdates("10/10/56", "08/30/83");
+    const std::string text = ExplainText(r, ReadingRank(r));
+    for (const char* sentence : {
+             "1. Sun signs: Libra and Virgo have no rule. No change yet: this chooses the\n",
+             "2. Lunar years: Monkey and Pig are incompatible: -1. Score -1.\n",
+             "Your partner's day number 3 neither suits nor clashes with\n",
+             "4. Birth numbers: 5 and 5 give grade d (a is the best, d the weakest).",
+             "5. Tally: at a score of 0 with grade d and sun signs without a rule: +2.\n",
+             "Score: +2 on the scale from -3 to +3.\n",
+             "Verdict: Good Compatibility !\n",
+         }) {
+        EXPECT_NE(text.find(sentence), std::string::npos) << sentence << "\nin\n" << text;
+    }
 }
 
 }  // namespace

@@ -214,15 +214,17 @@ TEST(WorkedReadingOfARange, NamesTheRangeOfItsRank) {
     const FullReading r = ReadBirthdates("05/21/2001", "01/15/60", kWideYears);
     ASSERT_EQ(r.check, kAccepted);
     const std::string text = ExplainText(r, ReadingRank(r, nullptr, kWideYears), kWideYears);
-    EXPECT_NE(text.find("Birthdate                 2001-05-21        1960-01-15\n"),
+    EXPECT_TRUE(text.starts_with("You, born 2001-05-21: sun sign Gemini, year of the Snake,"))
+        << text;
+    EXPECT_NE(text.find("Your partner, born 1960-01-15: sun sign Capricorn,"), std::string::npos)
+        << text;
+    EXPECT_NE(text.find("Of all 72684 partner birthdates from 1901-01-01 to 2099-12-31, "),
               std::string::npos)
         << text;
-    EXPECT_NE(text.find(" of 72684\n"), std::string::npos) << text;
-    EXPECT_TRUE(text.ends_with("(among all partner birthdates from 1901-01-01 to 2099-12-31)\n"))
-        << text;
     const FullReading old = ReadBirthdates("05/21/94", "01/15/60");
-    EXPECT_TRUE(ExplainText(old, ReadingRank(old))
-                    .ends_with("(among all partner birthdates from 1901-01-01 to 1999-12-31)\n"));
+    EXPECT_NE(ExplainText(old, ReadingRank(old))
+                  .find("Of all 36159 partner birthdates from 1901-01-01 to 1999-12-31, "),
+              std::string::npos);
 }
 
 }  // namespace

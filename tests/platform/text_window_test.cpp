@@ -7,6 +7,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleFactory>
 #include <QtTest/QTest>
 #include <cmath>
 #include <memory>
@@ -167,6 +169,90 @@ INSTANTIATE_TEST_SUITE_P(Endings, TextWindowEndTest,
                                            EndingCase{"close_box", Ending::CloseBox},
                                            EndingCase{"tab_space", Ending::TabThenSpace}),
                          [](const auto& info) { return std::string(info.param.label); });
+
+// Under a style with wider frames and a dark palette, as a user's desktop may set them.
+class DarkFusion {
+  public:
+    DarkFusion() : palette_(QApplication::palette()), style_(QApplication::style()->name()) {
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QPalette dark(QColor(0x35, 0x35, 0x35));
+        dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+        dark.setColor(QPalette::Text, Qt::white);
+        dark.setColor(QPalette::WindowText, Qt::white);
+        QApplication::setPalette(dark);
+    }
+    ~DarkFusion() {
+        QApplication::setStyle(QStyleFactory::create(style_));
+        QApplication::setPalette(palette_);
+    }
+    DarkFusion(const DarkFusion&) = delete;
+    DarkFusion& operator=(const DarkFusion&) = delete;
+
+  private:
+    QPalette palette_;
+    QString style_;
+};
+
+// A text of the worked reading's size: 24 lines, the longest of 76 characters.
+std::string LongText() {
+    std::string text;
+    for (int i = 0; i < 24; ++i)
+        text += std::string(i == 7 ? 76 : 40 + i, static_cast<char>('a' + i)) + "\n";
+    return text;
+}
+
+TEST_F(TextWindowTest, ShowsALongerTextWithoutScrollBarsInEveryStyle) {
+    const std::string text = LongText();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark Fusion" : "default style");
+        std::unique_ptr<DarkFusion> style;
+        if (dark) style = std::make_unique<DarkFusion>();
+        bool seen = false;
+        WhenModal("TextWindow", [&](QWidget& window) {
+            seen = true;
+            QPlainTextEdit& field = FieldOf(window);
+            EXPECT_FALSE(field.verticalScrollBar()->isVisible());
+            EXPECT_FALSE(field.horizontalScrollBar()->isVisible());
+            EXPECT_EQ(field.verticalScrollBar()->maximum(), 0);
+            EXPECT_EQ(field.horizontalScrollBar()->maximum(), 0);
+            window.close();
+        });
+        ShowTextWindow(owner_->HWindow, text.c_str(), "Worked Out");
+        EXPECT_TRUE(seen);
+    }
+}
+
+TEST_F(TextWindowTest, CanBeResizedAndItsTextGrowsWithIt) {
+    const std::string text = LongText();
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark ? "dark Fusion" : "default style");
+        std::unique_ptr<DarkFusion> style;
+        if (dark) style = std::make_unique<DarkFusion>();
+        bool seen = false;
+        WhenModal("TextWindow", [&](QWidget& window) {
+            seen = true;
+            QPlainTextEdit& field = FieldOf(window);
+            const QSize before = window.size();
+            EXPECT_LT(window.minimumWidth(), before.width());
+            EXPECT_LT(window.minimumHeight(), before.height());
+            EXPECT_GT(window.maximumWidth(), before.width());
+            const QSize fieldBefore = field.size();
+            // Under a window manager the new size comes back a little later.
+            window.resize(before + QSize(120, 80));
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return window.size() == before + QSize(120, 80); }, 3000))
+                << window.width() << "x" << window.height();
+            EXPECT_EQ(field.size(), fieldBefore + QSize(120, 80));
+            // Smaller than its text, the field scrolls.
+            window.resize(window.minimumSize());
+            EXPECT_TRUE(
+                QTest::qWaitFor([&] { return field.verticalScrollBar()->maximum() > 0; }, 3000));
+            window.close();
+        });
+        ShowTextWindow(owner_->HWindow, text.c_str(), "Worked Out");
+        EXPECT_TRUE(seen);
+    }
+}
 
 TEST_F(TextWindowTest, OkButtonIsAPlainWord) {
     Run([](QWidget& window) {

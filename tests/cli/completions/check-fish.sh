@@ -34,6 +34,11 @@ expect "pairlore-cli --png al" "alpha.png"
 expect "pairlore-cli --png=al" "--png=alpha.png"
 expect "pairlore-cli --batch " "alpha.png beta.csv sub/"
 expect "pairlore-cli --batch b" "beta.csv"
+expect "pairlore-cli --batch=b" "--batch=beta.csv"
+expect "pairlore-cli --batch=" "--batch=alpha.png --batch=beta.csv --batch=sub/"
+expect "pairlore-cli --json --batch=al" "--batch=alpha.png"
+expect "pairlore-cli --bat b" "beta.csv"
+expect "pairlore-cli --batch --ex" "--explain"
 # A birthdate is no file name.
 expect "pairlore-cli 05/21/94 " ""
 [ $failures -eq 0 ] || exit 1

@@ -1,0 +1,110 @@
+"""Every JSON object pairlore-cli prints, errors included, against docs/pairlore-cli.schema.json,
+checked by a real validator (python3-jsonschema): each shape against its own definition and
+against the schema as a whole, and a changed object must fail.
+
+json_schema_test.py PAIRLORE_CLI SCHEMA
+"""
+
+import copy
+import json
+import subprocess
+import sys
+
+import jsonschema
+
+cli, schema_path = sys.argv[1], sys.argv[2]
+with open(schema_path, encoding="utf-8") as f:
+    schema = json.load(f)
+jsonschema.Draft202012Validator.check_schema(schema)
+whole = jsonschema.Draft202012Validator(schema)
+failures = []
+
+
+def shape(name):
+    return jsonschema.Draft202012Validator({"$ref": "#/$defs/" + name, "$defs": schema["$defs"]})
+
+
+def run(args, stdin=""):
+    done = subprocess.run([cli] + args, input=stdin.encode(), capture_output=True, check=False)
+    return done.returncode, done.stdout.decode()
+
+
+def check(obj, name, what):
+    for validator, label in ((shape(name), name), (whole, "the schema")):
+        errors = list(validator.iter_errors(obj))
+        if errors:
+            failures.append(f"{what}: not a valid {label}: {errors[0].message}")
+
+
+def check_rejected(obj, name, what):
+    if shape(name).is_valid(obj) or whole.is_valid(obj):
+        failures.append(f"{what}: a changed object passed as {name}: {json.dumps(obj)}")
+
+
+PAIRS = [
+    ("05/21/94", "01/15/60"), ("04/02/58", "03/10/06"), ("10/26/49", "11/13/67"),
+    ("11/20/27", "07/11/42"), ("10/10/56", "08/30/83"), ("01/20/98", "07/04/76"),
+    ("1994-05-21", "1/1/1"),
+]
+WIDE = [("2000-02-29", "05/21/94"), ("12/31/2099", "2001-01-21")]
+REJECTED = [
+    ("", "01/15/60"), ("05/21/94", ""), ("02/29/93", "01/15/60"), ("05/21/94", "13/01/60"),
+    ("x", "y"), ("0094-05-21", "1/1/1"), ("05/21/94", "1/1/1\t'"),
+]
+
+readings = {}
+for years, pairs in (([], PAIRS), (["--years=1901-2099"], WIDE)):
+    for own, partner in pairs:
+        for explain, name in (([], "reading"), (["--explain"], "explained_reading")):
+            status, out = run(["--json"] + years + explain + [own, partner])
+            what = " ".join(["--json"] + years + explain + [own, partner])
+            if status != 0 or out.count("\n") != 1:
+                failures.append(f"{what}: status {status}, output {out!r}")
+                continue
+            readings[name] = json.loads(out)
+            check(readings[name], name, what)
+
+for years, beyond in (([], "05/21/2000"), (["--years=1901-2099"], "2100-01-01")):
+    for own, partner in REJECTED + [(beyond, "1/1/1")]:
+        for explain in ([], ["--explain"]):
+            status, out = run(["--json"] + years + explain + [own, partner])
+            what = " ".join(["--json"] + years + explain + [repr(own), repr(partner)])
+            if status != 1:
+                failures.append(f"{what}: status {status}")
+            readings["error"] = json.loads(out)
+            check(readings["error"], "error", what)
+
+lines = [",".join(p) for p in PAIRS + REJECTED] + ["no comma here", "", "\r"]
+for years in ([], ["--years=1901-2099"]):
+    for explain in ([], ["--explain"]):
+        status, out = run(["--batch"] + years + explain, "\n".join(lines) + "\n")
+        printed = out.splitlines()
+        if len(printed) != len(lines):
+            failures.append(f"--batch {years} {explain}: {len(printed)} answers to {len(lines)} lines")
+        for number, line in enumerate(printed, 1):
+            obj = json.loads(line)
+            check(obj, "batch_line", f"--batch {years} {explain} line {number}")
+
+# The validator bites: each shape, changed in one member, is rejected.
+changes = [
+    ("reading", lambda o: o.pop("verdict_text")),
+    ("reading", lambda o: o.update(score=4)),
+    ("reading", lambda o: o.update(year_match="x")),
+    ("reading", lambda o: o.update(extra=1)),
+    ("explained_reading", lambda o: o.update(grade="e")),
+    ("explained_reading", lambda o: o["person1"].update(western_sign_name="Ophiuchus")),
+    ("explained_reading", lambda o: o["rank"].pop("years")),
+    ("explained_reading", lambda o: o.pop("tally_change")),
+    ("error", lambda o: o.pop("reason")),
+    ("error", lambda o: o.update(error="Something else")),
+]
+for name, change in changes:
+    changed = copy.deepcopy(readings[name])
+    change(changed)
+    check_rejected(changed, name, name)
+
+for failure in failures:
+    print("FAIL:", failure, file=sys.stderr)
+if failures:
+    sys.exit(1)
+print("every printed object matches docs/pairlore-cli.schema.json")

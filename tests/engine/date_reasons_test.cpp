@@ -1,0 +1,73 @@
+// The plain-words reasons for a rejected birthdate: given exactly where the rules reject, and
+// naming the rule that does.
+
+#include <gtest/gtest.h>
+
+#include <random>
+#include <string>
+
+#include "reading/date_reasons.h"
+#include "reading/date_rules.h"
+
+namespace {
+
+TEST(RejectionReason, NamesTheRuleBroken) {
+    const struct {
+        const char* text;
+        const char* reason;
+    } cases[] = {
+        {"02/29/93", "no such date: 1993 is not a leap year"},
+        {"02/29/1901", "no such date: 1901 is not a leap year"},
+        {"02/29/1900", "the year 1900 is not between 1901 and 1999"},
+        {"04/31/94", "no such date: April has 30 days"},
+        {"02/30/96", "no such date: February has 29 days"},
+        {"13/01/94", "no such date: there is no month 13"},
+        {"00/01/94", "no such date: there is no month 0"},
+        {"05/00/94", "no such date: there is no day 0"},
+        {"05/21/00", "no such date: there is no year 0"},
+        {"/21/94", "the month is missing"},
+        {"5//94", "the day is missing"},
+        {"5/21/", "the year is missing"},
+        {"05/21/2005", "the year 2005 is not between 1901 and 1999"},
+        {"05/21/1850", "the year 1850 is not between 1901 and 1999"},
+        {"", "no birthdate given"},
+        {"05-21-94", "a birthdate holds no '-'; write month/day/year, as in 05/21/94"},
+        {"0521", "a '/' is missing; write month/day/year, as in 05/21/94"},
+        {"05/21/94/", "one '/' too many; write month/day/year, as in 05/21/94"},
+        {"May 21, 94", "a birthdate holds no 'M'; write month/day/year, as in 05/21/94"},
+        {"05/21/94\x01",
+         "a birthdate holds no characters other than digits, blanks and '/'; write "
+         "month/day/year, as in 05/21/94"},
+        {"     05/21/94                           ",  // 40 characters
+         "longer than a birthdate can be (39 characters)"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(RejectionReason(c.text), c.reason) << c.text;
+    EXPECT_EQ(RejectionReason("05/21/2005", kWideYears), "");
+    EXPECT_EQ(RejectionReason("05/21/2100", kWideYears),
+              "the year 2100 is not between 1901 and 2099");
+}
+
+// Over texts built from the characters the rules look at, a reason comes exactly with a
+// rejection.
+TEST(RejectionReason, GivenExactlyWhereTheRulesReject) {
+    const std::string alphabet = "0123456789//// \t-x";
+    std::mt19937 random(18);
+    std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 14);
+    int accepted = 0;
+    for (int i = 0; i < 200000; ++i) {
+        std::string text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet[pick(random)];
+        for (const YearRange years : {kDefaultYears, kWideYears}) {
+            const bool ok = CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, years) ==
+                            EntryCheck::Accepted;
+            accepted += ok;
+            ASSERT_EQ(RejectionReason(text, years).empty(), ok && !text.empty()) << text;
+        }
+    }
+    EXPECT_GT(accepted, 100);
+}
+
+}  // namespace
