@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "tests/support/run_program.h"
+#include "tests/support/strict_json.h"
 
 inline constexpr std::string_view kBothMessage = "Both fields must be filled in\n";
 inline constexpr std::string_view kOwnMessage = "Your Birthdate Entry is incorrect\n";
@@ -27,3 +28,6 @@ ProgramResult RunCli(std::vector<std::string> args, std::string_view input = {})
 
 // The arguments quoted, for a failure's message.
 std::string Shown(const std::vector<std::string>& args);
+
+// The number member `name` of `v`; a failure, and -99, when there is none.
+double Number(const JsonValue& v, const std::string& name);

@@ -33,12 +33,6 @@ const Worked kWorked[] = {
     {"01/20/98", "07/04/76", 11, 4, 'i', 12, 3, -1, 2, 4, 1, 0, 0, 3, 7, 'b', 0, 0, 0, 'i'},
 };
 
-double Number(const JsonValue& v, const std::string& name) {
-    const JsonValue* m = v.Member(name);
-    EXPECT_NE(m, nullptr) << name;
-    return m != nullptr ? m->number : -99;
-}
-
 void ExpectVerdict(const JsonValue& v, const std::string& name, char expected) {
     const JsonValue* m = v.Member(name);
     ASSERT_NE(m, nullptr) << name;

@@ -297,12 +297,6 @@ TEST(YearsTest, TheDefaultRangesDatesReadAlikeInBoth) {
     }
 }
 
-double Number(const JsonValue& v, const std::string& name) {
-    const JsonValue* m = v.Member(name);
-    EXPECT_NE(m, nullptr) << name;
-    return m != nullptr ? m->number : -99;
-}
-
 // One person of this century, worked out by hand: the western sign, the animal of the lunar
 // year (1 Tiger ... 3 Dragon, 4 Snake ... 12 Ox), the day number and the digital root of
 // MMDDYYYY.
