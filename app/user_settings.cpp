@@ -9,22 +9,18 @@
 #include <cstring>
 
 #include "io/atomic_file.h"
+#include "reading/year_names.h"
 
 namespace {
 
 constexpr std::string_view kProgramName = "pairlore";
 constexpr std::string_view kYearsKey = "years=";
-constexpr YearRange kOfferedYears[] = {kDefaultYears, kWideYears};
 // Far more than the file ever holds; a longer one is not the program's.
 constexpr std::size_t kMaxFileSize = 4096;
 
 std::string AbsoluteVariable(const char* name) {
     const char* value = std::getenv(name);
     return value && value[0] == '/' ? value : "";
-}
-
-std::string RangeText(YearRange years) {
-    return std::to_string(years.first) + "-" + std::to_string(years.last);
 }
 
 std::string_view WithoutBlanks(std::string_view text) {
@@ -95,11 +91,7 @@ std::string SettingsPath() {
 }
 
 YearRange YearsSettingOf(std::string_view text) {
-    const std::string_view value = YearsValue(text);
-    for (const YearRange& offered : kOfferedYears) {
-        if (value == RangeText(offered)) return offered;
-    }
-    return kDefaultYears;
+    return YearRangeNamed(YearsValue(text)).value_or(kDefaultYears);
 }
 
 YearRange ReadYearsSetting(const std::string& path) {
@@ -109,7 +101,7 @@ YearRange ReadYearsSetting(const std::string& path) {
 }
 
 std::string YearsSettingText(YearRange years) {
-    return std::string(kYearsKey) + RangeText(years) + "\n";
+    return std::string(kYearsKey) + YearRangeName(years) + "\n";
 }
 
 bool WriteYearsSetting(const std::string& path, YearRange years, std::string& reason) {

@@ -1,9 +1,9 @@
 #include "cli/explain_json.h"
 
 #include "cli/json.h"
-#include "cli/year_names.h"
 #include "reading/sign_names.h"
 #include "reading/worked_reading.h"
+#include "reading/year_names.h"
 
 namespace {
 

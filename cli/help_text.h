@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/cli_config.h"
-#include "cli/year_names.h"
+#include "reading/year_names.h"
 #include "reading/year_range.h"
 
 inline constexpr std::string_view kUsage =

@@ -7,7 +7,7 @@
 #include <cctype>
 #include <numeric>
 
-#include "cli/year_names.h"
+#include "reading/year_names.h"
 
 namespace {
 

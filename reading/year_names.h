@@ -1,6 +1,6 @@
 #pragma once
-// The year ranges the command line offers, by the names --years takes: "1901-1999" (the
-// default) and "1901-2099".
+// The year ranges a reader may choose, by their names, as the command line's --years and the
+// desktop program's settings write them: "1901-1999" (the default) and "1901-2099".
 
 #include <optional>
 #include <string>
@@ -8,7 +8,7 @@
 
 #include "reading/year_range.h"
 
-// "FIRST-LAST", as --years takes it and --explain --json tells it.
+// "FIRST-LAST", as --years takes it, --explain --json tells it and the settings keep it.
 std::string YearRangeName(YearRange years);
 
 // The offered range of that name; nothing for any other text.

@@ -1,4 +1,4 @@
-#include "cli/year_names.h"
+#include "reading/year_names.h"
 
 #include <array>
 
