@@ -1,8 +1,14 @@
-// Every window of the program, as it shows, stands wholly on the screen, its frame included.
+// Every window of the program, as it shows, stands wholly on the screen, its frame included,
+// also once a window manager has framed it.
 // Run once on the test screen as it is, and once on a 1280x800 screen scaled by 2, where the
 // screen holds 640x400 of the windows' pixels (see CMakeLists.txt).
 
+#include <xcb/xcb.h>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QGuiApplication>
 #include <QScreen>
+#include <memory>
 
 #include "support.h"
 
@@ -15,8 +21,65 @@ struct Placement {
     QRect area;
 };
 
+template <typename Reply>
+using XReply = std::unique_ptr<Reply, decltype(&std::free)>;
+
+// The frame of `window` in the X server's own pixels: the top-level window the window manager
+// put it in, on the root. Qt's coordinates are the server's divided by the scale factor and
+// rounded edge by edge, which can show a frame that ends on the screen's last pixel as ending
+// one past it.
+QRect NativeFrameOf(const QWidget& window) {
+    auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+    xcb_connection_t* connection = x11->connection();
+    xcb_window_t id = static_cast<xcb_window_t>(window.winId());
+    for (;;) {
+        XReply<xcb_query_tree_reply_t> tree(
+            xcb_query_tree_reply(connection, xcb_query_tree(connection, id), nullptr), &std::free);
+        if (!tree || tree->parent == tree->root) break;
+        id = tree->parent;
+    }
+    XReply<xcb_get_geometry_reply_t> geometry(
+        xcb_get_geometry_reply(connection, xcb_get_geometry(connection, id), nullptr), &std::free);
+    if (!geometry) return {};
+    const int border = geometry->border_width;
+    return QRect(geometry->x, geometry->y, geometry->width + 2 * border,
+                 geometry->height + 2 * border);
+}
+
+QRect NativeArea(const QScreen& screen) {
+    const QRect area = screen.availableGeometry();
+    const qreal scale = screen.devicePixelRatio();
+    return QRect(QPoint(qRound(area.x() * scale), qRound(area.y() * scale)),
+                 QSize(qRound(area.width() * scale), qRound(area.height() * scale)));
+}
+
+// Where a shown window stands, against the free area of its screen: in the X server's pixels
+// where there is one, else in Qt's.
 Placement PlacementOf(const QWidget& window) {
+    if (QGuiApplication::platformName() == "xcb")
+        return {window.windowTitle(), NativeFrameOf(window), NativeArea(*window.screen())};
     return {window.windowTitle(), window.frameGeometry(), window.screen()->availableGeometry()};
+}
+
+bool Framed(const QWidget& window) {
+    return window.frameGeometry() != window.geometry();
+}
+
+// Under a window manager a window is framed some time after it shows, and may be moved when it
+// is, by the window manager or by the program: where it stands is told once it is framed and
+// has stood still for half a second, or after 3 s. Offscreen there is no frame to wait for.
+Placement SettledPlacementOf(const QWidget& window) {
+    if (QGuiApplication::platformName() == "offscreen") return PlacementOf(window);
+    const QDeadlineTimer deadline(3000);
+    Placement placement = PlacementOf(window);
+    QDeadlineTimer still(500);
+    while (!deadline.hasExpired() && !(Framed(window) && still.hasExpired())) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        const Placement now = PlacementOf(window);
+        if (now.frame != placement.frame) still.setRemainingTime(500);
+        placement = now;
+    }
+    return placement;
 }
 
 void ExpectOnTheScreen(const Placement& placement) {
@@ -28,25 +91,25 @@ void ExpectOnTheScreen(const Placement& placement) {
 class ScreenFitTest : public ProgramTest {};
 
 TEST_F(ScreenFitTest, EveryWindowStandsOnTheScreen) {
-    std::vector<Placement> seen{PlacementOf(MainWidget())};
+    std::vector<Placement> seen{SettledPlacementOf(MainWidget())};
     WhenModal(kAboutDialog, [&](QWidget& about) {
-        seen.push_back(PlacementOf(about));
+        seen.push_back(SettledPlacementOf(about));
         Click(about, IDOK);
     });
     Click(MainWidget(), kAboutButtonId);
     WhenModal(kEntryDialog, [&](QWidget& entry) {
-        seen.push_back(PlacementOf(entry));
+        seen.push_back(SettledPlacementOf(entry));
         TypeInto(entry, kOwnBirthdateId, "05/21/94");
         TypeInto(entry, kPartnerBirthdateId, "01/15/60");
         WhenModal(kResultDialog, [&](QWidget& result) {
-            seen.push_back(PlacementOf(result));
+            seen.push_back(SettledPlacementOf(result));
             Click(result, IDOK);
         });
         PressKey(entry, Qt::Key_Return);
     });
     PressCompatibility();
     WhenModal(kEntryWithOwnDialog, [&](QWidget& entry) {
-        seen.push_back(PlacementOf(entry));
+        seen.push_back(SettledPlacementOf(entry));
         PressKey(entry, Qt::Key_Escape);
     });
     PressCompatibility();
