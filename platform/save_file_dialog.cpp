@@ -8,6 +8,7 @@
 
 #include "platform/file_types_by_name.h"
 #include "platform/system_font.h"
+#include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
 
 namespace {
@@ -50,7 +51,8 @@ std::string AskSaveFileName(HWND owner, const SaveFileRequest& request) {
     if (request.defaultSuffix) dialog.setDefaultSuffix(QString::fromUtf8(request.defaultSuffix));
     dialog.setDirectory(StartFolder());
     dialog.selectFile(QString::fromStdString(request.fileName));
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+    if (RunToolkitDialog(dialog) != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return {};
     const QString chosen = dialog.selectedFiles().constFirst();
     lastFolder = QFileInfo(chosen).absolutePath();
     return chosen.toStdString();

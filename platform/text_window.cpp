@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/system_font.h"
+#include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
 
 namespace {
@@ -104,5 +105,5 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     field->setFocus(Qt::OtherFocusReason);
     window.ensurePolished();
     window.resize(WindowSize(window));
-    window.exec();
+    RunToolkitDialog(window);
 }

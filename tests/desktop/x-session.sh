@@ -41,6 +41,56 @@ main_takes_input() {
     window_gone "Input Birthdates" $patience || fail "Esc did not end the entry dialog"
 }
 
+# A reading from the main window: the result dialog is up and has the focus.
+result_up() {
+    keys Return
+    window_named "Input Birthdates" $patience >/dev/null || fail "no entry dialog"
+    type_text 05/21/94
+    keys Tab
+    type_text 01/15/60
+    keys Return
+    result=$(window_named Compatibility $patience) || fail "no result dialog"
+    xdotool windowactivate --sync "$result" >/dev/null 2>&1
+}
+
+# $1 (keys) brings the window titled $2, or the test fails with $3; pressed again, for some
+# seconds, as return_brings does.
+keys_bring() {
+    local key
+    for _ in $(seq 10); do
+        for key in $1; do keys "$key"; done
+        window_named "$2" 10 >/dev/null && return
+    done
+    [ -n "$(window_now "$2")" ] || fail "$3"
+}
+
+# The result dialog's window $1, opened by the keys $2, is destroyed: the result dialog opens
+# it again, Esc ends it, and Enter ends the result dialog; then the main window takes the input.
+result_window_destroyed() {
+    start_program "$program"
+    main_window_up
+    result_up
+    keys_bring "$2" "$1" "no window \"$1\""
+    lost=$(window_now "$1")
+    xdotool windowclose "$lost"
+    window_gone "$1" $patience || fail "\"$1\" stayed"
+    keys_bring "$2" "$1" "the result dialog takes no input after \"$1\" was destroyed"
+    keys Escape
+    window_gone "$1" $patience || fail "Esc did not end \"$1\""
+    return_gone Compatibility "the result dialog takes no Enter after \"$1\""
+    main_takes_input "after the result dialog's \"$1\" was destroyed"
+    close_main
+}
+
+# Enter ends the window titled $1, or the test fails with $2; pressed again for some seconds.
+return_gone() {
+    for _ in $(seq 10); do
+        keys Return
+        window_gone "$1" 10 && return
+    done
+    fail "$2"
+}
+
 close_main() {
     keys alt+F4
     program_ends_with 0 $patience
@@ -101,6 +151,18 @@ main-window-destroyed-beneath-a-dialog)
     main_window_up
     keys Return
     window_named "Input Birthdates" $patience >/dev/null || fail "no entry dialog"
+    xdotool windowclose "$main"
+    program_ends_with 0 $patience
+    ;;
+save-dialog-destroyed) result_window_destroyed "Save Picture" ctrl+s ;;
+why-window-destroyed) result_window_destroyed "Why This Score" "shift+F10 w" ;;
+main-window-destroyed-beneath-the-save-dialog)
+    # The save dialog goes with the program, as the result dialog beneath it does.
+    start_program "$program"
+    main_window_up
+    result_up
+    keys ctrl+s
+    window_named "Save Picture" $patience >/dev/null || fail "no save dialog"
     xdotool windowclose "$main"
     program_ends_with 0 $patience
     ;;
