@@ -127,6 +127,15 @@ TEST_F(WindowLossTest, ALostMessageBoxEndsAsIfAnsweredOkOrYes) {
     }
 }
 
+// The save dialog's answer: the chosen path, empty when cancelled.
+std::string AskedPath(HWND owner) {
+    std::string path, reason;
+    EXPECT_TRUE(
+        AskSaveFileName(owner, {"Save", "PNG images (*.png)", "png", "x.png"}, path, reason))
+        << reason;
+    return path;
+}
+
 // A modal window still open after some seconds fails the test and is closed, so that a run
 // which never ends shows as a failure rather than a hang.
 class ModalDeadline {
@@ -154,11 +163,7 @@ struct LostToolkitWindowCase {
 
 TEST_F(WindowLossTest, ALostToolkitWindowEndsCancelledAndItsOwnerTakesTheInputAgain) {
     const LostToolkitWindowCase cases[] = {
-        {"save dialog", "SaveFileDialog",
-         [](HWND owner) {
-             return AskSaveFileName(owner, {"Save", "PNG images (*.png)", "png", "x.png"});
-         },
-         ""},
+        {"save dialog", "SaveFileDialog", AskedPath, ""},
         {"text window", "TextWindow",
          [](HWND owner) {
              ShowTextWindow(owner, "text", "caption");
@@ -204,7 +209,7 @@ TEST_F(WindowLossTest, ALostReplaceQuestionKeepsTheFileAndTheSaveDialogOpen) {
         dialog.reject();
     });
     const ModalDeadline deadline;
-    EXPECT_EQ(AskSaveFileName(owner_->HWindow, {"Save", "PNG images (*.png)", "png", "x.png"}), "");
+    EXPECT_EQ(AskedPath(owner_->HWindow), "");
     EXPECT_TRUE(askedOn);
 }
 
@@ -212,7 +217,7 @@ TEST_F(WindowLossTest, ALostReplaceQuestionKeepsTheFileAndTheSaveDialogOpen) {
 TEST_F(WindowLossTest, TheProgramsEndEndsAToolkitWindow) {
     WhenModal("SaveFileDialog", [](QWidget&) { EndProgram(); });
     const ModalDeadline deadline;
-    EXPECT_EQ(AskSaveFileName(owner_->HWindow, {"Save", "PNG images (*.png)", "png", "x.png"}), "");
+    EXPECT_EQ(AskedPath(owner_->HWindow), "");
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     ResetProgramEnd();
 }
