@@ -109,6 +109,15 @@ void StopHoldingMessages() {
     heldMessages.clear();
 }
 
+// With no session bus named, the D-Bus library the toolkit uses would start a bus of its own for
+// the X display (autolaunch): it outlives the program and leaves a file in the home folder. An
+// address that names no bus keeps it from that. Screen readers are found all the same, through
+// the display or a session bus that is named.
+void StartNoSessionBus() {
+    const char* address = std::getenv("DBUS_SESSION_BUS_ADDRESS");
+    if (!address || !*address) ::setenv("DBUS_SESSION_BUS_ADDRESS", "disabled:", 1);
+}
+
 // The answer to the first --help or --version among the arguments, or null.
 const char* StandardAnswerFor(int argc, char** argv, const StandardAnswers& answers) {
     for (int i = 1; i < argc && argv[i]; ++i) {
@@ -138,6 +147,7 @@ int StartWindowsProgram(int argc, char** argv, WinMainFunction winMain,
     programName = slash ? slash + 1 : name;
     int toolkitArgc = 1;
     char* toolkitArgv[] = {name, nullptr};
+    StartNoSessionBus();
     previousHandler = qInstallMessageHandler(WhileOpeningTheDisplay);
     CatchAbortWhileOpening();
     QApplication application(toolkitArgc, toolkitArgv);

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program on a desktop of its own (desktop-session.sh), driven by another X client
 # as a user or a hostile program would: windows destroyed from outside (as xkill and
-# `xdotool windowclose` do), the toolkit's own options on the command line.
+# `xdotool windowclose` do), the toolkit's own options on the command line, no session bus.
 #   x-session.sh PROGRAM CASE
 set -uo pipefail
 program=${1:?usage: x-session.sh PROGRAM CASE}
@@ -91,6 +91,19 @@ return_gone() {
     fail "$2"
 }
 
+# The processes whose environment holds $1, as the program's children inherit it: each is
+# named, and ended.
+processes_marked() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        grep -qzx -- "$1" "$environ" 2>/dev/null || continue
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        ps -o pid=,args= -p "$pid"
+        kill "$pid" 2>/dev/null
+    done
+}
+
 close_main() {
     keys alt+F4
     program_ends_with 0 $patience
@@ -165,6 +178,33 @@ main-window-destroyed-beneath-the-save-dialog)
     window_named "Save Picture" $patience >/dev/null || fail "no save dialog"
     xdotool windowclose "$main"
     program_ends_with 0 $patience
+    ;;
+no-session-bus)
+    # No session bus named, the address unset or empty: the program starts none of its own,
+    # leaves no process behind, and writes nothing in its home folder or its runtime folder.
+    export HOME="$desktop_dir/home"
+    mkdir -p "$HOME"
+    unset XDG_CONFIG_HOME
+    runtime_before=$(find "$XDG_RUNTIME_DIR" | sort)
+    for address in -u DBUS_SESSION_BUS_ADDRESS=; do
+        test_case="$case_name, $address"
+        mark="PAIRLORE_SESSION_MARK=$$-$RANDOM"
+        if [ "$address" = -u ]; then
+            start_program env -u DBUS_SESSION_BUS_ADDRESS "$mark" "$program"
+        else
+            start_program env "$address" "$mark" "$program"
+        fi
+        main_window_up
+        close_main
+        sleep 1  # what it started has the time to go
+        left=$(processes_marked "$mark")
+        [ -z "$left" ] || fail "processes outlived the program: $left"
+        left=$(left_in_home)
+        [ -z "$left" ] || fail "the program left files in its home folder: $left"
+        [ "$(find "$XDG_RUNTIME_DIR" | sort)" = "$runtime_before" ] ||
+            fail "the program left files in its runtime folder: $(find "$XDG_RUNTIME_DIR")"
+    done
+    test_case=$case_name
     ;;
 toolkit-options)
     # Options the toolkit would take for its own choose no display nor platform here.
