@@ -12,6 +12,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/accessibility.h"
 #include "platform/file_types_by_name.h"
 #include "platform/system_font.h"
 #include "platform/toolkit_dialog.h"
@@ -67,6 +68,7 @@ bool AskSaveFileName(HWND owner, const SaveFileRequest& request, std::string& pa
     path.clear();
     if (!DescriptorsLeft(kDialogDescriptors, reason)) return false;
     EnsureSystemFont();
+    UsePlatformAccessibility();
     KeepSettingsOffDisk();
     QWidget* ownerWidget = WindowWidget(owner);
     FileTypesByName fileTypes;
@@ -75,6 +77,9 @@ bool AskSaveFileName(HWND owner, const SaveFileRequest& request, std::string& pa
     dialog.setObjectName(QStringLiteral("SaveFileDialog"));
     // The same dialog on every desktop, driven by the same keys.
     dialog.setOption(QFileDialog::DontUseNativeDialog);
+    // The window frame resizes it; the grip in its corner would be a part screen readers find
+    // without role or name.
+    dialog.setSizeGripEnabled(false);
     dialog.setIconProvider(&fileTypes);
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);

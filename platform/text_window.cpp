@@ -84,6 +84,8 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     auto* field = new TextField(&window);
     field->setObjectName(QStringLiteral("Text"));
     field->setAccessibleName(window.windowTitle());
+    // The area the text is shown in is a part of its own to screen readers.
+    field->viewport()->setAccessibleName(window.windowTitle());
     field->setFont(FixedFont());
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setReadOnly(true);
