@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QSplitterHandle>
 #include <algorithm>
 #include <vector>
 
@@ -127,6 +128,10 @@ QAccessibleInterface* DescribeWindow(const QString&, QObject* object) {
         return new WindowAccessible(window, QAccessible::Dialog);
     }
     if (auto* box = qobject_cast<QMessageBox*>(object)) return new AlertAccessible(box);
+    // The toolkit gives the handle between a splitter's panes neither role nor name.
+    if (auto* handle = qobject_cast<QSplitterHandle*>(object)) {
+        return new QAccessibleWidget(handle, QAccessible::Separator, QStringLiteral("Divider"));
+    }
     return nullptr;
 }
 

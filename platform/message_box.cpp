@@ -5,6 +5,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/system_font.h"
+#include "platform/toolkit_dialog.h"
 #include "platform/user.h"
 #include "platform/window_handle.h"
 #include "platform/window_loss.h"
@@ -75,5 +76,5 @@ int MessageBox(HWND owner, LPCSTR text, LPCSTR caption, unsigned type) {
         button->setIcon(QIcon());
     AnswerRequired answerRequired;
     if ((type & kButtonsMask) == MB_YESNO) box.installEventFilter(&answerRequired);
-    return ResultOf(box.exec());
+    return ResultOf(RunToolkitDialog(box));
 }

@@ -13,6 +13,8 @@ struct SaveFileRequest {
 };
 
 // A modal save dialog owned by `owner`, opened in the folder of the last file chosen in this
-// run (at first the user's pictures folder, or home). Returns the chosen path, empty when the
-// user cancelled. Replacing a file that exists is asked first.
-std::string AskSaveFileName(HWND owner, const SaveFileRequest& request);
+// run (at first the user's pictures folder, or home). Sets `path` to the chosen path, empty
+// when the user cancelled. Replacing a file that exists is asked first. False, with the reason,
+// when the dialog cannot open: the process has too few file descriptors left for it.
+bool AskSaveFileName(HWND owner, const SaveFileRequest& request, std::string& path,
+                     std::string& reason);

@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "platform/system_font.h"
+#include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
 
 namespace {
@@ -83,6 +84,8 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     auto* field = new TextField(&window);
     field->setObjectName(QStringLiteral("Text"));
     field->setAccessibleName(window.windowTitle());
+    // The area the text is shown in is a part of its own to screen readers.
+    field->viewport()->setAccessibleName(window.windowTitle());
     field->setFont(FixedFont());
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setReadOnly(true);
@@ -104,5 +107,5 @@ void ShowTextWindow(HWND owner, LPCSTR text, LPCSTR caption) {
     field->setFocus(Qt::OtherFocusReason);
     window.ensurePolished();
     window.resize(WindowSize(window));
-    window.exec();
+    RunToolkitDialog(window);
 }

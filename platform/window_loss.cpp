@@ -5,6 +5,7 @@
 #include <QAbstractNativeEventFilter>
 #include <QApplication>
 #include <QByteArray>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QTimer>
@@ -19,17 +20,28 @@ namespace {
 
 constexpr std::uint8_t kEventKindMask = 0x7f;  // the top bit marks a sent event
 
-void EndLostMessageBox(QMessageBox& box) {
-    box.done(box.button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+// A window the toolkit made (a message box, the save dialog, the text window) ends as its close
+// box ends it: cancelled, a message box answered as Esc would answer it. A box that takes no
+// such answer, as a Yes/No question that must be answered, ends as if answered Yes.
+void CloseLostWindow(QWidget& window) {
+    const QPointer<QWidget> target(&window);
+    if (window.close() || !target || !window.isVisible()) return;
+    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
+        box->done(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok);
+    } else if (auto* dialog = qobject_cast<QDialog*>(&window)) {
+        dialog->reject();
+    } else {
+        window.hide();
+    }
 }
 
 void HandleLostWindow(QWidget& window) {
-    if (auto* box = qobject_cast<QMessageBox*>(&window)) {
-        EndLostMessageBox(*box);
+    auto* widget = dynamic_cast<DialogWidget*>(&window);
+    if (!widget) {
+        CloseLostWindow(window);
         return;
     }
-    auto* widget = dynamic_cast<DialogWidget*>(&window);
-    TDialog* dialog = widget ? widget->Dialog() : nullptr;
+    TDialog* dialog = widget->Dialog();
     if (!dialog || !dialog->HWindow) return;
     dialog->HWindow->lost = true;
     if (IsRunningModal(*dialog)) {

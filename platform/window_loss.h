@@ -8,5 +8,7 @@
 //
 // What the loss of a top-level window does: a dialog in a modal run ends it with 2 and its
 // owner takes the input again; the main window is closed, and if it is lost beneath a modal
-// run the program ends; a message box ends as if answered OK, or Yes.
+// run the program ends. A window the toolkit made ends as its close box would end it: the save
+// dialog and the text window cancelled, a message box answered as Esc answers it (OK, or No);
+// one that must be answered, as the platform's Yes/No box, ends as if answered Yes.
 void WatchForLostWindows();

@@ -115,17 +115,24 @@ void Tdiasub::HandleCopyMsg(TMessage&) {
     ShowPassingNotice(HWindow, kCopiedNotice, kNoticeMilliseconds);
 }
 
+void Tdiasub::ShowSaveFailure(const std::string& message) {
+    MessageBox(HWindow, message.c_str(), "Save Picture", MB_OK | MB_ICONSTOP);
+}
+
 void Tdiasub::HandleSavePictureMsg(TMessage&) {
     const ShownReading shown = ShownReadingOf(Parent(), years_);
     const SaveFileRequest request{"Save Picture", "PNG images (*.png)", "png",
                                   PictureFileName(shown)};
-    const std::string path = AskSaveFileName(HWindow, request);
+    std::string path, reason;
+    if (!AskSaveFileName(HWindow, request, path, reason)) {
+        ShowSaveFailure("The picture could not be saved:\n" + reason);
+        return;
+    }
     if (path.empty()) return;
     const std::string picture = SharedPicture(*this, shown);
-    std::string reason = "the picture could not be painted";
+    reason = "the picture could not be painted";
     if (!picture.empty() && SavePicture(path, picture, reason)) return;
-    const std::string message = "The picture could not be saved as " + path + ":\n" + reason;
-    MessageBox(HWindow, message.c_str(), "Save Picture", MB_OK | MB_ICONSTOP);
+    ShowSaveFailure("The picture could not be saved as " + path + ":\n" + reason);
 }
 
 void Tdiasub::HandleWhyMsg(TMessage&) {

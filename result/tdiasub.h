@@ -3,6 +3,8 @@
 // from the parent's latest reading at every paint. Its context menu and keys copy the result,
 // save its picture and explain the score.
 
+#include <string>
+
 #include "platform/dialog.h"
 #include "reading/year_range.h"
 
@@ -23,5 +25,7 @@ class Tdiasub : public TDialog {
     void HandleWhyMsg(TMessage& msg);          // the worked reading
 
   private:
+    void ShowSaveFailure(const std::string& message);
+
     YearRange years_;
 };

@@ -11,6 +11,7 @@
 #include <QtTest/QTest>
 
 #include "result_session.h"
+#include "tests/support/few_descriptors.h"
 #include "tests/support/pictures.h"
 #include "tests/support/popup_wait.h"
 #include "tests/support/run_program.h"
@@ -140,6 +141,32 @@ TEST_F(SavePictureTest, AFailureIsToldInABoxOwnedByTheResultDialog) {
     EXPECT_GT(seen.text.size(),
               QString("The picture could not be saved as " + path + ":\n").size());
     EXPECT_FALSE(QFile::exists(path));
+}
+
+// Too few file descriptors left for the save dialog: the failure box tells it, and once there
+// are enough again Ctrl+S saves.
+TEST_F(SavePictureTest, TooFewDescriptorsForTheDialogAreToldInTheFailureBox) {
+    MessageBoxSeen seen;
+    bool dialogOpened = false;
+    AtResult("05/21/94", "01/15/60", [&](QWidget& result) {
+        {
+            const FewDescriptors few(3);
+            ASSERT_TRUE(few.Holding());
+            WhenModal("SaveFileDialog", [&](QWidget& window) {
+                dialogOpened = true;
+                static_cast<QFileDialog&>(window).reject();
+            });
+            WhenModal("MessageBox", [&](QWidget& box) { seen = ReadAndDismiss(box); });
+            PressKey(result, Qt::Key_S, Qt::ControlModifier);
+            EXPECT_EQ(CancelModalWaits(), 1) << "the save dialog's wait is left";
+        }
+        Save(result, InFolder("after.png"));
+    });
+    EXPECT_FALSE(dialogOpened);
+    EXPECT_EQ(seen.caption, "Save Picture");
+    EXPECT_EQ(seen.text,
+              "The picture could not be saved:\nthe save dialog cannot open: Too many open files");
+    EXPECT_TRUE(IsSharedPicture(DecodedPng(Contents(InFolder("after.png"))), 1, '\0', 3));
 }
 
 TEST_F(SavePictureTest, TheMenuItemSavesAsCtrlSDoes) {

@@ -3,7 +3,8 @@
 # reached by keyboard alone under openbox: window roles, both birthdate fields named by their
 # labels and described by the form they expect, About read in the order it stands on the
 # screen, and no unnamed part or line of dashes in any of them; the main window's menu item, as it
-# takes the focus, by its name and with its check mark; the result's Ctrl+C notice as it shows.
+# takes the focus, by its name and with its check mark; the result's Ctrl+C notice as it shows;
+# the result's Why This Score window and its save dialog.
 #   accessibility-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
@@ -81,6 +82,18 @@ keys ctrl+c
 wait "$listener" || fail "the notice of Ctrl+C is not heard"
 echo "ok: the notice of Ctrl+C"
 passed=$((passed + 1))
+
+# The worked reading and the save dialog, opened from the result dialog.
+keys shift+F10
+sleep 0.3
+keys w
+check "Why This Score" dialog
+keys Return
+wait_focused Compatibility
+keys ctrl+s
+check "Save Picture" dialog,"file chooser"
+keys Escape
+wait_focused Compatibility
 keys Return
 
 wait_focused Pairlore

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Without any display to open, the desktop program says so in one line and ends with 1; its
+# Without any display to open, the desktop program says so in one line and ends with 1, also
+# when the toolkit's warnings are made fatal or the platform it is given has no screen; its
 # --help and --version answer on standard output all the same, with status 0.
 #   no-display.sh PROGRAM
 set -uo pipefail
@@ -28,6 +29,23 @@ for args in "" "plain words" "-- --help" "--helpful" "-h"; do
     [ "$(cat "$err")" = "$cannot" ] || fail "'$args': it said: $(cat "$err")"
     [ -s "$out" ] && fail "'$args': standard output: $(cat "$out")"
 done
+
+# Warnings made fatal (QT_FATAL_WARNINGS): the line tells the warning that ended the opening.
+# The frame buffer platform where there is no frame buffer: the line says it has no screen.
+one_line_case() {
+    local setting=$1 expected=$2
+    env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$setting" "$program" >"$out" 2>"$err"
+    status=$?
+    [ "$status" -eq 1 ] || fail "$setting: status $status, not 1: $(cat "$err")"
+    [ "$(wc -l <"$err")" -eq 1 ] || fail "$setting: not one line: $(cat "$err")"
+    # shellcheck disable=SC2053 # the expected line is a pattern
+    [[ "$(cat "$err")" == $expected ]] || fail "$setting: it said: $(cat "$err")"
+    [ -s "$out" ] && fail "$setting: standard output: $(cat "$out")"
+}
+one_line_case QT_FATAL_WARNINGS=1 "$cannot: ?*"
+[ -e /dev/fb0 ] ||
+    one_line_case QT_QPA_PLATFORM=linuxfb \
+        "$name: cannot open the display for the platform \"linuxfb\": it has no screen"
 
 version_line="$name $(sed -n 's/^project(pairlore VERSION \([0-9]*\.[0-9]*\).*/\1/p' \
     "$(dirname "$0")/../../CMakeLists.txt")"

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The desktop program on a desktop of its own (desktop-session.sh), driven by another X client
 # as a user or a hostile program would: windows destroyed from outside (as xkill and
-# `xdotool windowclose` do), the toolkit's own options on the command line.
+# `xdotool windowclose` do), the toolkit's own options on the command line, no session bus.
 #   x-session.sh PROGRAM CASE
 set -uo pipefail
 program=${1:?usage: x-session.sh PROGRAM CASE}
@@ -39,6 +39,69 @@ main_takes_input() {
     return_brings "Input Birthdates" "the main window takes no input: $1"
     keys Escape
     window_gone "Input Birthdates" $patience || fail "Esc did not end the entry dialog"
+}
+
+# A reading from the main window: the result dialog is up and has the focus.
+result_up() {
+    keys Return
+    window_named "Input Birthdates" $patience >/dev/null || fail "no entry dialog"
+    type_text 05/21/94
+    keys Tab
+    type_text 01/15/60
+    keys Return
+    result=$(window_named Compatibility $patience) || fail "no result dialog"
+    xdotool windowactivate --sync "$result" >/dev/null 2>&1
+}
+
+# $1 (keys) brings the window titled $2, or the test fails with $3; pressed again, for some
+# seconds, as return_brings does.
+keys_bring() {
+    local key
+    for _ in $(seq 10); do
+        for key in $1; do keys "$key"; done
+        window_named "$2" 10 >/dev/null && return
+    done
+    [ -n "$(window_now "$2")" ] || fail "$3"
+}
+
+# The result dialog's window $1, opened by the keys $2, is destroyed: the result dialog opens
+# it again, Esc ends it, and Enter ends the result dialog; then the main window takes the input.
+result_window_destroyed() {
+    start_program "$program"
+    main_window_up
+    result_up
+    keys_bring "$2" "$1" "no window \"$1\""
+    lost=$(window_now "$1")
+    xdotool windowclose "$lost"
+    window_gone "$1" $patience || fail "\"$1\" stayed"
+    keys_bring "$2" "$1" "the result dialog takes no input after \"$1\" was destroyed"
+    keys Escape
+    window_gone "$1" $patience || fail "Esc did not end \"$1\""
+    return_gone Compatibility "the result dialog takes no Enter after \"$1\""
+    main_takes_input "after the result dialog's \"$1\" was destroyed"
+    close_main
+}
+
+# Enter ends the window titled $1, or the test fails with $2; pressed again for some seconds.
+return_gone() {
+    for _ in $(seq 10); do
+        keys Return
+        window_gone "$1" 10 && return
+    done
+    fail "$2"
+}
+
+# The processes whose environment holds $1, as the program's children inherit it: each is
+# named, and ended.
+processes_marked() {
+    local environ pid
+    for environ in /proc/[0-9]*/environ; do
+        grep -qzx -- "$1" "$environ" 2>/dev/null || continue
+        pid=${environ#/proc/}
+        pid=${pid%/environ}
+        ps -o pid=,args= -p "$pid"
+        kill "$pid" 2>/dev/null
+    done
 }
 
 close_main() {
@@ -103,6 +166,45 @@ main-window-destroyed-beneath-a-dialog)
     window_named "Input Birthdates" $patience >/dev/null || fail "no entry dialog"
     xdotool windowclose "$main"
     program_ends_with 0 $patience
+    ;;
+save-dialog-destroyed) result_window_destroyed "Save Picture" ctrl+s ;;
+why-window-destroyed) result_window_destroyed "Why This Score" "shift+F10 w" ;;
+main-window-destroyed-beneath-the-save-dialog)
+    # The save dialog goes with the program, as the result dialog beneath it does.
+    start_program "$program"
+    main_window_up
+    result_up
+    keys ctrl+s
+    window_named "Save Picture" $patience >/dev/null || fail "no save dialog"
+    xdotool windowclose "$main"
+    program_ends_with 0 $patience
+    ;;
+no-session-bus)
+    # No session bus named, the address unset or empty: the program starts none of its own,
+    # leaves no process behind, and writes nothing in its home folder or its runtime folder.
+    export HOME="$desktop_dir/home"
+    mkdir -p "$HOME"
+    unset XDG_CONFIG_HOME
+    runtime_before=$(find "$XDG_RUNTIME_DIR" | sort)
+    for address in -u DBUS_SESSION_BUS_ADDRESS=; do
+        test_case="$case_name, $address"
+        mark="PAIRLORE_SESSION_MARK=$$-$RANDOM"
+        if [ "$address" = -u ]; then
+            start_program env -u DBUS_SESSION_BUS_ADDRESS "$mark" "$program"
+        else
+            start_program env "$address" "$mark" "$program"
+        fi
+        main_window_up
+        close_main
+        sleep 1  # what it started has the time to go
+        left=$(processes_marked "$mark")
+        [ -z "$left" ] || fail "processes outlived the program: $left"
+        left=$(left_in_home)
+        [ -z "$left" ] || fail "the program left files in its home folder: $left"
+        [ "$(find "$XDG_RUNTIME_DIR" | sort)" = "$runtime_before" ] ||
+            fail "the program left files in its runtime folder: $(find "$XDG_RUNTIME_DIR")"
+    done
+    test_case=$case_name
     ;;
 toolkit-options)
     # Options the toolkit would take for its own choose no display nor platform here.

@@ -2,14 +2,18 @@
 // decoration or hidden part among a window's children.
 
 #include <QAccessible>
+#include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <functional>
 #include <memory>
 
 #include "command_resources.h"
 #include "platform/accessibility.h"
 #include "platform/qt_bridge.h"
+#include "platform/save_file_dialog.h"
 #include "platform/static_widgets.h"
+#include "platform/text_window.h"
 #include "test_resources.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/popup_wait.h"
@@ -198,6 +202,50 @@ TEST_F(AccessibilityTest, MessageBoxIsAnAlertWithItsText) {
     EXPECT_EQ(role, QAccessible::AlertMessage);
     EXPECT_EQ(name, "Caption");
     EXPECT_EQ(description, "Something to know");
+}
+
+// The shown parts with nothing inside them, which a screen reader reads one by one: each
+// without a role or a name is told by its role and the class of its widget.
+void CollectUnnamedLeaves(QAccessibleInterface& part, std::vector<std::string>& unnamed) {
+    if (part.state().invisible) return;
+    if (part.childCount() == 0) {
+        if (part.role() == QAccessible::NoRole || part.text(QAccessible::Name).trimmed().isEmpty())
+            unnamed.push_back(std::to_string(part.role()) + " " +
+                              (part.object() ? part.object()->metaObject()->className() : "?"));
+        return;
+    }
+    for (int i = 0; i < part.childCount(); ++i) {
+        if (QAccessibleInterface* child = part.child(i)) CollectUnnamedLeaves(*child, unnamed);
+    }
+}
+
+struct ToolkitWindowCase {
+    const char* label;
+    const char* name;  // the window's object name
+    std::function<void(HWND owner)> open;
+};
+
+TEST_F(AccessibilityTest, EveryShownPartOfTheToolkitsWindowsHasARoleAndAName) {
+    Built(kCommandsTemplate);
+    WindowWidget(dialog_->HWindow)->show();
+    const ToolkitWindowCase cases[] = {
+        {"text window", "TextWindow",
+         [](HWND owner) { ShowTextWindow(owner, "Line one\nLine two\n", "Caption"); }},
+        {"save dialog", "SaveFileDialog",
+         [](HWND owner) {
+             std::string path, reason;
+             AskSaveFileName(owner, {"Save", "PNG images (*.png)", "png", "x.png"}, path, reason);
+         }},
+    };
+    for (const ToolkitWindowCase& c : cases) {
+        std::vector<std::string> unnamed;
+        WhenModal(c.name, [&](QWidget& window) {
+            CollectUnnamedLeaves(Accessible(window), unnamed);
+            window.close();
+        });
+        c.open(dialog_->HWindow);
+        EXPECT_EQ(unnamed, std::vector<std::string>{}) << c.label;
+    }
 }
 
 }  // namespace

@@ -111,36 +111,60 @@ TEST(ProgramStart, TheToolkitGetsTheProgramsNameAlone) {
 
 struct NoDisplayCase {
     const char* label;
-    const char* display;   // null: not set
-    const char* platform;  // null: not set
-    const char* says;      // what the one line ends with
+    const char* display;        // null: not set
+    const char* platform;       // null: not set
+    const char* fatalWarnings;  // QT_FATAL_WARNINGS; null: not set
+    const char* says;           // what the one line ends with
+    bool withCause;             // and then ": " and the warning that ended the opening
 };
 
 const NoDisplayCase kNoDisplay[] = {
-    {"no display set", nullptr, nullptr, " (DISPLAY is not set)"},
-    {"a display nobody serves", ":9871", nullptr, " \":9871\""},
-    {"a platform that does not exist", nullptr, "bogus", " for the platform \"bogus\""},
+    {"no display set", nullptr, nullptr, nullptr, " (DISPLAY is not set)", false},
+    {"a display nobody serves", ":9871", nullptr, nullptr, " \":9871\"", false},
+    {"a platform that does not exist", nullptr, "bogus", nullptr, " for the platform \"bogus\"",
+     false},
+    {"warnings made fatal, no display set", nullptr, nullptr, "1", " (DISPLAY is not set)", true},
+    {"warnings made fatal, a display nobody serves", ":9871", nullptr, "1", " \":9871\"", true},
 };
 
 [[noreturn]] void StartWithout(const NoDisplayCase& c) {
     ::unsetenv("WAYLAND_DISPLAY");
     c.display ? ::setenv("DISPLAY", c.display, 1) : ::unsetenv("DISPLAY");
     c.platform ? ::setenv("QT_QPA_PLATFORM", c.platform, 1) : ::unsetenv("QT_QPA_PLATFORM");
+    c.fatalWarnings ? ::setenv("QT_FATAL_WARNINGS", c.fatalWarnings, 1)
+                    : ::unsetenv("QT_FATAL_WARNINGS");
     Start({"/opt/bin/probe"});
     std::_Exit(4);  // a WinMain ran: the display opened after all
+}
+
+// The whole of standard error, one line, from its start to its end: `line`, then the cause
+// when one is told.
+std::string OneLinePattern(const std::string& line, bool withCause) {
+    std::string pattern = "^";
+    for (const char ch : line)
+        pattern +=
+            (ch == '(' || ch == ')' || ch == '"') ? std::string("\\") + ch : std::string(1, ch);
+    return pattern + (withCause ? ": [^\n]*[^ \n]\n$" : "\n$");
 }
 
 TEST(ProgramStart, WithoutADisplayOneLineSaysSoAndTheStatusIsOne) {
     for (const NoDisplayCase& c : kNoDisplay) {
         SCOPED_TRACE(c.label);
-        // The whole of standard error, one line, from its start to its end.
-        const std::string line = std::string("^probe: cannot open the display") + c.says + "\n$";
-        std::string pattern;
-        for (const char ch : line)
-            pattern +=
-                (ch == '(' || ch == ')' || ch == '"') ? std::string("\\") + ch : std::string(1, ch);
-        EXPECT_EXIT(StartWithout(c), testing::ExitedWithCode(1), pattern);
+        EXPECT_EXIT(
+            StartWithout(c), testing::ExitedWithCode(1),
+            OneLinePattern(std::string("probe: cannot open the display") + c.says, c.withCause));
     }
+}
+
+// The frame buffer platform opens without a screen where there is no frame buffer; the first
+// window would end the process.
+TEST(ProgramStart, APlatformWithoutAScreenIsToldInOneLine) {
+    if (::access("/dev/fb0", F_OK) == 0) GTEST_SKIP() << "this machine has a frame buffer";
+    const NoDisplayCase linuxfb = {"no frame buffer", nullptr, "linuxfb", nullptr, "", false};
+    EXPECT_EXIT(StartWithout(linuxfb), testing::ExitedWithCode(1),
+                OneLinePattern("probe: cannot open the display for the platform \"linuxfb\": it "
+                               "has no screen",
+                               false));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "platform/save_file_dialog.h"
 #include "probe.h"
 #include "test_resources.h"
+#include "tests/support/few_descriptors.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/run_program.h"
 #include "tests/support/user_input.h"
@@ -33,8 +34,11 @@ class SaveFileDialogTest : public PlatformTest {
             ASSERT_NE(dialog, nullptr);
             act(*dialog);
         });
-        return AskSaveFileName(owner_->HWindow,
-                               {"Save Something", "PNG images (*.png)", "png", name});
+        std::string path, reason;
+        EXPECT_TRUE(AskSaveFileName(
+            owner_->HWindow, {"Save Something", "PNG images (*.png)", "png", name}, path, reason))
+            << reason;
+        return path;
     }
     // Puts a name into the dialog's file name field and presses Enter. (Typed key by key, a
     // path would bring up the field's completion list, which takes the Enter.)
@@ -124,6 +128,37 @@ TEST_F(SaveFileDialogTest, TellsFileTypesByNameWithoutReadingTheFiles) {
     EXPECT_EQ(types.type(QFileInfo(path)), byName);
     EXPECT_EQ(types.type(QFileInfo(Folder().path())),
               QFileIconProvider().type(QFileInfo(Folder().path())));
+}
+
+// With few file descriptors left the toolkit would end the process as the dialog opens: it
+// does not open, and says why. With enough of them it opens.
+TEST_F(SaveFileDialogTest, DoesNotOpenWithoutTheDescriptorsItNeeds) {
+    struct RoomCase {
+        int left;
+        bool opens;
+    };
+    for (const RoomCase c : {RoomCase{0, false}, RoomCase{5, false}, RoomCase{40, true}}) {
+        SCOPED_TRACE(c.left);
+        bool opened = false;
+        std::string path = "unchanged", reason;
+        bool answered = false;
+        {
+            const FewDescriptors few(c.left);
+            ASSERT_TRUE(few.Holding());
+            WhenModal("SaveFileDialog", [&](QWidget& window) {
+                opened = true;
+                static_cast<QFileDialog&>(window).reject();
+            });
+            answered = AskSaveFileName(owner_->HWindow,
+                                       {"Save Something", "PNG images (*.png)", "png", "x.png"},
+                                       path, reason);
+        }
+        EXPECT_EQ(CancelModalWaits(), c.opens ? 0 : 1);
+        EXPECT_EQ(answered, c.opens);
+        EXPECT_EQ(opened, c.opens);
+        EXPECT_EQ(path, "");
+        EXPECT_EQ(reason, c.opens ? "" : "the save dialog cannot open: Too many open files");
+    }
 }
 
 }  // namespace
