@@ -28,8 +28,6 @@
 #include "result/shared_result.h"
 #include "result/tdiasub.h"
 
-extern char** environ;
-
 namespace {
 
 // The parent the result dialog reads the reading from, as it reads the main window's.

@@ -1,6 +1,5 @@
 #include "io/held_signals.h"
 
-#include <signal.h>
 #include <unistd.h>
 
 #include <csignal>
