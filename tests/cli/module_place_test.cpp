@@ -82,11 +82,17 @@ TEST(ModulePlaceTest, WithoutProcNoCodeIsLoadedFromTheWorkingFolder) {
         EXPECT_EQ(r.status, 0) << r.err;
         return;
     }
+    const std::string refusal =
+        "pairlore-cli: cannot paint the picture: the picture module is not at " + installed +
+        ", and the program's own folder cannot be known without /proc/self/exe (No such file or "
+        "directory)\n";
+#if defined(__SANITIZE_ADDRESS__)
+    // The sanitizers' runtime has words of its own without /proc, and its leak check fails.
+    EXPECT_NE(r.err.find(refusal), std::string::npos) << r.err;
+#else
     EXPECT_EQ(r.status, 1);
-    EXPECT_EQ(r.err, "pairlore-cli: cannot paint the picture: the picture module is not at " +
-                         installed +
-                         ", and the program's own folder cannot be known without "
-                         "/proc/self/exe (No such file or directory)\n");
+    EXPECT_EQ(r.err, refusal);
+#endif
     EXPECT_EQ(FolderEntries(tree.work), std::vector<std::string>{});
 }
 
