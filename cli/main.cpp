@@ -7,6 +7,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <string>
 
 #include "cli/batch_stream.h"
@@ -43,10 +44,7 @@ int RunBatchOn(const std::string& file, bool explain, YearRange years) {
     return status;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    OccupyClosedStandardDescriptors();
+int Run(int argc, char** argv) {
     Options options;
     std::string error;
     if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
@@ -54,4 +52,18 @@ int main(int argc, char** argv) {
     if (options.version) return PrintAndExit(kVersion);
     if (options.batch) return RunBatchOn(options.batchFile, options.explain, options.years);
     return RunSingleReading(options);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    OccupyClosedStandardDescriptors();
+    // Memory that runs out (under a ulimit -v, say) ends the program with a word of why, as any
+    // other failure does.
+    try {
+        return Run(argc, argv);
+    } catch (const std::bad_alloc&) {
+        std::fputs("pairlore-cli: out of memory\n", stderr);
+        return 1;
+    }
 }

@@ -4,7 +4,9 @@
 #include <unistd.h>
 
 #include <array>
+#include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include "cli/cli_config.h"
 #include "cli/options.h"
@@ -12,13 +14,23 @@
 
 namespace {
 
-std::string ExecutableFolder() {
+// The folder of the executable, as the kernel tells it; false, with the reason, when there is
+// no /proc to tell it.
+bool ExecutableFolder(std::string& folder, std::string& reason) {
     std::array<char, PATH_MAX> path{};
     const ssize_t n = ::readlink("/proc/self/exe", path.data(), path.size() - 1);
-    if (n <= 0) return ".";
-    std::string exe(path.data(), static_cast<std::size_t>(n));
+    if (n <= 0) {
+        reason = std::strerror(errno);
+        return false;
+    }
+    const std::string exe(path.data(), static_cast<std::size_t>(n));
     const auto slash = exe.rfind('/');
-    return slash == std::string::npos ? "." : exe.substr(0, slash);
+    if (slash == std::string::npos) {
+        reason = "it names no folder";
+        return false;
+    }
+    folder = slash == 0 ? "/" : exe.substr(0, slash);
+    return true;
 }
 
 std::string LoaderError() {
@@ -26,14 +38,28 @@ std::string LoaderError() {
     return message != nullptr ? message : "unknown error";
 }
 
+void* OpenModuleAt(const std::string& path, std::string& error) {
+    if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
+    error = LoaderError();
+    return nullptr;
+}
+
+// Code is looked for beside the executable, and without its folder only where it is installed:
+// never relative to the working directory.
 void* OpenModule(std::string& error) {
-    const std::string folder = ExecutableFolder();
+    std::string folder;
+    std::string unknown;
+    if (!ExecutableFolder(folder, unknown)) {
+        const std::string installed = PAIRLORE_PNG_MODULE_INSTALLED_PATH;
+        if (::access(installed.c_str(), F_OK) == 0) return OpenModuleAt(installed, error);
+        error = "the picture module is not at " + installed +
+                ", and the program's own folder cannot be known without /proc/self/exe (" +
+                unknown + ")";
+        return nullptr;
+    }
     for (const bool installed : {true, false}) {
         const std::string path = PngModulePath(folder, installed);
-        if (::access(path.c_str(), F_OK) != 0) continue;
-        if (void* module = ::dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL)) return module;
-        error = LoaderError();
-        return nullptr;
+        if (::access(path.c_str(), F_OK) == 0) return OpenModuleAt(path, error);
     }
     error = "the picture module " PAIRLORE_PNG_MODULE_NAME " is not installed";
     return nullptr;

@@ -1,6 +1,9 @@
 // The picture module: paints the result dialog offscreen with the program's own code. Only
 // --png loads it, so that the text modes never bring in Qt.
 
+#include <sys/resource.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <cerrno>
 #include <clocale>
@@ -8,7 +11,10 @@
 #include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <new>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "cli/png_module.h"
 #include "io/write_all.h"
@@ -37,20 +43,67 @@ void SetError(const char* message, char* error, std::size_t errorSize) {
     error[errorSize - 1] = '\0';
 }
 
+// Whether the process is so short of descriptors that Qt could not have started: Qt holds a
+// few at once while it loads its platform, and has let them go when it gives up.
+bool ShortOfDescriptors() {
+    constexpr int kHeldAtOnce = 3;
+    int held[kHeldAtOnce];
+    int n = 0;
+    while (n < kHeldAtOnce && (held[n] = ::dup(STDERR_FILENO)) >= 0)
+        ++n;
+    const bool short_ = n < kHeldAtOnce && errno == EMFILE;
+    while (n > 0)
+        ::close(held[--n]);
+    return short_;
+}
+
+// Why Qt gave up, in one line: a process out of descriptors is told so, since Qt's own words
+// for it speak of reinstalling.
+std::string FatalCause(const QString& message) {
+    if (ShortOfDescriptors()) {
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        return std::string(std::strerror(EMFILE)) + " (at most " + std::to_string(limit.rlim_cur) +
+               " may be open at once)";
+    }
+    return message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().toStdString();
+}
+
 // Qt's notes about its surroundings (no runtime folder, and the like) are no concern of
-// someone asking for a picture; what goes wrong is reported through the error text.
+// someone asking for a picture; what goes wrong is reported through the error text. When Qt
+// cannot go on, one line says why and the program ends as for any picture it cannot paint,
+// instead of aborting.
 void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
-    if (type == QtCriticalMsg || type == QtFatalMsg) {
+    if (type == QtFatalMsg) {
+        const std::string cause = FatalCause(message);
+        std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", cause.c_str());
+        std::_Exit(kPairlorePngNotPainted);
+    }
+    if (type == QtCriticalMsg) {
         std::fprintf(stderr, "pairlore-cli: %s\n", message.toLocal8Bit().constData());
     }
 }
 
-// No display is needed, nor used if there is one: the picture is painted offscreen. Qt sets the
-// C library's locale from the environment; the reader's own output stays in the locale it had,
-// so that it reads the same in every locale.
+// Nothing in the environment may change the picture or ask for a display: of Qt's variables
+// (its platform, theme, style, scale, font resolution, plugins, fatal warnings) none is
+// followed, and the picture is painted offscreen with the platform's own plain theme.
+void PinQtSettings() {
+    std::vector<std::string> names;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        if (entry.starts_with("QT_")) names.emplace_back(entry.substr(0, entry.find('=')));
+    }
+    for (const std::string& name : names)
+        ::unsetenv(name.c_str());
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// No display is needed, nor used if there is one. Qt sets the C library's locale from the
+// environment; the reader's own output stays in the locale it had, so that it reads the same
+// in every locale.
 std::unique_ptr<QApplication> StartQt() {
     if (QCoreApplication::instance() != nullptr) return nullptr;
-    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    PinQtSettings();
     qInstallMessageHandler(QuietMessages);
     static int argc = 1;
     static char name[] = "pairlore-cli";
@@ -75,11 +128,8 @@ bool WritePng(const std::string& png, const char* path, int fd, std::string& rea
     return false;
 }
 
-}  // namespace
-
-extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
-    int score, char yearMatch, const char* own, const char* partner, const char* path, int fd,
-    char* error, std::size_t errorSize) {
+int WriteResultPng(int score, char yearMatch, const char* own, const char* partner,
+                   const char* path, int fd, char* error, std::size_t errorSize) {
     const auto qt = StartQt();
     UseResources(ProgramResources());
     ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
@@ -99,4 +149,18 @@ extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
         return kPairlorePngNotWritten;
     }
     return kPairlorePngWritten;
+}
+
+}  // namespace
+
+// No exception leaves the module: memory that runs out while painting is a picture not painted.
+extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
+    int score, char yearMatch, const char* own, const char* partner, const char* path, int fd,
+    char* error, std::size_t errorSize) {
+    try {
+        return WriteResultPng(score, yearMatch, own, partner, path, fd, error, errorSize);
+    } catch (const std::bad_alloc&) {
+        SetError("out of memory", error, errorSize);
+        return kPairlorePngNotPainted;
+    }
 }

@@ -9,38 +9,28 @@
 #include <cstring>
 #include <vector>
 
+#include "io/descriptor_path.h"
+#include "io/path_folder.h"
+#include "io/replacement_file.h"
 #include "io/write_all.h"
 
 namespace {
 
 constexpr int kMaxLinks = 40;  // as many as the kernel follows in one path
 
-std::string FolderOf(const std::string& path) {
-    const auto slash = path.rfind('/');
-    if (slash == std::string::npos) return ".";
-    return slash == 0 ? "/" : path.substr(0, slash);
-}
-
-// The mode a plainly created file would get: 0666 less the umask.
-mode_t NewFileMode() {
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
-}
-
-bool Fail(std::string& reason, const char* temporary = nullptr, int fd = -1) {
+bool Fail(std::string& reason, int fd = -1) {
     reason = std::strerror(errno);
     if (fd >= 0) ::close(fd);
-    if (temporary != nullptr) ::unlink(temporary);
     return false;
 }
 
 // Where a chain of symbolic links from `path` ends: a path that is no link (and may not exist),
-// in whose folder the replacement is made.
+// in whose folder the replacement is made, or an entry of /proc.
 bool FollowLinks(std::string& path, std::string& reason) {
     for (int links = 0; links < kMaxLinks; ++links) {
         struct stat st {};
         if (::lstat(path.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return true;
+        if (IsProcEntry(path)) return true;  // its text may name a deleted file, or a pipe
         std::vector<char> target(PATH_MAX);
         const ssize_t n = ::readlink(path.c_str(), target.data(), target.size());
         if (n < 0) return Fail(reason);
@@ -57,55 +47,46 @@ bool FollowLinks(std::string& path, std::string& reason) {
     return Fail(reason);
 }
 
-// A device or FIFO takes the data as it comes, as it would from any program.
+// A device, a FIFO or another process's open file takes the data as it comes, as it would from
+// any program; a regular file so opened is emptied first, as a shell's ">" does.
 bool WriteInPlace(const std::string& path, std::string_view data, std::string& reason) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_NOCTTY | O_CLOEXEC);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_TRUNC | O_NOCTTY | O_CLOEXEC);
     if (fd < 0) return Fail(reason);
-    if (!WriteAll(fd, data)) return Fail(reason, nullptr, fd);
+    if (!WriteAll(fd, data)) return Fail(reason, fd);
     return ::close(fd) == 0 || Fail(reason);
 }
 
-// The temporary file gets what the replaced file had: the owner first, since a change of owner
-// clears the set-id bits, which are not kept anyway.
-bool TakeOver(int fd, const struct stat* replaced) {
-    if (replaced == nullptr) return ::fchmod(fd, NewFileMode()) == 0;
-    // Only root may give a file away; anyone else keeps their own.
-    if (::fchown(fd, replaced->st_uid, replaced->st_gid) != 0 && errno != EPERM) return false;
-    return ::fchmod(fd, replaced->st_mode & 0777) == 0;
+// One of the process's own descriptors, written where it stands and in its own mode (appending
+// or not), as a shell redirection has it.
+bool WriteToDescriptor(int fd, std::string_view data, std::string& reason) {
+    return WriteAll(fd, data) || Fail(reason);
 }
 
-bool ReplaceWhole(const std::string& path, std::string_view data, std::string_view writer,
-                  const struct stat* replaced, std::string& reason) {
-    std::string pattern = FolderOf(path);
-    pattern += "/.";
-    pattern += writer;
-    pattern += "-XXXXXX";
-    std::vector<char> temporary(pattern.begin(), pattern.end());
-    temporary.push_back('\0');
-    const int fd = ::mkostemp(temporary.data(), O_CLOEXEC);
-    if (fd < 0) return Fail(reason);
-    const char* name = temporary.data();
-    if (!TakeOver(fd, replaced) || !WriteAll(fd, data) || ::fsync(fd) != 0) {
-        return Fail(reason, name, fd);
-    }
-    if (::close(fd) != 0) return Fail(reason, name);
-    if (::rename(name, path.c_str()) != 0) return Fail(reason, name);
-    return true;
+bool WriteProcEntry(const std::string& entry, std::string_view data, std::string& reason) {
+    const int own = OwnDescriptorNamedBy(entry);
+    if (own >= 0) return WriteToDescriptor(own, data, reason);
+    return WriteInPlace(entry, data, reason);
 }
 
 }  // namespace
 
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string_view writer,
                          std::string& reason) {
-    // stat follows every link, those of /proc/self/fd to pipes and terminals too.
+    std::string target = path;
+    if (!FollowLinks(target, reason)) return false;
     struct stat st {};
-    const bool exists = ::stat(path.c_str(), &st) == 0;
+    const bool exists = ::stat(target.c_str(), &st) == 0;
+    const bool inProc = IsProcEntry(target);
+    if (!exists && inProc) return Fail(reason);  // nothing may be made there
     if (exists && S_ISDIR(st.st_mode)) {
         errno = EISDIR;
         return Fail(reason);
     }
-    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(path, data, reason);
-    std::string target = path;
-    if (!FollowLinks(target, reason)) return false;
+    if (inProc) return WriteProcEntry(target, data, reason);
+    if (exists && !S_ISREG(st.st_mode)) return WriteInPlace(target, data, reason);
+    // A file that could not be written is not replaced either.
+    if (exists && ::faccessat(AT_FDCWD, target.c_str(), W_OK, AT_EACCESS) != 0) {
+        return Fail(reason);
+    }
     return ReplaceWhole(target, data, writer, exists ? &st : nullptr, reason);
 }

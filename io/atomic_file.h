@@ -5,13 +5,16 @@
 #include <string>
 #include <string_view>
 
-// Writes `data` to `path`. A regular file there, or none, is replaced whole or not at all: the
-// data goes to a temporary file in the same folder, which takes the replaced file's permissions
-// (and its owner and group where that is allowed), is synced and renamed to `path`. The
-// temporary file is hidden and named for `writer`, the program that writes (".writer-XXXXXX"),
-// so that one left by a crash tells whose it is. A symbolic link is followed, and the file it
-// leads to is replaced. Anything else that is not a folder, a device or a FIFO, is written in
-// place, as a program writes to it. On failure `reason` says why and no temporary file is left
-// behind.
+// Writes `data` to `path`. A regular file there, or none, is replaced whole or not at all
+// (ReplaceWhole): the new file has no name until it is complete and synced, and it takes the
+// replaced file's permissions, owner and group. A file the process may not write is not
+// replaced, nor one whose owner and group a replacement could not keep, nor one in a folder
+// that takes no new file: a file is never written in place. Where the file system cannot make a
+// file without a name, the data goes through a hidden one named for `writer`, the program that
+// writes (".writer-XXXXXX"). A symbolic link is followed, and the file it leads to is replaced.
+// A path that names one of the process's open descriptors (/dev/stdout, /dev/fd/N,
+// /proc/self/fd/N, or a link to them) is written through that descriptor, where it stands, as a
+// shell redirection would; a device, a FIFO or another entry of /proc is written in place, as a
+// program writes to it. On failure `reason` says why, and no file is left behind.
 bool WriteFileAtomically(const std::string& path, std::string_view data, std::string_view writer,
                          std::string& reason);

@@ -261,10 +261,12 @@ TEST(CommandTest, JsonErrorsAreOneObject) {
     }
 }
 
-// Runs the program with its standard streams changed by a shell redirection.
+// Runs the program with its standard streams changed by a shell redirection, after the shell
+// commands `before` (a limit, say).
 ProgramResult RunRedirected(const std::string& redirection, std::vector<std::string> args,
-                            std::string_view input = {}) {
-    args.insert(args.begin(), {"/bin/sh", "-c", "exec \"$0\" \"$@\" " + redirection, PAIRLORE_CLI});
+                            std::string_view input = {}, const std::string& before = "") {
+    const std::string script = (before.empty() ? "" : before + "; ") + "exec \"$0\" \"$@\" ";
+    args.insert(args.begin(), {"/bin/sh", "-c", script + redirection, PAIRLORE_CLI});
     return RunProgram(args, input);
 }
 
@@ -404,6 +406,44 @@ TEST(CommandTest, EveryResultReadsAsTheVerdictTableAndTheScaleHaveIt) {
         ASSERT_EQ(r.status, 0) << shown;
         EXPECT_EQ(r.out, PrintedReading(score, yearMatch)) << shown;
     }
+}
+
+// Under a limit of memory the program either answers as it would without one or says, in one
+// line, that memory ran out: it never ends in an uncaught exception. (The sanitizers' runtime
+// cannot start under such a limit at all.)
+TEST(CommandTest, MemoryThatRunsOutIsReportedInOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer reserves more address space than any limit leaves";
+#endif
+    const std::vector<std::vector<std::string>> commands = {
+        {"--batch", "--explain"},
+        {"--batch"},
+        {"--explain", "05/21/94", "01/15/60"},
+        {"--json", "--explain", "05/21/94", "01/15/60"},
+    };
+    int ranOut = 0;
+    for (const auto& args : commands) {
+        const ProgramResult free = RunCli(args, "05/21/94,01/15/60\n");
+        ASSERT_EQ(free.status, 0) << free.err;
+        for (const int kilobytes : {3000, 4500, 6000, 8000, 12000, 16000, 32000, 64000}) {
+            SCOPED_TRACE(Shown(args) + " under ulimit -v " + std::to_string(kilobytes));
+            const ProgramResult r = RunRedirected("", args, "05/21/94,01/15/60\n",
+                                                  "ulimit -v " + std::to_string(kilobytes));
+            // Too little to load the C library: the loader's word, before the program runs.
+            if (r.status == 127 && r.err.find("error while loading") != std::string::npos) {
+                continue;
+            }
+            if (r.status == 0) {
+                EXPECT_EQ(r.out, free.out);
+                EXPECT_EQ(r.err, "");
+                continue;
+            }
+            EXPECT_EQ(r.status, 1);
+            EXPECT_EQ(r.err, "pairlore-cli: out of memory\n");
+            ++ranOut;
+        }
+    }
+    EXPECT_GT(ranOut, 0) << "no limit made memory run out";
 }
 
 }  // namespace

@@ -4,9 +4,13 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
+#include <random>
+#include <thread>
 
 #include <QApplication>
 #include <QImage>
@@ -23,6 +27,7 @@
 #include "tests/support/pictures.h"
 #include "tests/support/run_program.h"
 #include "tests/support/running_program.h"
+#include "tests/support/unnamed_files.h"
 
 namespace {
 
@@ -151,6 +156,45 @@ TEST(PngTest, NeedsNoDisplay) {
     QImage png;
     ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
     EXPECT_EQ(DifferentPixels(WindowPart(png), expected), 0);
+}
+
+// No variable of Qt's in the environment asks for a display or changes a pixel: not a desktop's
+// theme, a style, a scale or a font resolution, nor one that makes warnings fatal.
+TEST(PngTest, QtsVariablesChangeNothing) {
+    TemporaryFolder folder;
+    const std::string plain = folder.Path() + "/plain.png";
+    ASSERT_EQ(RunCli({"--png", plain, "04/02/58", "03/10/06"}).status, 0);
+    QImage expected;
+    ASSERT_TRUE(expected.load(QString::fromStdString(plain), "PNG"));
+    ASSERT_EQ(DifferentPixels(WindowPart(expected), DialogPicture(3, kCompatible)), 0);
+    const std::vector<std::vector<std::string>> settings = {
+        {"QT_QPA_PLATFORMTHEME=gtk3", "DISPLAY=", "WAYLAND_DISPLAY="},
+        {"QT_QPA_PLATFORMTHEME=xdgdesktopportal"},
+        {"QT_STYLE_OVERRIDE=fusion"},
+        {"QT_STYLE_OVERRIDE=windows"},
+        {"QT_SCALE_FACTOR=2"},
+        {"QT_SCREEN_SCALE_FACTORS=1.5"},
+        {"QT_FONT_DPI=192"},
+        {"QT_ENABLE_HIGHDPI_SCALING=0", "QT_USE_PHYSICAL_DPI=1"},
+        {"QT_FATAL_WARNINGS=1", "QT_FATAL_CRITICALS=1"},
+        {"QT_QPA_PLATFORM=xcb", "DISPLAY=:9871"},
+    };
+    for (const auto& environment : settings) {
+        SCOPED_TRACE(environment[0]);
+        const std::string file = folder.Path() + "/r.png";
+        const ProgramResult r = RunCli({"--png", file, "04/02/58", "03/10/06"}, environment);
+        EXPECT_EQ(r.status, 0) << r.err;
+        EXPECT_EQ(r.err, "");
+        QImage png;
+        ASSERT_TRUE(png.load(QString::fromStdString(file), "PNG"));
+        EXPECT_EQ(png.size(), expected.size());
+        EXPECT_EQ(DifferentPixels(png.convertToFormat(QImage::Format_RGB32),
+                                  expected.convertToFormat(QImage::Format_RGB32)),
+                  0);
+        const ProgramResult dash = RunCli({"--png", "-", "04/02/58", "03/10/06"}, environment);
+        EXPECT_EQ(dash.status, 0) << dash.err;
+        EXPECT_EQ(dash.out, ReadWholeFile(file));
+    }
 }
 
 TEST(PngTest, ReplacesAnExistingFile) {
@@ -433,6 +477,147 @@ TEST(PngTest, AReplacedFileKeepsItsModeAndItsLink) {
         ASSERT_EQ(lstat((base + "/latest.png").c_str(), &st), 0);
         EXPECT_TRUE(S_ISLNK(st.st_mode));
         EXPECT_EQ(FolderEntries(base + "/pictures"), std::vector<std::string>{"result.png"});
+    }
+}
+
+// A name of standard output is written through it, where it stands: appended to a log, or
+// between what the shell writes before and after; nothing replaces the file.
+TEST(PngTest, StandardOutputByNameIsWrittenWhereItStands) {
+    struct Redirected {
+        std::string before;   // what the file holds when the program starts
+        std::string script;   // the shell's, around the program ("$0" "$@")
+        std::string name;     // the picture's file
+        std::string printed;  // what the reading prints after the picture
+        std::string after;    // what the shell writes after the program
+    };
+    const std::string reading = RunCli({"04/02/58", "03/10/06"}).out;
+    const std::string json = RunCli({"--json", "04/02/58", "03/10/06"}).out;
+    const Redirected cases[] = {
+        {"a\nb\n", "exec \"$0\" \"$@\" >> \"$F\"", "/dev/stdout", reading, ""},
+        {"a\nb\n", "exec \"$0\" \"$@\" >> \"$F\"", "/proc/self/fd/1", reading, ""},
+        {"", "{ echo header; \"$0\" --json \"$@\"; echo footer; } > \"$F\"", "/dev/stdout", json,
+         "footer\n"},
+        {"x\n", "exec \"$0\" \"$@\" 2>> \"$F\"", "/dev/stderr", "", ""},
+        {"", "exec 7> \"$F\"; exec \"$0\" \"$@\" >/dev/null", "/dev/fd/7", "", ""},
+    };
+    for (const Redirected& c : cases) {
+        SCOPED_TRACE(c.script + " with " + c.name);
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/log";
+        WriteWholeFile(file, c.before);
+        const ProgramResult r = RunProgram(
+            {"/bin/sh", "-c", c.script, PAIRLORE_CLI, "--png", c.name, "04/02/58", "03/10/06"}, {},
+            {"F=" + file});
+        EXPECT_EQ(r.status, 0) << r.err;
+        const std::string all = ReadWholeFile(file);
+        const std::string head = c.script.starts_with("{") ? "header\n" : c.before;
+        ASSERT_EQ(all.substr(0, head.size()), head) << all.substr(0, 100);
+        const std::string rest = all.substr(head.size());
+        const std::size_t length = PngLength(rest);
+        ASSERT_GT(length, 0u);
+        EXPECT_TRUE(IsTheDialogsPicture(rest.substr(0, length), 3, kCompatible));
+        EXPECT_EQ(rest.substr(length), c.printed + c.after);
+        EXPECT_EQ(folder.Entries(), std::vector<std::string>{"log"});
+    }
+}
+
+// A deleted file behind /proc/self/fd/N gets the picture; nothing is made in its place.
+TEST(PngTest, ADeletedFileBehindADescriptorIsNotMadeAgain) {
+    TemporaryFolder folder;
+    const std::string victim = folder.Path() + "/victim";
+    const std::string copy = folder.Path() + "/copy";
+    const ProgramResult r = RunProgram(
+        {"/bin/sh", "-c",
+         "exec 7> \"$1\" 8< \"$1\"; rm \"$1\"; \"$0\" --png /proc/self/fd/7 04/02/58 03/10/06 "
+         ">/dev/null && cat <&8 > \"$2\"",
+         PAIRLORE_CLI, victim, copy});
+    EXPECT_EQ(r.status, 0) << r.err;
+    EXPECT_TRUE(IsTheDialogsPicture(ReadWholeFile(copy), 3, kCompatible));
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"copy"});
+}
+
+// Under a limit of open files the picture is written, or one line says what ran out: the
+// program never aborts, and leaves no file but the picture.
+TEST(PngTest, TooFewDescriptorsAreReportedInOneLine) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "AddressSanitizer's runtime needs descriptors of its own before main";
+#endif
+    int refused = 0;
+    for (int limit = 4; limit <= 12; ++limit) {
+        SCOPED_TRACE("ulimit -n " + std::to_string(limit));
+        TemporaryFolder folder;
+        const std::string file = folder.Path() + "/r.png";
+        // Only the three standard streams are open when the limit is set.
+        const std::string script =
+            "for fd in 3 4 5 6 7 8 9; do eval \"exec $fd>&-\"; done; "
+            "ulimit -n " +
+            std::to_string(limit) + "; exec \"$0\" \"$@\"";
+        const ProgramResult r = RunProgram(
+            {"/bin/sh", "-c", script, PAIRLORE_CLI, "--png", file, "04/02/58", "03/10/06"});
+        // Too few to load the C library: the loader's word, before the program runs.
+        if (r.status == 127 && r.err.find("error while loading") != std::string::npos) continue;
+        if (r.status == 0) {
+            EXPECT_EQ(r.err, "");
+            EXPECT_TRUE(IsTheDialogsPicture(ReadWholeFile(file), 3, kCompatible));
+            continue;
+        }
+        ++refused;
+        EXPECT_EQ(r.status, 1);
+        EXPECT_EQ(r.err, "pairlore-cli: cannot paint the picture: Too many open files (at most " +
+                             std::to_string(limit) + " may be open at once)\n");
+        EXPECT_TRUE(folder.Entries().empty());
+    }
+    EXPECT_GT(refused, 0) << "every limit left enough descriptors";
+}
+
+// pairlore-cli writing the picture over `file`, with its output thrown away; on a file system
+// without unnamed files where `unnamedFiles` is false.
+pid_t StartPicture(const std::string& file, bool unnamedFiles) {
+    const pid_t child = fork();
+    if (child != 0) return child;
+    if (!unnamedFiles && !RefuseUnnamedFiles()) _exit(3);
+    const int null = open("/dev/null", O_RDWR);
+    dup2(null, 0);
+    dup2(null, 1);
+    dup2(null, 2);
+    execl(PAIRLORE_CLI, PAIRLORE_CLI, "--png", file.c_str(), "04/02/58", "03/10/06", nullptr);
+    _exit(127);
+}
+
+std::chrono::microseconds TimeOfAPicture(const std::string& file) {
+    const auto start = std::chrono::steady_clock::now();
+    waitpid(StartPicture(file, true), nullptr, 0);
+    return std::chrono::duration_cast<std::chrono::microseconds>(std::chrono::steady_clock::now() -
+                                                                 start);
+}
+
+// SIGINT or SIGTERM at a random moment while the picture is made and saved leaves the old file
+// or the whole picture, and nothing beside it.
+TEST(PngTest, AnInterruptedSaveLeavesNothingBehind) {
+    TemporaryFolder timing;
+    const auto time = TimeOfAPicture(timing.Path() + "/r.png");
+    std::mt19937 random(3);
+    std::uniform_int_distribution<long> moment(time.count() / 3, time.count() * 11 / 10);
+    for (const bool unnamedFiles : {true, false}) {
+        for (const int signal : {SIGINT, SIGTERM}) {
+            SCOPED_TRACE(std::string(unnamedFiles ? "unnamed files, " : "named files only, ") +
+                         strsignal(signal));
+            int leftovers = 0, damaged = 0;
+            for (int run = 0; run < 40; ++run) {
+                TemporaryFolder folder;
+                const std::string file = folder.Path() + "/r.png";
+                WriteWholeFile(file, "old");
+                const pid_t cli = StartPicture(file, unnamedFiles);
+                std::this_thread::sleep_for(std::chrono::microseconds(moment(random)));
+                kill(cli, signal);
+                waitpid(cli, nullptr, 0);
+                leftovers += static_cast<int>(folder.Entries().size()) - 1;
+                const std::string kept = ReadWholeFile(file);
+                if (kept != "old" && !IsTheDialogsPicture(kept, 3, kCompatible)) ++damaged;
+            }
+            EXPECT_EQ(leftovers, 0);
+            EXPECT_EQ(damaged, 0);
+        }
     }
 }
 

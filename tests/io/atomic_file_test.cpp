@@ -59,30 +59,68 @@ FolderEvents ReadFolderEvents(int watch) {
     return seen;
 }
 
-// The data goes through a hidden temporary file named for the writer, which a watcher of the
-// folder sees made and then renamed to the file.
-TEST(AtomicFileTest, TheTemporaryFileIsNamedForTheWriter) {
-    TemporaryFolder folder;
+// The names a write into `folder` made (IN_CREATE) and renamed into place (IN_MOVED_TO).
+FolderEvents WatchWrite(const std::string& folder, const std::string& name, std::string& reason,
+                        bool& written) {
     const int watch = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    ASSERT_GE(watch, 0) << std::strerror(errno);
-    ASSERT_GE(inotify_add_watch(watch, folder.Path().c_str(), IN_CREATE | IN_MOVED_TO), 0);
-    std::string reason;
-    const bool written =
-        WriteFileAtomically(folder.Path() + "/picture.png", "x", "some-writer", reason);
+    EXPECT_GE(watch, 0) << std::strerror(errno);
+    EXPECT_GE(inotify_add_watch(watch, folder.c_str(), IN_CREATE | IN_MOVED_TO), 0);
+    written = WriteFileAtomically(folder + "/" + name, "x", "some-writer", reason);
     const FolderEvents seen = ReadFolderEvents(watch);
     close(watch);
-    ASSERT_TRUE(written) << reason;
-    ASSERT_EQ(seen.created.size(), 1u);
-    // mkstemp's six characters after the writer's name.
+    return seen;
+}
+
+// Whether the file system of `folder` makes files without a name (O_TMPFILE).
+bool MakesUnnamedFiles(const std::string& folder) {
+    const int fd = open(folder.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0600);
+    if (fd < 0) return false;
+    close(fd);
+    return true;
+}
+
+// A hidden name for the writer: mkstemp's six characters after it.
+void ExpectHiddenNameOfTheWriter(const std::string& name) {
     const std::string prefix = ".some-writer-";
-    const std::string& name = seen.created[0];
     EXPECT_EQ(name.rfind(prefix, 0), 0u) << name;
     EXPECT_EQ(name.size(), prefix.size() + 6) << name;
     EXPECT_EQ(name.find_first_not_of(
                   "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789", prefix.size()),
               std::string::npos)
         << name;
+}
+
+// A new file is made without a name and appears under its own, complete, in one step; where
+// the file system cannot make such a file, it goes through a hidden one named for the writer.
+TEST(AtomicFileTest, ANewFileAppearsUnderItsOwnName) {
+    TemporaryFolder folder;
+    std::string reason;
+    bool written = false;
+    const FolderEvents seen = WatchWrite(folder.Path(), "picture.png", reason, written);
+    ASSERT_TRUE(written) << reason;
+    ASSERT_EQ(seen.created.size(), 1u);
+    if (MakesUnnamedFiles(folder.Path())) {
+        EXPECT_EQ(seen.created[0], "picture.png");
+        EXPECT_TRUE(seen.renamed.empty());
+    } else {
+        ExpectHiddenNameOfTheWriter(seen.created[0]);
+        EXPECT_EQ(seen.renamed, std::vector<std::string>{"picture.png"});
+    }
+}
+
+// A replacement, complete, takes a hidden name for the writer only to be renamed at once over
+// the file it replaces (no file can take the name of another in one step).
+TEST(AtomicFileTest, AReplacementIsNamedForTheWriterOnItsWay) {
+    TemporaryFolder folder;
+    WriteWholeFile(folder.Path() + "/picture.png", "old");
+    std::string reason;
+    bool written = false;
+    const FolderEvents seen = WatchWrite(folder.Path(), "picture.png", reason, written);
+    ASSERT_TRUE(written) << reason;
+    ASSERT_EQ(seen.created.size(), 1u);
+    ExpectHiddenNameOfTheWriter(seen.created[0]);
     EXPECT_EQ(seen.renamed, std::vector<std::string>{"picture.png"});
+    EXPECT_EQ(folder.Entries(), std::vector<std::string>{"picture.png"});
 }
 
 TEST(AtomicFileTest, GetsTheModeOfAPlainNewFile) {
@@ -204,9 +242,11 @@ std::string LinkTarget(const std::string& path) {
     return n < 0 ? "" : std::string(target, static_cast<std::size_t>(n));
 }
 
-// A replaced file keeps its permissions, whatever the umask would give a new one.
+// A replaced file keeps its permissions, whatever the umask would give a new one. (Root may
+// write a read-only file, and so replace it; no one else may: see the permission tests.)
 TEST(AtomicFileTest, AReplacedFileKeepsItsMode) {
-    for (const mode_t mode : {0600, 0640, 0604, 0444, 0755}) {
+    for (const mode_t mode : {0600, 0640, 0604, 0755, 0444}) {
+        if (mode == 0444 && geteuid() != 0) continue;
         SCOPED_TRACE(mode);
         TemporaryFolder folder;
         const std::string path = folder.Path() + "/picture.png";
