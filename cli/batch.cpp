@@ -173,12 +173,12 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     return true;
 }
 
-bool AppendBatchLine(std::string_view text, std::uint64_t lineNumber, bool explain,
+bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out, YearRange years) {
     CsvPairReader reader;
-    BatchLine line;
-    line.split = reader.Split(text, line.fields, line.reason);
-    return AppendBatchAnswer(line, LineNumber(lineNumber), explain, out, years);
+    BatchLine split;
+    split.split = reader.Split(line, split.fields, split.reason);
+    return AppendBatchAnswer(split, LineNumber(lineNumber), explain, out, years);
 }
 
 BatchLine PartialLine::End() {
