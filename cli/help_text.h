@@ -35,7 +35,7 @@ inline constexpr std::string_view kHelpAfterYears =
     "                      the lines are CSV, so a date may stand in double quotes\n"
     "                      (\"\" for a quote inside), and each answer gives both\n"
     "                      dates back as read, as \"you\" and \"partner\" (null for\n"
-    "                      a text longer than the 39 characters of a birthdate)\n"
+    "                      a text longer than the 39 bytes a birthdate may have)\n"
     "      --header        with --batch: the first line names the columns; it gets\n"
     "                      no answer, but the line numbers count it\n"
     "      --keep-going    with --batch: a rejected line is an answer like any\n"
