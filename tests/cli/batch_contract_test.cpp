@@ -259,16 +259,27 @@ TEST(BatchContractTest, ManyLinesKeepTheirOrder) {
 TEST(BatchContractTest, MemoryStaysFlatForAHugeLine) {
     TemporaryFolder folder;
     const std::string small = folder.Path() + "/small";
-    const std::string huge = folder.Path() + "/huge";
+    const std::string plain = folder.Path() + "/plain";
+    const std::string quoted = folder.Path() + "/quoted";
     WriteWholeFile(small, "05/21/94,01/15/60\n");
-    WriteWholeFile(huge, "05/21/94," + std::string(64u << 20, '1') + "\n05/21/94,01/15/60\n");
+    WriteWholeFile(plain, "05/21/94," + std::string(64u << 20, '1') + "\n05/21/94,01/15/60\n");
+    // Quoted, with commas and doubled quotes as the field's own text.
+    WriteWholeFile(quoted, "05/21/94,\"" + std::string(16u << 20, ',') +
+                               std::string(48u << 20, '"') + "\"\n05/21/94,01/15/60\n");
     const ProgramResult a = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, small);
-    const ProgramResult b = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, huge);
-    ASSERT_EQ(SplitOutput(b.out).size(), 2u);
-    EXPECT_EQ(b.status, 1);
-    // 64 MB went through; the program may hold a few of its buffers.
-    EXPECT_LT(b.maxResidentKb, a.maxResidentKb + 16 * 1024)
-        << a.maxResidentKb << " kB for one short line";
+    for (const std::string& huge : {plain, quoted}) {
+        const ProgramResult b = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, huge);
+        const std::vector<std::string> out = SplitOutput(b.out);
+        ASSERT_EQ(out.size(), 2u) << huge;
+        EXPECT_EQ(b.status, 1);
+        const auto first = ParseStrictJson(out[0]);
+        ASSERT_TRUE(first.has_value()) << out[0];
+        EXPECT_EQ(first->Member("partner")->kind, JsonValue::Kind::Null) << out[0];
+        EXPECT_EQ(first->Member("error")->text, "His/Her Birthdate Entry is incorrect");
+        // 64 MB went through; the program may hold a few of its buffers.
+        EXPECT_LT(b.maxResidentKb, a.maxResidentKb + 16 * 1024)
+            << a.maxResidentKb << " kB for one short line";
+    }
 }
 
 TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
