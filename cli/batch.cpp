@@ -35,58 +35,130 @@ const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
     return *slot;
 }
 
-// The entry messages of the range in use, written once rather than for each rejected line.
-std::string_view MessageFor(EntryCheck check, YearRange years) {
+// The "error" member for each entry message of the range in use, written once rather than for
+// each rejected line.
+std::string_view ErrorMemberFor(EntryCheck check, YearRange years) {
     static constexpr std::array<EntryCheck, 4> kRejections = {
         EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
         EntryCheck::YearOutOfRange};
-    static std::array<std::string, kRejections.size()> messages;
+    static std::array<std::string, kRejections.size()> members;
     static std::optional<YearRange> writtenFor;
     if (writtenFor != years) {
-        for (std::size_t i = 0; i < kRejections.size(); ++i)
-            messages[i] = EntryMessage(kRejections[i], years);
+        for (std::size_t i = 0; i < kRejections.size(); ++i) {
+            members[i].clear();
+            AppendErrorField(EntryMessage(kRejections[i], years), members[i]);
+        }
         writtenFor = years;
     }
     const auto* const at = std::find(kRejections.begin(), kRejections.end(), check);
     if (at == kRejections.end()) return {};
-    return messages[static_cast<std::size_t>(at - kRejections.begin())];
+    return members[static_cast<std::size_t>(at - kRejections.begin())];
+}
+
+// The same for a line that is not two fields.
+std::string_view NotTwoFieldsMember() {
+    static const std::string member = [] {
+        std::string written;
+        AppendErrorField(kMissingCommaMessage, written);
+        return written;
+    }();
+    return member;
 }
 
 // `{"line":N,` in one piece: a line's number and the punctuation around it.
-void AppendLineHead(std::uint64_t lineNumber, std::string& out) {
+void AppendLineHead(const LineNumber& number, std::string& out) {
     constexpr std::string_view kHead = "{\"line\":";
-    char head[kHead.size() + 21];
+    const std::string_view digits = number.Digits();
+    char head[kHead.size() + 22];
     std::memcpy(head, kHead.data(), kHead.size());
-    char* end = std::to_chars(head + kHead.size(), head + sizeof head - 1, lineNumber).ptr;
-    *end++ = ',';
-    out.append(head, static_cast<std::size_t>(end - head));
+    std::memcpy(head + kHead.size(), digits.data(), digits.size());
+    head[kHead.size() + digits.size()] = ',';
+    out.append(head, kHead.size() + digits.size() + 1);
 }
 
-bool AppendError(std::string_view message, std::string& out) {
-    AppendErrorField(message, out);
-    out += "}\n";
-    return false;
+// Copies `text` to `at` and moves `at` past it; true when it stands in JSON as it is.
+bool CopyVerbatim(std::string_view text, char*& at) {
+    bool verbatim = true;
+    for (const char c : text) {
+        verbatim &= kJsonVerbatim[static_cast<unsigned char>(c)];
+        *at++ = c;
+    }
+    return verbatim;
+}
+
+template <std::size_t N>
+void CopyLiteral(const char (&literal)[N], char*& at) {
+    std::memcpy(at, literal, N - 1);
+    at += N - 1;
+}
+
+// "you" and "partner", each the text as given, or null when it is too long to be a birthdate.
+void AppendEcho(const CsvPair& fields, std::string& out) {
+    const std::string_view you = fields.first, partner = fields.second;
+    if (you.size() <= kLongestEcho && partner.size() <= kLongestEcho) {
+        // The usual line, written in one piece.
+        char echo[32 + 2 * kLongestEcho];
+        char* at = echo;
+        CopyLiteral("\"you\":\"", at);
+        bool verbatim = CopyVerbatim(you, at);
+        CopyLiteral("\",\"partner\":\"", at);
+        verbatim &= CopyVerbatim(partner, at);
+        CopyLiteral("\",", at);
+        if (verbatim) {
+            out.append(echo, static_cast<std::size_t>(at - echo));
+            return;
+        }
+    }
+    const auto echo = [&](std::string_view text) {
+        if (text.size() <= kLongestEcho) {
+            AppendJsonString(text, out);
+        } else {
+            out += "null";
+        }
+    };
+    out += "\"you\":";
+    echo(you);
+    out += ",\"partner\":";
+    echo(partner);
+    out += ',';
 }
 
 }  // namespace
 
-bool SplitBatchLine(std::string_view line, BatchFields& fields) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const auto comma = line.find(',');
-    if (comma == std::string_view::npos) return false;
-    fields = {line.substr(0, comma), line.substr(comma + 1)};
-    return true;
+// Written at the start, then moved to the end, where Next carries into the digits before.
+LineNumber::LineNumber(std::uint64_t number) {
+    const char* const end = std::to_chars(digits_, digits_ + sizeof digits_, number).ptr;
+    const auto n = static_cast<std::size_t>(end - digits_);
+    start_ = sizeof digits_ - n;
+    std::memmove(digits_ + start_, digits_, n);
 }
 
-bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                     std::string& out, YearRange years) {
-    AppendLineHead(lineNumber, out);
-    BatchFields fields;
-    if (!SplitBatchLine(line, fields)) return AppendError(kMissingCommaMessage, out);
-    const FullReading reading = ReadCommandLineBirthdates(fields.own, fields.partner, years);
+void LineNumber::Next() {
+    std::size_t i = sizeof digits_;
+    while (i > start_ && digits_[i - 1] == '9')
+        digits_[--i] = '0';
+    if (i > start_) {
+        ++digits_[i - 1];
+    } else {
+        digits_[--start_] = '1';
+    }
+}
+
+bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
+                       std::string& out, YearRange years) {
+    AppendLineHead(number, out);
+    if (!line.split) {
+        out += NotTwoFieldsMember();
+        AppendReasonField(line.reason, out);
+        out += "}\n";
+        return false;
+    }
+    const CsvPair& fields = line.fields;
+    AppendEcho(fields, out);
+    const FullReading reading = ReadCommandLineBirthdates(fields.first, fields.second, years);
     if (reading.check != EntryCheck::Accepted) {
-        AppendErrorField(MessageFor(reading.check, years), out);
-        AppendReasonField(RejectionOf(fields.own, fields.partner, reading.check, years).reason,
+        out += ErrorMemberFor(reading.check, years);
+        AppendReasonField(RejectionOf(fields.first, fields.second, reading.check, years).reason,
                           out);
         out += "}\n";
         return false;
@@ -101,50 +173,16 @@ bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool expla
     return true;
 }
 
-void PartialLine::Append(std::string_view piece) {
-    if (piece.empty()) return;
-    length_ += piece.size();
-    last_ = piece.back();
-    if (!seenComma_) {
-        const auto comma = piece.find(',');
-        const std::string_view ownPiece = piece.substr(0, comma);
-        const std::size_t room = kKept - ownLength_;
-        const std::size_t n = std::min(room, ownPiece.size());
-        std::memcpy(own_ + ownLength_, ownPiece.data(), n);
-        ownLength_ += n;
-        if (comma == std::string_view::npos) return;
-        seenComma_ = true;
-        piece.remove_prefix(comma + 1);
-    }
-    const std::size_t kept = std::min<std::uint64_t>(partnerLength_, sizeof partner_);
-    const std::size_t n = std::min(sizeof partner_ - kept, piece.size());
-    std::memcpy(partner_ + kept, piece.data(), n);
-    partnerLength_ += piece.size();
+bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
+                     std::string& out, YearRange years) {
+    CsvPairReader reader;
+    BatchLine split;
+    split.split = reader.Split(line, split.fields, split.reason);
+    return AppendBatchAnswer(split, LineNumber(lineNumber), explain, out, years);
 }
 
-std::string_view PartialLine::Equivalent() {
-    // Without a comma the contents do not matter, only that none is there.
-    if (!seenComma_) return {own_, std::min(ownLength_, kKept - 1)};
-    std::size_t n = 0;
-    std::memcpy(equivalent_, own_, ownLength_);
-    n += ownLength_;
-    equivalent_[n++] = ',';
-    if (partnerLength_ <= sizeof partner_) {
-        // Kept whole, trailing CR included: AppendBatchLine drops it as it would have.
-        std::memcpy(equivalent_ + n, partner_, partnerLength_);
-        n += partnerLength_;
-    } else {
-        // Too long to be a birthdate even without a CR: any kKept other bytes will do.
-        std::memset(equivalent_ + n, '#', kKept);
-        n += kKept;
-    }
-    return {equivalent_, n};
-}
-
-void PartialLine::Clear() {
-    length_ = 0;
-    seenComma_ = false;
-    ownLength_ = 0;
-    partnerLength_ = 0;
-    last_ = 0;
+BatchLine PartialLine::End() {
+    BatchLine line;
+    line.split = reader_.EndLine(line.fields, line.reason);
+    return line;
 }

@@ -1,49 +1,71 @@
 #pragma once
-// The batch format: one line in ("own,partner"), one JSON object out.
+// The batch format: one CSV line in ("own,partner"), one JSON object out.
 
 #include <cstdint>
 #include <string>
 #include <string_view>
 
+#include "cli/csv_record.h"
+#include "reading/birth_date.h"
 #include "reading/year_range.h"
 
-// What a line without a comma draws; the entry dialog has no message for it.
+// What a line that is not two fields draws; the entry dialog has no message for it.
 inline constexpr std::string_view kMissingCommaMessage =
     "Expected two birthdates separated by a comma";
 
-struct BatchFields {
-    std::string_view own;
-    std::string_view partner;
+// The longest text an answer gives back as it was given: what a birthdate field holds. A longer
+// one is rejected whatever it holds and given back as null, so that a line of any length is
+// answered from a few dozen bytes.
+inline constexpr std::size_t kLongestEcho = kBirthdateBufferSize - 1;
+
+// How a batch reads its lines.
+struct BatchSettings {
+    bool explain = false;    // the fields of --json --explain too
+    bool header = false;     // the first line names the columns and gets no answer
+    bool keepGoing = false;  // a rejected line is an answer like any other, not a failure
+    YearRange years = kDefaultYears;
 };
 
-// Drops a trailing CR and splits at the first comma; false when the line has none.
-bool SplitBatchLine(std::string_view line, BatchFields& fields);
+// A line as CsvPairReader split it: its two fields, or why it is not two.
+struct BatchLine {
+    bool split = false;
+    CsvPair fields;
+    std::string_view reason;
+};
 
-// Appends one JSON object and '\n' for one input line (given without its '\n'), its dates
-// within `years`; with `explain`, the fields of --json --explain too. True when the line was a
-// valid reading.
+// A line's number as the decimal digits its answer gives, counted up in place: a few steps a
+// line rather than writing the whole number afresh each time.
+class LineNumber {
+  public:
+    explicit LineNumber(std::uint64_t number = 0);
+    void Next();
+    std::string_view Digits() const { return {digits_ + start_, sizeof digits_ - start_}; }
+
+  private:
+    char digits_[21];  // room for every 64-bit number and one more digit
+    std::size_t start_;
+};
+
+// Appends one JSON object and '\n' for one input line, its dates within `years`; with
+// `explain`, the fields of --json --explain too. True when the line was a valid reading.
+bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
+                       std::string& out, YearRange years = kDefaultYears);
+
+// The same for one line given whole, without its '\n'.
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out, YearRange years = kDefaultYears);
 
-// A line that arrives in pieces, of any length, kept in a few dozen bytes: only what the
-// rules can look at survives (a part longer than 39 bytes is rejected whatever it holds).
+// A line that arrives in pieces, of any length, kept in a few dozen bytes: each field up to one
+// byte more than a birthdate can hold, since a longer one is rejected whatever it holds and
+// not given back.
 class PartialLine {
   public:
-    void Append(std::string_view piece);
-    // A short line that AppendBatchLine answers exactly as it would the whole line.
-    std::string_view Equivalent();
-    void Clear();
-    bool Empty() const { return length_ == 0; }
+    void Append(std::string_view piece) { reader_.Append(piece); }
+    // The line so far, split as a whole line would be, with each field cut to at most
+    // kLongestEcho + 1 bytes; the next Append begins a new line. `fields` stay valid until then.
+    BatchLine End();
+    bool Empty() const { return reader_.Empty(); }
 
   private:
-    static constexpr std::size_t kKept = 40;  // one more than a field can hold
-
-    std::uint64_t length_ = 0;
-    bool seenComma_ = false;
-    std::size_t ownLength_ = 0;        // capped at kKept
-    std::uint64_t partnerLength_ = 0;  // may include a trailing CR
-    char own_[kKept] = {};
-    char partner_[kKept + 1] = {};  // room for a trailing CR after a full field
-    char last_ = 0;
-    char equivalent_[2 * kKept + 2] = {};
+    CsvPairReader reader_{kLongestEcho + 1};
 };

@@ -26,20 +26,32 @@ int WriteFailed() {
     return 1;
 }
 
-// True when a read of `fd` would wait for more input; when that cannot be told, it might.
-bool ReadWouldWait(int fd) {
+// poll for input on `fd`, through interruptions: 1 when a read has something to give (its end
+// included), 0 when `timeout` (in ms, -1 for none) passed first, -1 when poll failed.
+int PollInput(int fd, int timeout) {
     pollfd input{fd, POLLIN, 0};
     int ready;
     do {
-        ready = ::poll(&input, 1, 0);
+        ready = ::poll(&input, 1, timeout);
     } while (ready < 0 && errno == EINTR);
-    return ready != 1;
+    return ready;
+}
+
+// True when a read of `fd` would wait for more input; when that cannot be told, it might.
+bool ReadWouldWait(int fd) {
+    return PollInput(fd, 0) != 1;
+}
+
+// For an input that does not block: waits as a blocking read would have. False when even that
+// fails.
+bool WaitForInput(int fd) {
+    return PollInput(fd, -1) == 1;
 }
 
 }  // namespace
 
-BatchStream::BatchStream(int outFd, bool explain, YearRange years)
-    : outFd_(outFd), explain_(explain), years_(years) {
+BatchStream::BatchStream(int outFd, const BatchSettings& settings)
+    : outFd_(outFd), settings_(settings) {
     // Past kFlushAt there is room for any one more answer, so appending never reallocates.
     out_.reserve(kFlushAt + (1 << 14));
 }
@@ -67,16 +79,20 @@ bool BatchStream::Finish() {
 }
 
 void BatchStream::EndLine(std::string_view rest) {
-    std::string_view line = rest;
+    BatchLine line;
     if (inPartial_) {
         partial_.Append(rest);
-        line = partial_.Equivalent();
-    }
-    allValid_ &= AppendBatchLine(line, ++lineNumber_, explain_, out_, years_);
-    if (inPartial_) {
-        partial_.Clear();
+        line = partial_.End();
         inPartial_ = false;
+    } else {
+        line.split = whole_.Split(rest, line.fields, line.reason);
     }
+    lineNumber_.Next();
+    // A header is counted and read past, whatever it holds.
+    const bool header = atFirstLine_ && settings_.header;
+    atFirstLine_ = false;
+    if (header) return;
+    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, out_, settings_.years);
 }
 
 bool BatchStream::Flush() {
@@ -85,14 +101,15 @@ bool BatchStream::Flush() {
     return written;
 }
 
-int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain, YearRange years) {
-    BatchStream run(outFd, explain, years);
+int RunBatch(int inFd, std::string_view inputName, int outFd, const BatchSettings& settings) {
+    BatchStream run(outFd, settings);
     const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
     for (;;) {
         // Whoever waits for the answers to the lines so far gets them before the wait.
         if (ReadWouldWait(inFd) && !run.Flush()) return WriteFailed();
         const ssize_t n = ::read(inFd, buffer.get(), kReadSize);
         if (n < 0 && errno == EINTR) continue;
+        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK) && WaitForInput(inFd)) continue;
         if (n < 0) {
             const int status = ReadFailed(inputName);
             run.Finish();
@@ -102,5 +119,5 @@ int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain, Year
         if (!run.Feed({buffer.get(), static_cast<std::size_t>(n)})) return WriteFailed();
     }
     if (!run.Finish()) return WriteFailed();
-    return run.AllValid() ? 0 : 1;
+    return run.AllValid() || settings.keepGoing ? 0 : 1;
 }

@@ -15,7 +15,7 @@ class BatchStream {
   public:
     static constexpr std::size_t kFlushAt = 1 << 19;
 
-    BatchStream(int outFd, bool explain, YearRange years = kDefaultYears);
+    BatchStream(int outFd, const BatchSettings& settings);
 
     // Takes one chunk of input; false when the output could not be written.
     bool Feed(std::string_view chunk);
@@ -23,24 +23,26 @@ class BatchStream {
     bool Flush();
     // Answers a last line without '\n' and writes out what is left; false when writing failed.
     bool Finish();
+    // True when every line answered was a valid reading.
     bool AllValid() const { return allValid_; }
 
   private:
     void EndLine(std::string_view rest);
 
     int outFd_;
-    bool explain_;
-    YearRange years_;
+    BatchSettings settings_;
     std::string out_;
+    CsvPairReader whole_;
     PartialLine partial_;
     bool inPartial_ = false;
     bool allValid_ = true;
-    std::uint64_t lineNumber_ = 0;
+    LineNumber lineNumber_;
+    bool atFirstLine_ = true;
 };
 
-// Reads `inFd` to its end and writes one object per line to `outFd`, the dates within `years`;
-// a last line without '\n' counts, an empty input gives nothing. Every answer is written out before
-// a read that would wait for more input. Returns 0 when every line was a valid reading, 1 when any
-// was not or when reading or writing failed (reported on standard error, the input by `inputName`).
-int RunBatch(int inFd, std::string_view inputName, int outFd, bool explain,
-             YearRange years = kDefaultYears);
+// Reads `inFd` to its end and writes one object per line to `outFd`; a last line without '\n'
+// counts, an empty input gives nothing. Every answer is written out before a read that would wait
+// for more input; an input that does not block is waited for all the same. Returns 0 when every
+// line was a valid reading (or, with keepGoing, whatever the lines held), 1 when any was not or
+// when reading or writing failed (reported on standard error, the input by `inputName`).
+int RunBatch(int inFd, std::string_view inputName, int outFd, const BatchSettings& settings);

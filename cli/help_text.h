@@ -11,7 +11,8 @@
 inline constexpr std::string_view kUsage =
     "Usage: pairlore-cli [--explain] [--json] [--years=RANGE]\n"
     "                    [--png FILE [--no-caption]] YOUR_DATE PARTNER_DATE\n"
-    "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n";
+    "       pairlore-cli --batch [--explain] [--header] [--keep-going]\n"
+    "                    [--years=RANGE] [FILE]\n";
 
 // --help's text around the accepted years.
 inline constexpr std::string_view kHelpBeforeYears =
@@ -30,7 +31,15 @@ inline constexpr std::string_view kHelpAfterYears =
     "                      birthdate as {\"error\":MESSAGE,\"reason\":REASON}\n"
     "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
     "                      standard input when FILE is absent or -, and print one\n"
-    "                      JSON object per line as soon as the line is complete\n"
+    "                      JSON object per line as soon as the line is complete;\n"
+    "                      the lines are CSV, so a date may stand in double quotes\n"
+    "                      (\"\" for a quote inside), and each answer gives both\n"
+    "                      dates back as read, as \"you\" and \"partner\" (null for\n"
+    "                      a text longer than the 39 bytes a birthdate may have)\n"
+    "      --header        with --batch: the first line names the columns; it gets\n"
+    "                      no answer, but the line numbers count it\n"
+    "      --keep-going    with --batch: a rejected line is an answer like any\n"
+    "                      other, not a failure of the whole run\n"
     "      --png FILE      also write the result picture to FILE, with a caption of\n"
     "                      both birthdates and the score; with FILE -, write the\n"
     "                      picture to standard output in place of the reading\n"
@@ -45,9 +54,11 @@ inline constexpr std::string_view kHelpAfterYears =
     "The JSON objects are described, member by member, by the JSON Schema in\n" PAIRLORE_JSON_SCHEMA
     "\n"
     "\n"
-    "Exit status: 0 for a reading (with --batch: every line valid), 1 for a rejected\n"
-    "birthdate (with --batch: any line rejected) or a file that cannot be read or\n"
-    "written, 2 for a wrong command line.\n"
+    "Exit status: 0 for a reading (with --batch: every line valid, or with\n"
+    "--keep-going whatever the lines held), 1 for a rejected birthdate (with --batch:\n"
+    "any line rejected, unless --keep-going) or a file that cannot be read or\n"
+    "written, 2 for a wrong command line (an option given an empty value among\n"
+    "them).\n"
     "\n"
     "Report bugs to: <" PAIRLORE_BUG_URL ">\n";
 

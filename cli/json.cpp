@@ -2,20 +2,41 @@
 
 #include <array>
 #include <charconv>
+#include <cstdint>
+#include <cstring>
 
 namespace {
 
 constexpr char kHex[] = "0123456789abcdef";
 
-// The characters that stand in a JSON string as they are: printable ASCII but the quote and the
-// backslash. A run of them is copied in one piece.
-constexpr std::array<bool, 256> kVerbatim = [] {
-    std::array<bool, 256> verbatim{};
-    for (int c = 0x20; c < 0x7f; ++c)
-        verbatim[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
-    return verbatim;
-}();
 constexpr std::string_view kReplacement = "\\ufffd";
+
+// kJsonVerbatim for eight bytes at once: false when any is below 0x20, a quote, a backslash,
+// 0x7f, or has its high bit set.
+bool IsVerbatimBlock(std::uint64_t bytes) {
+    constexpr std::uint64_t kOnes = 0x0101010101010101;
+    constexpr std::uint64_t kHigh = 0x8080808080808080;
+    const auto anyBelow = [](std::uint64_t v, std::uint64_t n) {
+        return ((v - kOnes * n) & ~v & kHigh) != 0;
+    };
+    const auto anyEqual = [&](std::uint64_t v, unsigned char c) {
+        return anyBelow(v ^ (kOnes * c), 1);
+    };
+    return (bytes & kHigh) == 0 && !anyBelow(bytes, 0x20) && !anyEqual(bytes, '"') &&
+           !anyEqual(bytes, '\\') && !anyEqual(bytes, 0x7f);
+}
+
+// Where the run of verbatim characters from `i` ends: eight at a time while all eight are.
+std::size_t VerbatimEnd(std::string_view text, std::size_t i) {
+    for (; i + 8 <= text.size(); i += 8) {
+        std::uint64_t bytes;
+        std::memcpy(&bytes, text.data() + i, 8);
+        if (!IsVerbatimBlock(bytes)) break;
+    }
+    while (i < text.size() && kJsonVerbatim[static_cast<unsigned char>(text[i])])
+        ++i;
+    return i;
+}
 
 void AppendControl(unsigned char c, std::string& out) {
     switch (c) {
@@ -74,8 +95,8 @@ void AppendJsonString(std::string_view text, std::string& out) {
     std::size_t i = 0;
     while (i < text.size()) {
         const std::size_t start = i;
-        while (i < text.size() && kVerbatim[static_cast<unsigned char>(text[i])])
-            ++i;
+        // A run of verbatim characters is copied in one piece.
+        i = VerbatimEnd(text, i);
         out.append(text.data() + start, i - start);
         if (i == text.size()) break;
         const auto c = static_cast<unsigned char>(text[i]);

@@ -8,6 +8,15 @@
 #include <string>
 #include <string_view>
 
+// The bytes that stand in a JSON string as they are: printable ASCII but the quote and the
+// backslash.
+inline constexpr std::array<bool, 256> kJsonVerbatim = [] {
+    std::array<bool, 256> verbatim{};
+    for (int c = 0x20; c < 0x7f; ++c)
+        verbatim[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+    return verbatim;
+}();
+
 // A JSON string literal; control characters, quotes and backslashes are escaped, and any
 // byte that does not belong to well-formed UTF-8 becomes U+FFFD.
 void AppendJsonString(std::string_view text, std::string& out);

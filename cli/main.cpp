@@ -30,16 +30,16 @@ int PrintAndExit(std::string_view text) {
     return WriteStandardOutput(text) ? 0 : 1;
 }
 
-int RunBatchOn(const std::string& file, bool explain, YearRange years) {
+int RunBatchOn(const std::string& file, const BatchSettings& settings) {
     if (file == kStandardStream) {
-        return RunBatch(STDIN_FILENO, "standard input", STDOUT_FILENO, explain, years);
+        return RunBatch(STDIN_FILENO, "standard input", STDOUT_FILENO, settings);
     }
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         ReportCannotRead(file, std::strerror(errno));
         return 1;
     }
-    const int status = RunBatch(fd, file, STDOUT_FILENO, explain, years);
+    const int status = RunBatch(fd, file, STDOUT_FILENO, settings);
     ::close(fd);
     return status;
 }
@@ -50,7 +50,10 @@ int Run(int argc, char** argv) {
     if (!ParseOptions(argc, argv, options, error)) return UsageError(error);
     if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + HelpText());
     if (options.version) return PrintAndExit(kVersion);
-    if (options.batch) return RunBatchOn(options.batchFile, options.explain, options.years);
+    if (options.batch) {
+        return RunBatchOn(options.batchFile,
+                          {options.explain, options.header, options.keepGoing, options.years});
+    }
     return RunSingleReading(options);
 }
 

@@ -21,19 +21,23 @@ enum OptionId : int {
     kPng,
     kNoCaption,
     kYears,
+    kHeader,
+    kKeepGoing,
 };
 
 // '-': operands come back in their place among the options; ':': a missing argument is told
 // apart from an unknown option.
 constexpr char kShortOptions[] = "-:hV";
 
-constexpr std::array<option, 9> kLongOptions = {{
+constexpr std::array<option, 11> kLongOptions = {{
     {"explain", no_argument, nullptr, kExplain},
     {"json", no_argument, nullptr, kJson},
     {"batch", optional_argument, nullptr, kBatch},
     {"png", required_argument, nullptr, kPng},
     {"no-caption", no_argument, nullptr, kNoCaption},
     {"years", required_argument, nullptr, kYears},
+    {"header", no_argument, nullptr, kHeader},
+    {"keep-going", no_argument, nullptr, kKeepGoing},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -101,10 +105,26 @@ std::string WithSuggestion(std::string message, std::string_view typed) {
     return message;
 }
 
-// What getopt_long reports as '?': an unknown long option, an unknown short one, or an
+// The long options that `element` begins, when it begins more than one; empty otherwise.
+std::string Ambiguity(std::string_view element) {
+    if (!element.starts_with("--")) return {};
+    const std::string_view typed = element.substr(2, element.find('=') - 2);
+    std::string possibilities;
+    int count = 0;
+    for (const option& o : kLongOptions) {
+        if (o.name == nullptr || !std::string_view(o.name).starts_with(typed)) continue;
+        possibilities += " '" + Dashed(o.name) + "'";
+        ++count;
+    }
+    if (count < 2) return {};
+    return "option '--" + std::string(typed) + "' is ambiguous; possibilities:" + possibilities;
+}
+
+// What getopt_long reports as '?': an ambiguous or unknown long option, an unknown short one, or an
 // argument given to a long option that takes none. `element` is the argument it was in.
 std::string UnknownOption(std::string_view element) {
     if (optopt == 0) {
+        if (std::string ambiguous = Ambiguity(element); !ambiguous.empty()) return ambiguous;
         return WithSuggestion("unrecognized option '" + std::string(element) + "'", element);
     }
     if (element.starts_with("--")) {
@@ -125,7 +145,16 @@ std::string TakeYears(std::string_view name, Options& options) {
            OfferedYearRanges();
 }
 
+std::string EmptyValue(int id) {
+    return "option '" + LongName(id) + "' requires a non-empty argument";
+}
+
 bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
+    // One rule for every option that takes a value: an empty one is a wrong command line.
+    if (id != kOperand && optarg != nullptr && *optarg == '\0') {
+        error = EmptyValue(id);
+        return false;
+    }
     switch (id) {
         case kOperand:
             options.dates.emplace_back(optarg);
@@ -142,7 +171,12 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
             break;
         case kPng:
             options.pngFile = optarg;
-            if (options.pngFile.empty()) error = "option '--png' requires a file name";
+            break;
+        case kHeader:
+            options.header = true;
+            break;
+        case kKeepGoing:
+            options.keepGoing = true;
             break;
         case kNoCaption:
             options.caption = false;
@@ -172,7 +206,12 @@ bool CheckCombination(Options& options, std::string& error) {
         return false;
     }
     if (!options.batch) {
-        if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
+        if (options.header || options.keepGoing) {
+            error = std::string(options.header ? "--header" : "--keep-going") +
+                    " is for lines read from a file, not for two birthdates";
+        } else if (options.dates.size() != 2) {
+            error = "expected two birthdates, yours and your partner's";
+        }
         return error.empty();
     }
     const bool fileGiven = options.batchFile != kStandardStream;
@@ -183,6 +222,7 @@ bool CheckCombination(Options& options, std::string& error) {
     } else if (!options.dates.empty()) {
         options.batchFile = options.dates.front();
         options.dates.clear();
+        if (options.batchFile.empty()) error = EmptyValue(kBatch);
     }
     return error.empty();
 }

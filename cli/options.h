@@ -1,6 +1,6 @@
 #pragma once
 // The command line: which modes are asked for, the years, the two birthdates or the batch's
-// file.
+// file and how its lines are read.
 
 #include <string>
 #include <string_view>
@@ -15,6 +15,8 @@ struct Options {
     bool explain = false;
     bool json = false;
     bool batch = false;
+    bool header = false;     // --header: the input's first line names its columns
+    bool keepGoing = false;  // --keep-going: a rejected line does not make the status 1
     bool help = false;
     bool version = false;
     bool caption = true;                     // --no-caption: the picture without its caption

@@ -1,5 +1,6 @@
 #include "batch_judge.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 
 #include "date_oracle.h"
 #include "fuzz_check.h"
+#include "rank_oracle.h"
 #include "reading_oracle.h"
 #include "tests/support/strict_json.h"
 #include "verdict_oracle.h"
@@ -18,16 +20,56 @@ constexpr std::string_view kNoComma = "Expected two birthdates separated by a co
 
 struct Fields {
     bool split = false;
-    std::string_view own;
-    std::string_view partner;
+    std::string_view reason;  // when not split: what is wrong with the line as CSV
+    std::string own;
+    std::string partner;
 };
 
-// One trailing CR goes; the first comma divides the two dates.
+Fields Fault(std::string_view reason) {
+    Fields f;
+    f.reason = reason;
+    return f;
+}
+
+// The line as RFC 4180 reads it, a character at a time: one trailing CR goes; a field that
+// begins with a quote runs to the quote that is not doubled, and must end there; in any other
+// field a quote is wrong. The first fault met is the one named.
 Fields SplitLine(std::string_view line) {
     if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
-    const auto comma = line.find(',');
-    if (comma == std::string_view::npos) return {};
-    return {true, line.substr(0, comma), line.substr(comma + 1)};
+    Fields f;
+    std::string* field = &f.own;
+    std::size_t i = 0;
+    for (int index = 0;; ++index) {
+        if (index == 2) return Fault("expected two fields separated by a comma, found more");
+        field = index == 0 ? &f.own : &f.partner;
+        if (i < line.size() && line[i] == '"') {
+            for (++i;; ++i) {
+                if (i == line.size()) return Fault("a quoted field has no closing quote");
+                if (line[i] != '"') {
+                    *field += line[i];
+                } else if (i + 1 < line.size() && line[i + 1] == '"') {
+                    *field += '"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            if (i < line.size() && line[i] != ',')
+                return Fault("text follows the closing quote of a field");
+        } else {
+            for (; i < line.size() && line[i] != ','; ++i) {
+                if (line[i] == '"')
+                    return Fault("a quote stands inside a field that is not quoted");
+                *field += line[i];
+            }
+        }
+        if (i == line.size()) break;
+        ++i;  // the comma
+    }
+    if (field == &f.own) return Fault("expected two fields separated by a comma, found one");
+    f.split = true;
+    return f;
 }
 
 // Every date of the range, the partners a rank is taken over.
@@ -100,8 +142,10 @@ void CheckVerdictLines(const JsonValue& object, const OracleReading& reading) {
     }
     // The same lines as one sentence.
     std::string sentence;
-    for (const auto& line : lines)
-        sentence += (sentence.empty() ? "" : " ") + std::string(line);
+    for (const auto& line : lines) {
+        if (!sentence.empty()) sentence += ' ';
+        sentence += line;
+    }
     CheckString(object, "verdict_text", sentence);
 }
 
@@ -120,19 +164,18 @@ void CheckPerson(const JsonValue& object, std::string_view name, const OraclePer
     CheckInteger(person, "birth_number", p.birthNumber);
 }
 
-// The rank's own counts are the engine's; what holds for any own date is checked, and the
-// range its partners came from.
-void CheckRank(const JsonValue& object, OracleYears years) {
+// The rank counted by the judges' own readings of the own date with every partner of the range.
+void CheckRank(const JsonValue& object, const OracleReading& reading, OracleYears years) {
     const JsonValue& rank = Member(object, "rank");
     CheckNames(rank, {"partners", "lower", "same", "lower_share", "same_share", "years"});
-    const long long partners = IntegerOf(Member(rank, "partners"));
-    const long long lower = IntegerOf(Member(rank, "lower"));
-    const long long same = IntegerOf(Member(rank, "same"));
-    FUZZ_CHECK(partners == AllDates(years));
+    const OracleRank expected = OracleRankOf(reading, years);
+    FUZZ_CHECK(expected.partners == AllDates(years));
+    CheckInteger(rank, "partners", expected.partners);
+    CheckInteger(rank, "lower", expected.lower);
+    CheckInteger(rank, "same", expected.same);
     CheckString(rank, "years", OracleYearsName(years));
-    FUZZ_CHECK(lower >= 0 && same >= 1 && lower + same <= partners);
-    CheckShare(rank, "lower_share", lower, partners);
-    CheckShare(rank, "same_share", same, partners);
+    CheckShare(rank, "lower_share", expected.lower, expected.partners);
+    CheckShare(rank, "same_share", expected.same, expected.partners);
 }
 
 void CheckExplained(const JsonValue& object, const OracleReading& r, OracleYears years) {
@@ -146,7 +189,7 @@ void CheckExplained(const JsonValue& object, const OracleReading& r, OracleYears
     CheckString(object, "grade", std::string_view(&r.pairGrade, 1));
     CheckInteger(object, "tally_change", r.tallyChange);
     CheckInteger(object, "year_match_penalty", r.yearMatchPenalty);
-    CheckRank(object, years);
+    CheckRank(object, r, years);
 }
 
 // The two dates as the date judge read them, the reading from the tables as printed.
@@ -156,30 +199,48 @@ void CheckReading(const JsonValue& object, const OracleEntry& entry, bool explai
         OracleRead(OracleSigns(entry.own.month, entry.own.day, entry.own.year),
                    OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
     if (explain) {
-        CheckNames(object,
-                   {"line", "score", "year_match", "verdict", "verdict_text", "person1", "person2",
-                    "sign_verdict", "animal_change", "day_affinity_a", "day_affinity_b",
-                    "running_score", "grade", "tally_change", "year_match_penalty", "rank"});
+        CheckNames(object, {"line", "you", "partner", "score", "year_match", "verdict",
+                            "verdict_text", "person1", "person2", "sign_verdict", "animal_change",
+                            "day_affinity_a", "day_affinity_b", "running_score", "grade",
+                            "tally_change", "year_match_penalty", "rank"});
         CheckExplained(object, reading, years);
     } else {
-        CheckNames(object, {"line", "score", "year_match", "verdict", "verdict_text"});
+        CheckNames(object,
+                   {"line", "you", "partner", "score", "year_match", "verdict", "verdict_text"});
     }
     CheckInteger(object, "score", reading.score);
     CheckVerdictChar(object, "year_match", reading.yearMatch);
     CheckVerdictLines(object, reading);
 }
 
-void CheckError(const JsonValue& object, std::string_view message) {
-    CheckNames(object, {"line", "error"});
-    CheckString(object, "error", message);
+// A line that is not two fields: the one message, and the fault named.
+void CheckNotTwoFields(const JsonValue& object, std::string_view reason) {
+    CheckNames(object, {"line", "error", "reason"});
+    CheckString(object, "error", kNoComma);
+    CheckString(object, "reason", reason);
 }
 
 // A rejected birthdate: the entry message, and a reason in words of its own.
 void CheckRejection(const JsonValue& object, std::string_view message) {
-    CheckNames(object, {"line", "error", "reason"});
+    CheckNames(object, {"line", "you", "partner", "error", "reason"});
     CheckString(object, "error", message);
     const JsonValue& reason = Member(object, "reason");
     FUZZ_CHECK(reason.kind == JsonValue::Kind::String && !reason.text.empty());
+}
+
+// A field comes back as it was read when a birthdate field could hold it, null when not. Text of
+// printable ASCII must come back byte for byte; other bytes may stand escaped or replaced.
+void CheckEcho(const JsonValue& object, std::string_view name, std::string_view field) {
+    const JsonValue& echo = Member(object, name);
+    if (field.size() > 39) {
+        FUZZ_CHECK(echo.kind == JsonValue::Kind::Null);
+        return;
+    }
+    FUZZ_CHECK(echo.kind == JsonValue::Kind::String);
+    const bool plain = std::all_of(field.begin(), field.end(), [](char c) {
+        return static_cast<unsigned char>(c) >= 0x20 && static_cast<unsigned char>(c) < 0x7f;
+    });
+    if (plain) FUZZ_CHECK(echo.text == field);
 }
 
 }  // namespace
@@ -193,9 +254,11 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
 
     const Fields fields = SplitLine(line);
     if (!fields.split) {
-        CheckError(*parsed, kNoComma);
+        CheckNotTwoFields(*parsed, fields.reason);
         return false;
     }
+    CheckEcho(*parsed, "you", fields.own);
+    CheckEcho(*parsed, "partner", fields.partner);
     const OracleEntry entry = JudgeCommandLineEntry(fields.own, fields.partner, years);
     if (!entry.message.empty()) {
         CheckRejection(*parsed, entry.message);

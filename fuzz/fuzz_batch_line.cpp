@@ -87,7 +87,7 @@ Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
         done += static_cast<std::size_t>(n);
     }
     const int out = Emptied(OutputFd());
-    const int status = RunBatch(in, "standard input", out, explain, years);
+    const int status = RunBatch(in, "standard input", out, {explain, false, false, years});
     FUZZ_CHECK(status == 0 || status == 1);
     return {ReadBack(out), status == 0};
 }
@@ -96,7 +96,7 @@ Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
 Run Stream(std::string_view text, bool explain, YearRange years,
            const std::vector<std::size_t>& lengths) {
     const int fd = Emptied(OutputFd());
-    BatchStream stream(fd, explain, years);
+    BatchStream stream(fd, {explain, false, false, years});
     for (std::size_t i = 0; !text.empty(); ++i) {
         const std::size_t n = std::min(lengths[i % lengths.size()], text.size());
         FUZZ_CHECK(stream.Feed(text.substr(0, n)));

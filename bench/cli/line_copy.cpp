@@ -1,5 +1,6 @@
 // The yardstick for --batch: reads lines the same way and writes one line of a reading's
-// size for each, doing no reading at all.
+// size for each, doing no reading at all: the line's number, the line itself as the answer
+// gives its two texts back, and a reading's members.
 
 #include <unistd.h>
 
@@ -15,13 +16,17 @@ namespace {
 
 constexpr std::size_t kReadSize = 1 << 20;
 constexpr std::size_t kFlushAt = 1 << 19;
+constexpr std::string_view kEchoHead = R"(,"you":")";
 constexpr std::string_view kTail = R"(,"score":0,"year_match":null,"verdict":["Average"]})"
                                    "\n";
 
-void AppendLine(std::uint64_t number, std::string& out) {
+void AppendLine(std::uint64_t number, std::string_view line, std::string& out) {
     char head[32] = "{\"line\":";
     const auto end = std::to_chars(head + 8, head + sizeof head, number).ptr;
     out.append(head, end);
+    out += kEchoHead;
+    out += line;
+    out += '"';
     out += kTail;
 }
 
@@ -39,8 +44,9 @@ int main() {
         const char* p = buffer.get();
         const char* end = p + n;
         while (const void* nl = std::memchr(p, '\n', static_cast<std::size_t>(end - p))) {
-            AppendLine(++lines, out);
-            p = static_cast<const char*>(nl) + 1;
+            const auto* const lineEnd = static_cast<const char*>(nl);
+            AppendLine(++lines, {p, static_cast<std::size_t>(lineEnd - p)}, out);
+            p = lineEnd + 1;
             if (out.size() >= kFlushAt) {
                 if (!WriteAll(STDOUT_FILENO, out)) return 1;
                 out.clear();
@@ -48,6 +54,6 @@ int main() {
         }
         open = p != end;
     }
-    if (open) AppendLine(++lines, out);
+    if (open) AppendLine(++lines, {}, out);
     return WriteAll(STDOUT_FILENO, out) ? 0 : 1;
 }

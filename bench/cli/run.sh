@@ -3,7 +3,8 @@
 #   run.sh BUILD_DIR
 # Start-up: a text reading against a C++ program that prints one line (target: within 1.5x).
 # --batch: lines per second on a million mixed lines (target: 5 million), and against a
-# program that reads the same lines and writes a line of a reading's size for each
+# program that reads the same lines and writes a line of a reading's size for each, the line
+# itself in it as an answer gives its texts back
 # (aim: within 3x), for two shapes of input (see make-input.sh): every date MM/DD/YY, and
 # dates varied in their digits.
 set -eu

@@ -41,7 +41,7 @@ _pairlore_cli() {
     done
     if [[ -z $ended && $cur == -* ]]; then
         # shellcheck disable=SC2207 # the words hold no blanks
-        COMPREPLY=($(compgen -W '--explain --json --batch --png --no-caption --years --help --version -h -V' -- "$cur"))
+        COMPREPLY=($(compgen -W '--explain --json --batch --header --keep-going --png --no-caption --years --help --version -h -V' -- "$cur"))
     elif [[ -n $batch ]]; then
         _pairlore_cli_files "$cur"
     fi

@@ -5,6 +5,8 @@ complete -c pairlore-cli -l explain -d 'Show the worked reading step by step'
 complete -c pairlore-cli -l json -d 'Print the reading as one JSON object'
 # -F completes file names after --batch= too; the option's FILE may also be the next word.
 complete -c pairlore-cli -l batch -F -d 'Read YOUR_DATE,PARTNER_DATE lines from FILE or stdin'
+complete -c pairlore-cli -l header -d 'With --batch: the first line names the columns'
+complete -c pairlore-cli -l keep-going -d 'With --batch: a rejected line is no failure'
 complete -c pairlore-cli -l png -r -F -d 'Also write the result picture to FILE (- for stdout)'
 complete -c pairlore-cli -l no-caption -d 'Write the picture without its caption'
 complete -c pairlore-cli -l years -x -a '1901-1999 1901-2099' -d 'The years accepted'

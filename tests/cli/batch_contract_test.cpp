@@ -2,9 +2,13 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
+#include <spawn.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <csignal>
 #include <functional>
 #include <random>
 #include <thread>
@@ -41,21 +45,62 @@ std::vector<std::string> SplitOutput(const std::string& out) {
     return lines;
 }
 
+// The two fields of a line as CSV has them, worked out here for the lines these tests write,
+// whose quotes stand only around whole fields; false for a line that is not two fields.
+bool TwoFields(std::string line, std::string& own, std::string& partner) {
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    std::vector<std::string> fields(1);
+    bool quoted = false;
+    for (const char c : line) {
+        if (c == '"') {
+            quoted = !quoted;
+        } else if (c == ',' && !quoted) {
+            fields.emplace_back();
+        } else {
+            fields.back() += c;
+        }
+    }
+    if (fields.size() != 2 || quoted) return false;
+    own = fields[0];
+    partner = fields[1];
+    return true;
+}
+
 // What one line must give, worked out here from the engine and the entry messages.
 struct Expected {
     std::string error;  // empty for a reading
     int score = 0;
     char yearMatch = 0;
+    bool echo = false;  // the line is two fields, given back as "you" and "partner"
+    std::string own, partner;
 };
 
-Expected ExpectedFor(std::string line) {
-    if (!line.empty() && line.back() == '\r') line.pop_back();
-    const auto comma = line.find(',');
-    if (comma == std::string::npos) return {std::string(kComma)};
-    const FullReading r = ReadBirthdates(std::string_view(line).substr(0, comma),
-                                         std::string_view(line).substr(comma + 1));
-    if (r.check != EntryCheck::Accepted) return {std::string(EntryMessage(r.check))};
-    return {"", r.result.Score, r.result.YearMatch};
+Expected ExpectedFor(const std::string& line) {
+    Expected e;
+    if (!TwoFields(line, e.own, e.partner)) {
+        e.error = kComma;
+        return e;
+    }
+    e.echo = true;
+    const FullReading r = ReadBirthdates(e.own, e.partner);
+    if (r.check != EntryCheck::Accepted) {
+        e.error = EntryMessage(r.check);
+    } else {
+        e.score = r.result.Score;
+        e.yearMatch = r.result.YearMatch;
+    }
+    return e;
+}
+
+// A text given back is the text itself, when it is well-formed UTF-8 as these tests' texts are
+// that fit a birthdate field; a longer one is null.
+void ExpectEcho(const JsonValue* echo, const std::string& text, const std::string& outLine) {
+    ASSERT_NE(echo, nullptr) << outLine;
+    if (text.size() > 39) {
+        EXPECT_EQ(echo->kind, JsonValue::Kind::Null) << outLine;
+    } else if (std::all_of(text.begin(), text.end(), [](char c) { return c > 0; })) {
+        EXPECT_EQ(echo->text, text) << outLine;
+    }
 }
 
 void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected& e) {
@@ -64,6 +109,13 @@ void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected
     ASSERT_EQ(v->kind, JsonValue::Kind::Object);
     ASSERT_NE(v->Member("line"), nullptr);
     EXPECT_EQ(v->Member("line")->number, static_cast<double>(number));
+    if (e.echo) {
+        ExpectEcho(v->Member("you"), e.own, outLine);
+        ExpectEcho(v->Member("partner"), e.partner, outLine);
+    } else {
+        EXPECT_EQ(v->Member("you"), nullptr) << outLine;
+        EXPECT_EQ(v->Member("reason")->text.substr(0, 19), "expected two fields") << outLine;
+    }
     if (!e.error.empty()) {
         ASSERT_NE(v->Member("error"), nullptr) << outLine;
         EXPECT_EQ(v->Member("error")->text, e.error);
@@ -130,6 +182,9 @@ TEST(BatchContractTest, OddLinesEachGetOneAnswer) {
         "\r",
         ",",
         "\"quoted\",\\back\\slash",
+        "\"05/21/94\",\"01/15/60\"\r",
+        "\"05/21/94,01/15/60\"",
+        "05/21/94,01/15/60,",
         "\t\x01\x1f\x7f,\b",
         "10/26/49,11/13/67",
     };
@@ -204,16 +259,27 @@ TEST(BatchContractTest, ManyLinesKeepTheirOrder) {
 TEST(BatchContractTest, MemoryStaysFlatForAHugeLine) {
     TemporaryFolder folder;
     const std::string small = folder.Path() + "/small";
-    const std::string huge = folder.Path() + "/huge";
+    const std::string plain = folder.Path() + "/plain";
+    const std::string quoted = folder.Path() + "/quoted";
     WriteWholeFile(small, "05/21/94,01/15/60\n");
-    WriteWholeFile(huge, "05/21/94," + std::string(64u << 20, '1') + "\n05/21/94,01/15/60\n");
+    WriteWholeFile(plain, "05/21/94," + std::string(64u << 20, '1') + "\n05/21/94,01/15/60\n");
+    // Quoted, with commas and doubled quotes as the field's own text.
+    WriteWholeFile(quoted, "05/21/94,\"" + std::string(16u << 20, ',') +
+                               std::string(48u << 20, '"') + "\"\n05/21/94,01/15/60\n");
     const ProgramResult a = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, small);
-    const ProgramResult b = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, huge);
-    ASSERT_EQ(SplitOutput(b.out).size(), 2u);
-    EXPECT_EQ(b.status, 1);
-    // 64 MB went through; the program may hold a few of its buffers.
-    EXPECT_LT(b.maxResidentKb, a.maxResidentKb + 16 * 1024)
-        << a.maxResidentKb << " kB for one short line";
+    for (const std::string& huge : {plain, quoted}) {
+        const ProgramResult b = RunProgramWithInputFile({PAIRLORE_CLI, "--batch"}, huge);
+        const std::vector<std::string> out = SplitOutput(b.out);
+        ASSERT_EQ(out.size(), 2u) << huge;
+        EXPECT_EQ(b.status, 1);
+        const auto first = ParseStrictJson(out[0]);
+        ASSERT_TRUE(first.has_value()) << out[0];
+        EXPECT_EQ(first->Member("partner")->kind, JsonValue::Kind::Null) << out[0];
+        EXPECT_EQ(first->Member("error")->text, "His/Her Birthdate Entry is incorrect");
+        // 64 MB went through; the program may hold a few of its buffers.
+        EXPECT_LT(b.maxResidentKb, a.maxResidentKb + 16 * 1024)
+            << a.maxResidentKb << " kB for one short line";
+    }
 }
 
 TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
@@ -235,8 +301,14 @@ TEST(BatchContractTest, ExplainAddsTheStepsToEachReading) {
     EXPECT_EQ(ParseStrictJson(out[2])->Member("year_match_penalty")->number, -1);
 }
 
+// How an answer begins: the line's number and its two plain texts.
+std::string LineAndEcho(std::size_t number, const std::string& own, const std::string& partner) {
+    return "{\"line\":" + std::to_string(number) + ",\"you\":\"" + own + "\",\"partner\":\"" +
+           partner + "\",";
+}
+
 // Each kind of result reads in a batch as the single reading with --json gives it, with the
-// line's number in front.
+// line's number and its texts in front.
 TEST(BatchContractTest, EveryResultReadsAsTheSingleReading) {
     std::string input;
     std::vector<std::string> expected;
@@ -246,7 +318,7 @@ TEST(BatchContractTest, EveryResultReadsAsTheSingleReading) {
             RunProgram({PAIRLORE_CLI, "--json", dates.first, dates.second});
         ASSERT_EQ(single.status, 0);
         ASSERT_EQ(single.out.front(), '{');
-        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+        expected.push_back(LineAndEcho(expected.size() + 1, dates.first, dates.second) +
                            single.out.substr(1, single.out.size() - 2));
     }
     const std::pair<std::string, std::string> rejected[] = {
@@ -255,7 +327,7 @@ TEST(BatchContractTest, EveryResultReadsAsTheSingleReading) {
         input += own + "," + partner + "\n";
         const ProgramResult single = RunProgram({PAIRLORE_CLI, "--json", "--", own, partner});
         ASSERT_EQ(single.status, 1);
-        expected.push_back("{\"line\":" + std::to_string(expected.size() + 1) + "," +
+        expected.push_back(LineAndEcho(expected.size() + 1, own, partner) +
                            single.out.substr(1, single.out.size() - 2));
     }
     const ProgramResult r = Batch(input);
@@ -328,10 +400,11 @@ void ExpectConversation(RunningProgram& cli, const std::function<bool(std::strin
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line)) << "no answer while the input stays open";
     EXPECT_EQ(
         line,
-        R"({"line":1,"score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})");
+        R"({"line":1,"you":"05/21/94","partner":"01/15/60","score":1,"year_match":null,"verdict":["Compatible !"],"verdict_text":"Compatible !"})");
     ASSERT_TRUE(send("02/29/93,01/15/60\n"));
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
-    EXPECT_EQ(line, R"({"line":2,"error":"Your Birthdate Entry is incorrect",)"
+    EXPECT_EQ(line, R"({"line":2,"you":"02/29/93","partner":"01/15/60",)"
+                    R"("error":"Your Birthdate Entry is incorrect",)"
                     R"("reason":"no such date: 1993 is not a leap year"})");
     ASSERT_TRUE(send("04/02/58,"));
     EXPECT_FALSE(cli.ReadLine(std::chrono::milliseconds(300), line)) << line;
@@ -339,11 +412,11 @@ void ExpectConversation(RunningProgram& cli, const std::function<bool(std::strin
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
     EXPECT_EQ(
         line,
-        R"({"line":3,"score":3,"year_match":"c","verdict":["An Excellent Match !!!"],"verdict_text":"An Excellent Match !!!"})");
+        R"({"line":3,"you":"04/02/58","partner":"03/10/06","score":3,"year_match":"c","verdict":["An Excellent Match !!!"],"verdict_text":"An Excellent Match !!!"})");
     ASSERT_TRUE(cli.ReadLine(kAnswerTime, line));
     EXPECT_EQ(
         line,
-        R"({"line":4,"score":-3,"year_match":"i","verdict":["A Mismatch !"],"verdict_text":"A Mismatch !"})");
+        R"({"line":4,"you":"10/26/49","partner":"11/13/67","score":-3,"year_match":"i","verdict":["A Mismatch !"],"verdict_text":"A Mismatch !"})");
 }
 
 TEST(BatchContractTest, AnswersEachLineWhileThePipeStaysOpen) {
@@ -384,6 +457,115 @@ TEST(BatchContractTest, AnswersEachLineOfANamedPipeAsItComes) {
     });
     close(writer);
     EXPECT_EQ(cli.Wait(), 1);
+}
+
+// An empty value is a wrong command line for every option that takes one, whatever it names.
+TEST(BatchContractTest, AnEmptyValueIsAUsageError) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--batch="},
+                                               {"--batch", ""},
+                                               {"--png=", "1/1/1", "2/2/2"},
+                                               {"--years=", "--batch"}}) {
+        std::vector<std::string> command = {PAIRLORE_CLI};
+        command.insert(command.end(), args.begin(), args.end());
+        const ProgramResult r = RunProgram(command, "05/21/94,01/15/60\n");
+        EXPECT_EQ(r.status, 2) << args[0];
+        EXPECT_NE(r.err.find("requires a non-empty argument\nUsage: "), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+// A header is line 1 and gets no answer, whatever it holds and however long it is.
+TEST(BatchContractTest, AHeaderIsCountedButNotAnswered) {
+    const struct {
+        std::string input;
+        std::vector<double> numbers;  // the lines answered
+        int status;
+    } cases[] = {
+        {"you,partner\n05/21/94,01/15/60\n", {2}, 0},
+        {"\"you\",\"partner\"\r\n05/21/94,01/15/60\r\nx\n", {2, 3}, 1},
+        {"05/21/94,01/15/60\n04/02/58,03/10/06", {2}, 0},
+        {"you,partner", {}, 0},
+        {"", {}, 0},
+        {"\n\n", {2}, 1},
+        {std::string(3 << 20, 'h') + "\n05/21/94,01/15/60\n", {2}, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input.substr(0, 40));
+        const ProgramResult r = Batch(c.input, {"--header"});
+        EXPECT_EQ(r.status, c.status);
+        const std::vector<std::string> out = SplitOutput(r.out);
+        ASSERT_EQ(out.size(), c.numbers.size()) << r.out;
+        for (std::size_t i = 0; i < out.size(); ++i)
+            EXPECT_EQ(ParseStrictJson(out[i])->Member("line")->number, c.numbers[i]);
+    }
+    // Without the option the first line is read as any other.
+    EXPECT_EQ(SplitOutput(Batch("you,partner\n05/21/94,01/15/60\n").out).size(), 2u);
+}
+
+// With --keep-going a rejected line is an answer like any other; a file that cannot be read or
+// output that cannot be written still fails.
+TEST(BatchContractTest, KeepGoingLeavesFailureToReadingAndWriting) {
+    const struct {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        std::size_t answers;
+    } cases[] = {
+        {{"--keep-going"}, "05/21/94,01/15/60\nx\n02/29/93,1/1/1\n\"a\n", 0, 4},
+        {{"--keep-going", "--explain"}, "x\n05/21/94,01/15/60\n", 0, 2},
+        {{"--keep-going", "--header"}, "you,partner\nx\n", 0, 1},
+        {{"--keep-going"}, "05/21/94,01/15/60\n", 0, 1},
+        {{}, "05/21/94,01/15/60\nx\n", 1, 2},
+        {{"--keep-going", "/nonexistent/pairs.csv"}, "", 1, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.input);
+        const ProgramResult r = Batch(c.input, c.args);
+        EXPECT_EQ(r.status, c.status) << r.err;
+        EXPECT_EQ(SplitOutput(r.out).size(), c.answers);
+    }
+    // Output that cannot be written.
+    const ProgramResult full = RunProgram(
+        {"/bin/sh", "-c", std::string(PAIRLORE_CLI) + " --batch --keep-going > /dev/full"},
+        "05/21/94,01/15/60\n");
+    EXPECT_EQ(full.status, 1);
+    EXPECT_NE(full.err.find("cannot write standard output"), std::string::npos) << full.err;
+}
+
+// Standard input that does not block: each read that would wait is waited for, as a blocking
+// read waits, until the input ends.
+TEST(BatchContractTest, ReadsAllOfANonBlockingStandardInput) {
+    int fds[2];
+    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
+    ASSERT_EQ(fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK), 0);
+    TemporaryFolder folder;
+    const std::string outFile = folder.Path() + "/out";
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
+    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
+                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    std::string program = PAIRLORE_CLI, option = "--batch";
+    char* argv[] = {program.data(), option.data(), nullptr};
+    pid_t pid = -1;
+    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[0]);
+    // Lines come with pauses between them, so that the program finds the pipe empty. A program
+    // that gave up early closes the pipe: that is a failure to see, not a signal to die of.
+    signal(SIGPIPE, SIG_IGN);
+    for (const std::string_view part : {"05/21/94,01/15/60\n", "04/02/58,", "03/10/06\n"}) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        ASSERT_EQ(write(fds[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
+    }
+    close(fds[1]);
+    int status = -1;
+    ASSERT_EQ(waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    const std::vector<std::string> out = SplitOutput(ReadWholeFile(outFile));
+    ASSERT_EQ(out.size(), 2u);
+    EXPECT_EQ(ParseStrictJson(out[1])->Member("score")->number, 3);
 }
 
 }  // namespace

@@ -35,8 +35,11 @@ JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullpt
 struct ErrorCase {
     std::string_view line;
     std::string_view message;
-    std::string_view reason = {};  // empty: the line has no "reason"
+    std::string_view reason;
 };
+
+constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
+constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
 
 constexpr std::string_view kNone = "no birthdate given";
 constexpr std::string_view kDash =
@@ -47,10 +50,16 @@ constexpr std::string_view kOther =
     "as in 05/21/94, or year-month-day, as in 1994-05-21";
 
 const ErrorCase kErrors[] = {
-    {"", kComma},
-    {"\r", kComma},
-    {"05/21/94", kComma},
-    {"05/21/94 01/15/60", kComma},
+    {"", kComma, kOneField},
+    {"\r", kComma, kOneField},
+    {"05/21/94", kComma, kOneField},
+    {"05/21/94 01/15/60", kComma, kOneField},
+    {"\"05/21/94,01/15/60\"", kComma, kOneField},
+    {"05/21/94,01/15/60,", kComma, kMoreFields},
+    {"05/21/94,\"01/15/60\",x", kComma, kMoreFields},
+    {"\"05/21/94,01/15/60", kComma, "a quoted field has no closing quote"},
+    {"\"05/21/94\"x,01/15/60", kComma, "text follows the closing quote of a field"},
+    {"05/21/94,01/15/\"60\"", kComma, "a quote stands inside a field that is not quoted"},
     {",", kBoth, kNone},
     {",01/15/60", kBoth, kNone},
     {"05/21/94,", kBoth, kNone},
@@ -60,9 +69,12 @@ const ErrorCase kErrors[] = {
     {"05/21/94,01/15/6O", kPartner,
      "a birthdate holds no 'O'; write month/day/year, as in 05/21/94, or year-month-day, as in "
      "1994-05-21"},
-    {"05/21/94,01/15/60,", kPartner,
+    {"05/21/94,\"01/15/60,\"", kPartner,
      "a birthdate holds no ','; write month/day/year, as in 05/21/94, or year-month-day, as in "
-     "1994-05-21"},  // the rest after the first comma is the partner's
+     "1994-05-21"},  // a quoted comma is the partner's
+    {"\"05/21/94\"\"\",01/15/60", kOwn,
+     "a birthdate holds no '\"'; write month/day/year, as in 05/21/94, or year-month-day, as in "
+     "1994-05-21"},
     {"05/21/2000,01/15/60", kRange, "the year 2000 is not between 1901 and 1999"},
     {"05/21/94,01/15/1900", kRange, "the year 1900 is not between 1901 and 1999"},
     {"13/01/2005,x", kRange, "the year 2005 is not between 1901 and 1999"},
@@ -85,12 +97,61 @@ TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
         EXPECT_EQ(v.Member("error")->text, c.message) << c.line;
         EXPECT_EQ(v.Member("line")->number, static_cast<double>(number));
         EXPECT_EQ(v.Member("score"), nullptr);
-        if (c.reason.empty()) {
-            EXPECT_EQ(v.members.size(), 2u) << c.line;
-        } else {
-            ASSERT_NE(v.Member("reason"), nullptr) << c.line;
-            EXPECT_EQ(v.Member("reason")->text, c.reason) << c.line;
-            EXPECT_EQ(v.members.size(), 3u) << c.line;
+        ASSERT_NE(v.Member("reason"), nullptr) << c.line;
+        EXPECT_EQ(v.Member("reason")->text, c.reason) << c.line;
+        // A line of two fields gives them back; one that is not two has none to give.
+        const bool twoFields = c.message != kComma;
+        EXPECT_EQ(v.Member("you") != nullptr, twoFields) << c.line;
+        EXPECT_EQ(v.Member("partner") != nullptr, twoFields) << c.line;
+        EXPECT_EQ(v.members.size(), twoFields ? 5u : 3u) << c.line;
+    }
+}
+
+// What each answer gives back of its line: the two texts as read, unquoted, without the CR that
+// ends the line, and null for one too long to be a birthdate.
+struct EchoCase {
+    std::string_view line;
+    const char* you;  // nullptr: null
+    const char* partner;
+};
+
+const EchoCase kEchoes[] = {
+    {"05/21/94,01/15/60", "05/21/94", "01/15/60"},
+    {"05/21/94,01/15/60\r", "05/21/94", "01/15/60"},
+    {"\"05/21/94\",\"01/15/60\"\r", "05/21/94", "01/15/60"},
+    {" 1994-05-21 ,\t01/15/60", " 1994-05-21 ", "\t01/15/60"},
+    {"\"say \"\"hi\"\"\",x", "say \"hi\"", "x"},
+    {"\"a,b\",\"c\r\"", "a,b", "c\r"},
+    {",", "", ""},
+    {"\\,\x01", "\\", "\x01"},
+    {"\xc3\xa9,\xff", "\xc3\xa9", "\xef\xbf\xbd"},  // not UTF-8: U+FFFD, as in any string
+    {"123456789012345678901234567890123456789,x", "123456789012345678901234567890123456789", "x"},
+    {"1234567890123456789012345678901234567890,x", nullptr, "x"},
+    {"x,\"1234567890123456789012345678901234567\"\"\"", "x",
+     "1234567890123456789012345678901234567\""},
+    {"x,\"1234567890123456789012345678901234567\"\"\"\"\"\"\"", "x", nullptr},
+};
+
+TEST(BatchLineTest, AnswersGiveBothTextsBack) {
+    for (const bool explain : {false, true}) {
+        for (const EchoCase& c : kEchoes) {
+            std::string out;
+            AppendBatchLine(c.line, 1, explain, out);
+            const auto v = ParseStrictJson(out);
+            ASSERT_TRUE(v.has_value()) << out;
+            ASSERT_GE(v->members.size(), 3u) << out;
+            // Right after the line's number, so that the key of a line is easy to find.
+            EXPECT_EQ(v->members[1].name, "you") << out;
+            EXPECT_EQ(v->members[2].name, "partner") << out;
+            for (const auto& [member, expected] : {std::pair(&v->members[1].value, c.you),
+                                                   std::pair(&v->members[2].value, c.partner)}) {
+                if (expected == nullptr) {
+                    EXPECT_EQ(member->kind, JsonValue::Kind::Null) << out;
+                } else {
+                    ASSERT_EQ(member->kind, JsonValue::Kind::String) << out;
+                    EXPECT_EQ(member->text, expected) << out;
+                }
+            }
         }
     }
 }
@@ -156,18 +217,6 @@ TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
     EXPECT_TRUE(out.substr(7).starts_with(R"({"line":18446744073709551615,)")) << out;
 }
 
-TEST(BatchLineTest, SplitsAtTheFirstCommaAfterDroppingOneCr) {
-    BatchFields f;
-    ASSERT_TRUE(SplitBatchLine("a,b,c\r", f));
-    EXPECT_EQ(f.own, "a");
-    EXPECT_EQ(f.partner, "b,c");
-    ASSERT_TRUE(SplitBatchLine("a,b\r\r", f));
-    EXPECT_EQ(f.partner, "b\r");
-    EXPECT_FALSE(SplitBatchLine("abc\r", f));
-    ASSERT_TRUE(SplitBatchLine(",", f));
-    EXPECT_TRUE(f.own.empty() && f.partner.empty());
-}
-
 // Lines whose answer depends on lengths around the 39-byte limit, on a CR at the end, on
 // where the first comma is, and on commas or CRs inside the parts.
 std::vector<std::string> TrickyLines() {
@@ -187,6 +236,13 @@ std::vector<std::string> TrickyLines() {
         lines.push_back(valid + "," + blanks + "," + valid);
         lines.push_back(valid + ",x" + blanks);
         lines.push_back(std::string(pad, 'x') + "," + valid);
+        lines.push_back("\"" + blanks + valid + "\",\"" + valid + "\"");
+        lines.push_back("\"" + valid + "\"\"" + blanks + "\"," + valid);
+        lines.push_back(valid + ",\"" + blanks + "\r\"\r");
+        lines.push_back("\"" + blanks + "," + valid);
+        lines.push_back(valid + ",\"" + blanks + "\"" + blanks);
+        lines.push_back(valid + "," + blanks + "\"");
+        lines.push_back("\"" + blanks + "\",\"" + blanks + "\",");
     }
     lines.push_back(valid + "," + std::string(39, '\r'));
     lines.push_back(valid + "," + std::string(40, '\r'));
@@ -196,6 +252,9 @@ std::vector<std::string> TrickyLines() {
     lines.push_back(valid + "," + std::string(100000, '/'));
     lines.push_back(std::string(100000, ','));
     lines.push_back(std::string(100000, '\0'));
+    lines.push_back("\"" + std::string(100000, ',') + "\"," + valid);
+    lines.push_back(valid + ",\"" + std::string(100000, '"') + "\"");
+    lines.push_back(valid + ",\"" + std::string(100001, '"'));
     return lines;
 }
 
@@ -214,10 +273,11 @@ std::string InPieces(std::string_view line, std::mt19937& random) {
         line.remove_prefix(n);
     }
     std::string out;
-    const std::string_view equivalent = partial.Equivalent();
-    // However long the line: at most a field's buffer on each side of the comma, and a CR.
-    EXPECT_LE(equivalent.size(), 2 * kBirthdateBufferSize + 2);
-    AppendBatchLine(equivalent, 1, false, out);
+    const BatchLine kept = partial.End();
+    // However long the line: at most one byte more than a birthdate holds of each field.
+    EXPECT_LE(kept.fields.first.size(), kBirthdateBufferSize);
+    EXPECT_LE(kept.fields.second.size(), kBirthdateBufferSize);
+    AppendBatchAnswer(kept, LineNumber(1), false, out);
     return out;
 }
 
@@ -232,7 +292,7 @@ TEST(PartialLineTest, AnswersAsTheWholeLineWouldInAnyPieces) {
 
 TEST(PartialLineTest, RandomLinesAgree) {
     std::mt19937 random(11);
-    constexpr std::string_view kAlphabet = "0123456789/, \r\t\nx\xc3";
+    constexpr std::string_view kAlphabet = "0123456789/, \r\t\nx\xc3\"\"";
     std::uniform_int_distribution<std::size_t> pick(0, kAlphabet.size() - 1), length(0, 90);
     for (int i = 0; i < 20000; ++i) {
         std::string line(length(random), ' ');
@@ -242,17 +302,20 @@ TEST(PartialLineTest, RandomLinesAgree) {
     }
 }
 
-TEST(PartialLineTest, ClearStartsAFreshLine) {
+TEST(PartialLineTest, EachEndStartsAFreshLine) {
     PartialLine partial;
+    EXPECT_TRUE(partial.Empty());
     partial.Append("1/1/1,");
     EXPECT_FALSE(partial.Empty());
-    partial.Clear();
+    EXPECT_TRUE(partial.End().split);
     EXPECT_TRUE(partial.Empty());
-    partial.Append("05/21/94");
-    EXPECT_EQ(partial.Equivalent().find(','), std::string_view::npos);
-    partial.Clear();
-    partial.Append("05/21/94,01/15/60");
-    EXPECT_EQ(partial.Equivalent(), "05/21/94,01/15/60");
+    partial.Append("\"05/21/94");
+    EXPECT_FALSE(partial.End().split);
+    partial.Append("05/21/94,\"01/15/60\"\r");
+    const BatchLine line = partial.End();
+    ASSERT_TRUE(line.split);
+    EXPECT_EQ(line.fields.first, "05/21/94");
+    EXPECT_EQ(line.fields.second, "01/15/60");
 }
 
 constexpr std::string_view kWideRange = "Specify a date that falls between the years 1901 and 2099";
@@ -281,7 +344,7 @@ const RangeLine kRangeLines[] = {
     {"1994-02-29,01/15/60", kWideYears, kOwn},
     {"05/21/94,1994-02-30", kDefaultYears, kPartner},
     {"1994-5-21,01/15/60", kDefaultYears, kOwn},
-    {"05/21/94,1994-05-21,", kWideYears, kPartner},
+    {"05/21/94,\"1994-05-21,\"", kWideYears, kPartner},
     {",1994-05-21", kWideYears, kBoth},
 };
 
@@ -289,6 +352,11 @@ std::string LineIn(std::string_view line, YearRange years, bool explain = false)
     std::string out;
     AppendBatchLine(line, 3, explain, out, years);
     return out;
+}
+
+// An answer from its score on.
+std::string Reading(const std::string& answer) {
+    return answer.substr(std::min(answer.find("\"score\""), answer.size()));
 }
 
 TEST(BatchLineTest, IsoDatesAndYearsAsTheRangeHasThem) {
@@ -302,8 +370,11 @@ TEST(BatchLineTest, IsoDatesAndYearsAsTheRangeHasThem) {
             continue;
         }
         EXPECT_EQ(v->Member("error"), nullptr) << c.line << out;
-        EXPECT_EQ(out, LineIn(c.monthDayYear, c.years)) << c.line;
-        EXPECT_EQ(LineIn(c.line, c.years, true), LineIn(c.monthDayYear, c.years, true)) << c.line;
+        // The same reading; only the texts given back differ.
+        EXPECT_EQ(Reading(out), Reading(LineIn(c.monthDayYear, c.years))) << c.line;
+        EXPECT_EQ(Reading(LineIn(c.line, c.years, true)),
+                  Reading(LineIn(c.monthDayYear, c.years, true)))
+            << c.line;
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace {
 
@@ -11,6 +12,22 @@ struct SplitCase {
     std::string_view line;
     std::string_view first;
     std::string_view second;
+};
+
+const SplitCase kSplits[] = {
+    {"05/21/94,01/15/60", "05/21/94", "01/15/60"},
+    {"05/21/94,01/15/60\r", "05/21/94", "01/15/60"},
+    {"\"05/21/94\",\"01/15/60\"", "05/21/94", "01/15/60"},
+    {"\"05/21/94\",01/15/60\r", "05/21/94", "01/15/60"},
+    {"\"Smith, Ann\",1994-05-21", "Smith, Ann", "1994-05-21"},
+    {"\"say \"\"hi\"\"\",x", "say \"hi\"", "x"},
+    {"\"\",\"\"", "", ""},
+    {",", "", ""},
+    {"a,\"b\r\"", "a", "b\r"},
+    {"\"a,b\",\"c,\"\"d\"", "a,b", "c,\"d"},
+    {"a,b\r\r", "a", "b\r"},  // one CR ends the line; the one before it is the field's
+    {"\"\"\"\",\"\r\"\r", "\"", "\r"},
+    {"\r,\r\r", "\r", "\r"},
 };
 
 class CsvPairSplit : public testing::TestWithParam<SplitCase> {};
@@ -24,21 +41,37 @@ TEST_P(CsvPairSplit, GivesTheTwoFieldsAsWritten) {
     EXPECT_EQ(fields.second, GetParam().second);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CsvPairSplit,
-    testing::Values(SplitCase{"05/21/94,01/15/60", "05/21/94", "01/15/60"},
-                    SplitCase{"05/21/94,01/15/60\r", "05/21/94", "01/15/60"},
-                    SplitCase{"\"05/21/94\",\"01/15/60\"", "05/21/94", "01/15/60"},
-                    SplitCase{"\"05/21/94\",01/15/60\r", "05/21/94", "01/15/60"},
-                    SplitCase{"\"Smith, Ann\",1994-05-21", "Smith, Ann", "1994-05-21"},
-                    SplitCase{"\"say \"\"hi\"\"\",x", "say \"hi\"", "x"},
-                    SplitCase{"\"\",\"\"", "", ""}, SplitCase{",", "", ""},
-                    SplitCase{"a,\"b\r\"", "a", "b\r"},
-                    SplitCase{"\"a,b\",\"c,\"\"d\"", "a,b", "c,\"d"}));
+INSTANTIATE_TEST_SUITE_P(Lines, CsvPairSplit, testing::ValuesIn(kSplits));
 
 struct RejectCase {
     std::string_view line;
     std::string_view reason;
+};
+
+constexpr std::string_view kOne = "expected two fields separated by a comma, found one";
+constexpr std::string_view kMore = "expected two fields separated by a comma, found more";
+constexpr std::string_view kUnclosed = "a quoted field has no closing quote";
+constexpr std::string_view kAfter = "text follows the closing quote of a field";
+constexpr std::string_view kInside = "a quote stands inside a field that is not quoted";
+
+const RejectCase kRejects[] = {
+    {"", kOne},
+    {"\r", kOne},
+    {"05/21/94", kOne},
+    {"\"05/21/94\"", kOne},
+    {"\"a,b\"\r", kOne},
+    {"a,b,c", kMore},
+    {"\"a\",\"b\",c", kMore},
+    {"a,b,\"c", kMore},  // the third field is one too many before it is unclosed
+    {"\"a,b", kUnclosed},
+    {"a,\"b", kUnclosed},
+    {"a,\"b\r", kUnclosed},  // the CR that ends the line is no part of the field
+    {"\"a\"x,b", kAfter},
+    {"a,\"b\" ", kAfter},
+    {"\"a\"\r,b", kAfter},
+    {"a\"b,c", kInside},
+    {"a, \"b\"", kInside},
+    {"a\",\"b", kInside},
 };
 
 class CsvPairReject : public testing::TestWithParam<RejectCase> {};
@@ -51,20 +84,87 @@ TEST_P(CsvPairReject, NamesWhatIsWrong) {
     EXPECT_EQ(reason, GetParam().reason);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Lines, CsvPairReject,
-    testing::Values(
-        RejectCase{"", "expected two fields separated by a comma, found one"},
-        RejectCase{"05/21/94", "expected two fields separated by a comma, found one"},
-        RejectCase{"\"05/21/94\"", "expected two fields separated by a comma, found one"},
-        RejectCase{"a,b,c", "expected two fields separated by a comma, found more"},
-        RejectCase{"\"a\",\"b\",c", "expected two fields separated by a comma, found more"},
-        RejectCase{"\"a,b", "a quoted field has no closing quote"},
-        RejectCase{"a,\"b", "a quoted field has no closing quote"},
-        RejectCase{"\"a\"x,b", "text follows the closing quote of a field"},
-        RejectCase{"a,\"b\" ", "text follows the closing quote of a field"},
-        RejectCase{"a\"b,c", "a quote stands inside a field that is not quoted"},
-        RejectCase{"a, \"b\"", "a quote stands inside a field that is not quoted"}));
+INSTANTIATE_TEST_SUITE_P(Lines, CsvPairReject, testing::ValuesIn(kRejects));
+
+struct Outcome {
+    bool split;
+    std::string first, second;
+    std::string_view reason;
+    bool operator==(const Outcome&) const = default;
+};
+
+Outcome OutcomeOf(bool split, const CsvPair& fields, std::string_view reason) {
+    if (!split) return {false, {}, {}, reason};
+    return {true, std::string(fields.first), std::string(fields.second), {}};
+}
+
+Outcome Whole(std::string_view line) {
+    CsvPairReader reader;
+    CsvPair fields;
+    std::string_view reason;
+    const bool split = reader.Split(line, fields, reason);
+    return OutcomeOf(split, fields, reason);
+}
+
+// The line fed in pieces, cut before each offset of `cuts`, to a reader that has read others.
+Outcome InPieces(CsvPairReader& reader, std::string_view line,
+                 const std::vector<std::size_t>& cuts) {
+    std::size_t at = 0;
+    for (const std::size_t cut : cuts) {
+        reader.Append(line.substr(at, cut - at));
+        at = cut;
+    }
+    reader.Append(line.substr(at));
+    CsvPair fields;
+    std::string_view reason;
+    const bool split = reader.EndLine(fields, reason);
+    return OutcomeOf(split, fields, reason);
+}
+
+std::vector<std::string_view> EveryLine() {
+    std::vector<std::string_view> lines;
+    for (const SplitCase& c : kSplits)
+        lines.push_back(c.line);
+    for (const RejectCase& c : kRejects)
+        lines.push_back(c.line);
+    return lines;
+}
+
+// Every line of both tables splits in pieces as it does whole: in two, cut anywhere, and a byte
+// at a time.
+TEST(CsvPairReader, PiecesSplitAsTheWholeLine) {
+    CsvPairReader reader;
+    for (const std::string_view line : EveryLine()) {
+        const Outcome whole = Whole(line);
+        for (std::size_t cut = 0; cut <= line.size(); ++cut)
+            EXPECT_EQ(InPieces(reader, line, {cut}), whole) << line << " cut at " << cut;
+        std::vector<std::size_t> bytes;
+        for (std::size_t i = 1; i < line.size(); ++i)
+            bytes.push_back(i);
+        EXPECT_EQ(InPieces(reader, line, bytes), whole) << line << " a byte at a time";
+    }
+}
+
+// A reader that keeps a few bytes of each field gives that much of it, and its whole length.
+TEST(CsvPairReader, KeepsAsMuchOfAFieldAsItIsAsked) {
+    const std::string longField(1000, '7');
+    for (const bool quoted : {false, true}) {
+        const std::string line = quoted ? "\"" + longField + "\",\"a\"\"b\"" : longField + ",ab";
+        CsvPairReader reader(5);
+        CsvPair fields;
+        std::string_view reason;
+        ASSERT_TRUE(reader.Split(line, fields, reason)) << reason;
+        EXPECT_EQ(fields.first, "77777");
+        EXPECT_EQ(reader.FieldLength(0), 1000u);
+        EXPECT_EQ(reader.FieldLength(1), quoted ? 3u : 2u);
+        for (std::size_t at = 0; at < line.size(); at += 7)
+            reader.Append(std::string_view(line).substr(at, 7));
+        ASSERT_TRUE(reader.EndLine(fields, reason)) << reason;
+        EXPECT_EQ(fields.first, "77777");
+        EXPECT_EQ(fields.second, quoted ? "a\"b" : "ab");
+        EXPECT_EQ(reader.FieldLength(0), 1000u);
+    }
+}
 
 TEST(CsvPairReader, EachSplitGivesItsOwnLinesFields) {
     CsvPairReader reader;

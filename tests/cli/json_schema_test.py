@@ -74,16 +74,23 @@ for years, beyond in (([], "05/21/2000"), (["--years=1901-2099"], "2100-01-01"))
             readings["error"] = json.loads(out)
             check(readings["error"], "error", what)
 
-lines = [",".join(p) for p in PAIRS + REJECTED] + ["no comma here", "", "\r"]
+NOT_TWO_FIELDS = ["no comma here", "", "\r", "a,b,c", '"a,b', '"a"x,b', 'a"b,c']
+QUOTED = ['"05/21/94","01/15/60"', '"05/21/94""",x', "x," + "1" * 40, '"' + "2" * 41 + '",1/1/1',
+          "\xff,\x01"]
+lines = [",".join(p) for p in PAIRS + REJECTED] + NOT_TWO_FIELDS + QUOTED
 for years in ([], ["--years=1901-2099"]):
     for explain in ([], ["--explain"]):
-        status, out = run(["--batch"] + years + explain, "\n".join(lines) + "\n")
-        printed = out.splitlines()
-        if len(printed) != len(lines):
-            failures.append(f"--batch {years} {explain}: {len(printed)} answers to {len(lines)} lines")
-        for number, line in enumerate(printed, 1):
-            obj = json.loads(line)
-            check(obj, "batch_line", f"--batch {years} {explain} line {number}")
+        for extra in ([], ["--header", "--keep-going"]):
+            args = ["--batch"] + years + explain + extra
+            status, out = run(args, "\n".join(lines) + "\n")
+            printed = out.splitlines()
+            expected = len(lines) - (1 if extra else 0)
+            if len(printed) != expected or status != (0 if extra else 1):
+                failures.append(f"{args}: status {status}, {len(printed)} answers to {len(lines)} lines")
+            for line in printed:
+                obj = json.loads(line)
+                readings["batch_line"] = obj
+                check(obj, "batch_line", f"{args} line {obj['line']}")
 
 # The validator bites: each shape, changed in one member, is rejected.
 changes = [
@@ -97,6 +104,9 @@ changes = [
     ("explained_reading", lambda o: o.pop("tally_change")),
     ("error", lambda o: o.pop("reason")),
     ("error", lambda o: o.update(error="Something else")),
+    ("batch_line", lambda o: o.pop("you")),
+    ("batch_line", lambda o: o.update(partner=1)),
+    ("batch_line", lambda o: o.update(you="x" * 40)),
 ]
 for name, change in changes:
     changed = copy.deepcopy(readings[name])

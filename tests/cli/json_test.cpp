@@ -41,6 +41,28 @@ TEST(JsonTest, EscapesStrings) {
     }
 }
 
+// Runs of plain text are looked at eight bytes at a time: each byte that needs more than itself
+// is found wherever it stands among them, at each place of a 20-byte text.
+TEST(JsonTest, EscapesAnyByteAnywhereInALongerText) {
+    const struct {
+        char byte;
+        std::string_view written;
+    } bytes[] = {{'"', "\\\""},       {'\\', "\\\\"},      {'\x01', "\\u0001"},
+                 {'\x1f', "\\u001f"}, {'\x7f', "\\u007f"}, {'\x80', "\\ufffd"},
+                 {'\xff', "\\ufffd"}, {' ', " "},          {'~', "~"}};
+    for (const auto& [byte, written] : bytes) {
+        for (std::size_t at = 0; at < 20; ++at) {
+            std::string text(20, 'a');
+            text[at] = byte;
+            std::string out;
+            AppendJsonString(text, out);
+            std::string expected = "\"";
+            expected.append(at, 'a').append(written).append(19 - at, 'a') += '"';
+            EXPECT_EQ(out, expected) << static_cast<int>(byte) << " at " << at;
+        }
+    }
+}
+
 TEST(JsonTest, WellFormedTextSurvivesTheRoundTrip) {
     for (const EscapeCase& c : kEscapes) {
         std::string out;

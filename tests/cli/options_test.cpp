@@ -40,7 +40,7 @@ const OptionsCase kCases[] = {
     {{"--exp", "--j", "1/1/1", "2/2/2"},          true,  true,   true,  false, false, false,  "",        {"1/1/1", "2/2/2"}},
     {{"--e", "--pn", "p.png", "1/1", "2/2"},      true,  true,   false, false, false, false,  "p.png",   {"1/1", "2/2"}},
     {{"--pn=p.png", "1/1", "2/2"},                true,  false,  false, false, false, false,  "p.png",   {"1/1", "2/2"}},
-    {{"--he"},                                    true,  false,  false, false, true},
+    {{"--hel"},                                   true,  false,  false, false, true},
     {{"--vers"},                                  true,  false,  false, false, false, true},
     {{"--b", "--ex"},                             true,  true,   false, true},
     {{"--batch", "pairs.csv"},                    true,  false,  false, true,  false, false,  "",        {},                     "pairs.csv"},
@@ -170,7 +170,18 @@ const MessageCase kMessages[] = {
     {{"--json=yes"}, "option '--json' doesn't allow an argument"},
     {{"--ex=1"}, "option '--explain' doesn't allow an argument"},
     {{"--help=me"}, "option '--help' doesn't allow an argument"},
-    {{"--png=", "1/1/1", "2/2/2"}, "option '--png' requires a file name"},
+    {{"--png=", "1/1/1", "2/2/2"}, "option '--png' requires a non-empty argument"},
+    {{"--png", "", "1/1/1", "2/2/2"}, "option '--png' requires a non-empty argument"},
+    {{"--batch="}, "option '--batch' requires a non-empty argument"},
+    {{"--batch", ""}, "option '--batch' requires a non-empty argument"},
+    {{"--bat=", "--explain"}, "option '--batch' requires a non-empty argument"},
+    {{"--years=", "1/1/1", "2/2/2"}, "option '--years' requires a non-empty argument"},
+    {{"--years", "", "1/1/1", "2/2/2"}, "option '--years' requires a non-empty argument"},
+    {{"--he", "--batch"}, "option '--he' is ambiguous; possibilities: '--header' '--help'"},
+    {{"--header", "1/1/1", "2/2/2"},
+     "--header is for lines read from a file, not for two birthdates"},
+    {{"--keep-going", "1/1/1", "2/2/2"},
+     "--keep-going is for lines read from a file, not for two birthdates"},
     {{"1/1/1", "2/2/2", "--years"}, "option '--years' requires an argument"},
     {{"--yaers=1901-2099"}, "unrecognized option '--yaers=1901-2099'; did you mean '--years'?"},
 };
@@ -226,7 +237,7 @@ TEST(OptionsTest, YearsSelectsTheRange) {
 }
 
 TEST(OptionsTest, AWrongRangeNamesBothRanges) {
-    for (const char* value : {"2099", "1901-2100", "", "1901-1999 "}) {
+    for (const char* value : {"2099", "1901-2100", "1901-1999 "}) {
         Options o;
         std::string error;
         const std::string option = std::string("--years=") + value;

@@ -56,7 +56,8 @@ const RejectedCase kRejected[] = {
      Rejected("2100-01-01", "the year 2100 is not between 1901 and 2099")},
     {{std::string(kWide), "--batch"},
      1,
-     R"({"line":1,"error":"Specify a date that falls between the years 1901 and 2099",)"
+     R"({"line":1,"you":"01/01/2100","partner":"1/1/1",)"
+     R"("error":"Specify a date that falls between the years 1901 and 2099",)"
      R"("reason":"the year 2100 is not between 1901 and 2099"})"
      "\n",
      ""},
@@ -187,7 +188,7 @@ const RejectedCase kRejected[] = {
     {{"--years=", "1/1/1", "1/1/1"},
      2,
      "",
-     "pairlore-cli: invalid argument '" + std::string(kYearsUsage)},
+     "pairlore-cli: option '--years' requires a non-empty argument\nUsage: pairlore-cli "},
     {{"--batch", "--years=1901-2099 "},
      2,
      "",
@@ -435,7 +436,8 @@ TEST(YearsTest, BatchLinesReadAsSingleReadingsInTheRange) {
                 if (explain) single.insert(single.begin(), "--explain");
                 const ProgramResult one = RunCli(single);
                 status = std::max(status, one.status);
-                expected += "{\"line\":" + std::to_string(++number) + ",";
+                expected += "{\"line\":" + std::to_string(++number) + ",\"you\":\"" + own +
+                            "\",\"partner\":\"" + partner + "\",";
                 expected += one.out.substr(1);
             }
             SCOPED_TRACE(Shown(batch));

@@ -31,8 +31,10 @@ expect() {
 
 expect "pairlore-cli --ex" "--explain"
 expect "pairlore-cli --j" "--json"
-expect "pairlore-cli --" "--explain --json --batch --png --no-caption --years --help --version"
-expect "pairlore-cli -" "--explain --json --batch --png --no-caption --years --help --version -h -V"
+expect "pairlore-cli --" "--explain --json --batch --header --keep-going --png --no-caption --years --help --version"
+expect "pairlore-cli -" "--explain --json --batch --header --keep-going --png --no-caption --years --help --version -h -V"
+expect "pairlore-cli --batch --he" "--header --help"
+expect "pairlore-cli --batch --k" "--keep-going"
 expect "pairlore-cli --png a.png --no" "--no-caption"
 expect "pairlore-cli --y" "--years"
 expect "pairlore-cli --png " "alpha.png beta.csv sub"

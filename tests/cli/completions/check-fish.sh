@@ -25,7 +25,9 @@ expect() {
 
 expect "pairlore-cli --ex" "--explain"
 expect "pairlore-cli --js" "--json"
-expect "pairlore-cli -" "-h -V --explain --json --batch --png --no-caption --years --help --version"
+expect "pairlore-cli -" "-h -V --explain --json --batch --header --keep-going --png --no-caption --years --help --version"
+expect "pairlore-cli --batch --he" "--header --help"
+expect "pairlore-cli --batch --ke" "--keep-going"
 expect "pairlore-cli --png a.png --no" "--no-caption"
 expect "pairlore-cli --years " "1901-1999 1901-2099"
 expect "pairlore-cli --years=1901-2" "--years=1901-2099"

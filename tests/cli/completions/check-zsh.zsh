@@ -52,7 +52,9 @@ expect() {  # LINE WHAT_THE_LINE_BECOMES
 
 expect "pairlore-cli --ex" "pairlore-cli --explain "
 expect "pairlore-cli --js" "pairlore-cli --json "
-expect "pairlore-cli --he" "pairlore-cli --help "
+expect "pairlore-cli --hel" "pairlore-cli --help "
+expect "pairlore-cli --batch --hea" "pairlore-cli --batch --header "
+expect "pairlore-cli --batch --ke" "pairlore-cli --batch --keep-going "
 expect "pairlore-cli --png al" "pairlore-cli --png alpha.png "
 expect "pairlore-cli --png=be" "pairlore-cli --png=beta.csv "
 expect "pairlore-cli --png a.png --no" "pairlore-cli --png a.png --no-caption "

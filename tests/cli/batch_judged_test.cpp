@@ -1,0 +1,69 @@
+// The batch's answers against the fuzzers' judge, which works out every member itself from the
+// tables as printed, rank included: a fixed share of what fuzz_batch_line checks, so that a
+// plain build catches what the fuzzer would.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "cli/batch.h"
+#include "fuzz/batch_judge.h"
+#include "reading/year_range.h"
+
+namespace {
+
+struct Range {
+    YearRange engine;
+    OracleYears judge;
+};
+
+// Own dates spread over the range, each with a partner of other numbers, so that a rank taken
+// from the wrong person shows; some quoted, some ISO, some rejected.
+std::vector<std::string> Lines(const Range& range) {
+    std::vector<std::string> lines;
+    int step = 0;
+    for (long year = range.judge.first; year <= range.judge.last; year += 3) {
+        const long month = 1 + step % 12, day = 1 + (step * 7) % 28;
+        const std::string own =
+            std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+        const std::string partner = std::to_string(1 + (step + 5) % 12) + "/" +
+                                    std::to_string(1 + (step * 11 + 3) % 28) + "/" +
+                                    std::to_string(range.judge.last - (year - range.judge.first));
+        switch (step++ % 4) {
+            case 0:
+                lines.push_back(own + "," + partner);
+                break;
+            case 1:
+                lines.push_back("\"" + own + "\",\"" + partner + "\"\r");
+                break;
+            case 2:
+                lines.push_back(partner + "," + own);
+                break;
+            default:
+                lines.push_back(own + ",\"" + partner + ",\"");
+                break;
+        }
+    }
+    lines.insert(lines.end(), {"", "1994-05-21,1960-01-15", "\"a\"\"b\",x", "a,b,c", "\"x"});
+    return lines;
+}
+
+TEST(BatchJudgedTest, EveryAnswerIsTheJudgesOwn) {
+    for (const Range& range :
+         {Range{kDefaultYears, kOracleDefaultYears}, Range{kWideYears, kOracleWideYears}}) {
+        for (const bool explain : {false, true}) {
+            std::uint64_t number = 0;
+            for (const std::string& line : Lines(range)) {
+                std::string out;
+                AppendBatchLine(line, ++number, explain, out, range.engine);
+                ASSERT_FALSE(out.empty());
+                out.pop_back();  // the '\n'
+                // The judge aborts on any difference, naming it.
+                JudgeBatchLine(line, number, explain, out, range.judge);
+            }
+        }
+    }
+}
+
+}  // namespace
