@@ -11,7 +11,8 @@
 inline constexpr std::string_view kUsage =
     "Usage: pairlore-cli [--explain] [--json] [--years=RANGE]\n"
     "                    [--png FILE [--no-caption]] YOUR_DATE PARTNER_DATE\n"
-    "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n";
+    "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n"
+    "       pairlore-cli --best YOUR_DATE [--json] [--years=RANGE]\n";
 
 // --help's text around the accepted years.
 inline constexpr std::string_view kHelpBeforeYears =
@@ -31,6 +32,10 @@ inline constexpr std::string_view kHelpAfterYears =
     "      --batch [FILE]  read \"YOUR_DATE,PARTNER_DATE\" lines from FILE, or from\n"
     "                      standard input when FILE is absent or -, and print one\n"
     "                      JSON object per line as soon as the line is complete\n"
+    "      --best DATE     list the partner birthdates of the years accepted that\n"
+    "                      give the highest score with DATE, as runs of\n"
+    "                      consecutive dates, with the score, their number and\n"
+    "                      their share of all partners\n"
     "      --png FILE      also write the result picture to FILE, with a caption of\n"
     "                      both birthdates and the score; with FILE -, write the\n"
     "                      picture to standard output in place of the reading\n"

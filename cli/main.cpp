@@ -10,6 +10,7 @@
 #include <string>
 
 #include "cli/batch_stream.h"
+#include "cli/best_run.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/single_reading.h"
@@ -53,5 +54,7 @@ int main(int argc, char** argv) {
     if (options.help) return PrintAndExit(std::string(kUsage) + "\n" + HelpText());
     if (options.version) return PrintAndExit(kVersion);
     if (options.batch) return RunBatchOn(options.batchFile, options.explain, options.years);
+    if (options.bestDate) return RunBest(options);
+    if (options.group) return UsageError("--group is read from the next version on");
     return RunSingleReading(options);
 }

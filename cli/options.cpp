@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
+#include "reading/score_scale.h"
 #include "reading/year_names.h"
 
 namespace {
@@ -21,16 +25,30 @@ enum OptionId : int {
     kPng,
     kNoCaption,
     kYears,
+    kBest,
+    kGroup,
+    kTop,
+    kMinScore,
+    kMatrix,
+    kSummary,
+    kHeader,
 };
 
 // '-': operands come back in their place among the options; ':': a missing argument is told
 // apart from an unknown option.
 constexpr char kShortOptions[] = "-:hV";
 
-constexpr std::array<option, 9> kLongOptions = {{
+constexpr std::array<option, 16> kLongOptions = {{
     {"explain", no_argument, nullptr, kExplain},
     {"json", no_argument, nullptr, kJson},
     {"batch", optional_argument, nullptr, kBatch},
+    {"best", required_argument, nullptr, kBest},
+    {"group", optional_argument, nullptr, kGroup},
+    {"top", required_argument, nullptr, kTop},
+    {"min-score", required_argument, nullptr, kMinScore},
+    {"matrix", no_argument, nullptr, kMatrix},
+    {"summary", no_argument, nullptr, kSummary},
+    {"header", no_argument, nullptr, kHeader},
     {"png", required_argument, nullptr, kPng},
     {"no-caption", no_argument, nullptr, kNoCaption},
     {"years", required_argument, nullptr, kYears},
@@ -125,6 +143,63 @@ std::string TakeYears(std::string_view name, Options& options) {
            OfferedYearRanges();
 }
 
+// A whole number from `low` to `high`, with an optional sign; nothing for anything else.
+std::optional<long> WholeNumber(std::string_view text, long low, long high) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    long value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string TakeTop(std::string_view text, Options& options) {
+    const auto top = WholeNumber(text, 1, std::numeric_limits<std::int32_t>::max());
+    if (!top)
+        return "invalid argument '" + std::string(text) +
+               "' for '--top'; give a count of 1 or more";
+    options.top = static_cast<std::size_t>(*top);
+    return {};
+}
+
+std::string TakeMinScore(std::string_view text, Options& options) {
+    const auto score = WholeNumber(text, kMinScore, kMaxScore);
+    if (!score) {
+        return "invalid argument '" + std::string(text) +
+               "' for '--min-score'; give a score from -3 to +3";
+    }
+    options.minScore = static_cast<int>(*score);
+    return {};
+}
+
+// The modes that read something other than two birthdates.
+std::string TakeGroupOption(int id, Options& options) {
+    switch (id) {
+        case kBest:
+            options.bestDate = optarg;
+            return {};
+        case kGroup:
+            options.group = true;
+            if (optarg != nullptr) options.groupFile = optarg;
+            return {};
+        case kTop:
+            return TakeTop(optarg, options);
+        case kMinScore:
+            return TakeMinScore(optarg, options);
+        case kMatrix:
+            options.matrix = true;
+            return {};
+        case kSummary:
+            options.summary = true;
+            return {};
+        default:
+            options.header = true;
+            return {};
+    }
+}
+
 bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
     switch (id) {
         case kOperand:
@@ -150,6 +225,15 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
         case kYears:
             error = TakeYears(optarg, options);
             break;
+        case kBest:
+        case kGroup:
+        case kTop:
+        case kMinScore:
+        case kMatrix:
+        case kSummary:
+        case kHeader:
+            error = TakeGroupOption(id, options);
+            break;
         case kHelp:
             options.help = true;
             break;
@@ -166,7 +250,61 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
     return error.empty();
 }
 
-bool CheckCombination(Options& options, std::string& error) {
+// What --group takes beside it, and its file from the operands.
+bool CheckGroup(Options& options, std::string& error, bool topGiven) {
+    const int shapes =
+        (options.minScore ? 1 : 0) + (options.matrix ? 1 : 0) + (options.summary ? 1 : 0);
+    const bool fileGiven = options.groupFile != kStandardStream;
+    if (shapes > 1) {
+        error = "--min-score, --matrix and --summary are different readings of a group; give one";
+    } else if (topGiven && shapes != 0) {
+        error =
+            "--top is for each person's best matches, not with --min-score, --matrix or --summary";
+    } else if (options.explain) {
+        error = "--explain is for one reading, not for a group";
+    } else if (!options.pngFile.empty() && !options.matrix) {
+        error = "--png draws a group only with --matrix";
+    } else if (!options.pngFile.empty() && options.json) {
+        error = "--png and --json both take standard output's place for --matrix; give one";
+    } else if (!options.caption) {
+        error = "--no-caption is only for the picture of one reading";
+    } else if (options.dates.size() + (fileGiven ? 1 : 0) > 1) {
+        error = "--group reads one file of people, not birthdates from arguments";
+    } else if (!options.dates.empty()) {
+        options.groupFile = options.dates.front();
+        options.dates.clear();
+    }
+    return error.empty();
+}
+
+bool CheckBest(const Options& options, std::string& error) {
+    if (!options.dates.empty()) {
+        error =
+            "--best lists the partners for one birthdate, given with it, as in --best 1994-05-21";
+    } else if (options.explain || !options.pngFile.empty() || !options.caption) {
+        error = "--best lists birthdates; --explain and --png are for one reading";
+    }
+    return error.empty();
+}
+
+bool CheckCombination(Options& options, std::string& error, bool topGiven) {
+    const bool groupOnly = topGiven || options.minScore || options.matrix || options.summary;
+    const int modes =
+        (options.batch ? 1 : 0) + (options.group ? 1 : 0) + (options.bestDate ? 1 : 0);
+    if (modes > 1) {
+        error = "--batch, --group and --best are different modes; give one";
+        return false;
+    }
+    if (groupOnly && !options.group) {
+        error = "--top, --min-score, --matrix and --summary read a group, with --group";
+        return false;
+    }
+    if (options.header && !options.group) {
+        error = "--header is for the first line of a group's file, with --group";
+        return false;
+    }
+    if (options.group) return CheckGroup(options, error, topGiven);
+    if (options.bestDate) return CheckBest(options, error);
     if (!options.caption && options.pngFile.empty()) {
         error = "--no-caption is only for the picture of --png";
         return false;
@@ -199,15 +337,17 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     error.clear();
     opterr = 0;
     optind = 0;  // from the start, even when an earlier command line was read
+    bool topGiven = false;
     for (;;) {
         const int element = std::max(optind, 1);
         const int id = getopt_long(argc, args.data(), kShortOptions, kLongOptions.data(), nullptr);
         if (id == -1) break;
+        topGiven |= id == kTop;
         if (!TakeOption(id, args[element], options, error)) return false;
         if (options.help || options.version) return true;
     }
     // What follows "--".
     for (int i = optind; i < argc; ++i)
         options.dates.emplace_back(args[i]);
-    return CheckCombination(options, error);
+    return CheckCombination(options, error, topGiven);
 }

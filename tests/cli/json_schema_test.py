@@ -85,6 +85,18 @@ for years in ([], ["--years=1901-2099"]):
             obj = json.loads(line)
             check(obj, "batch_line", f"--batch {years} {explain} line {number}")
 
+for years, dates in (([], ["05/21/94", "1901-01-01"]), (["--years=1901-2099"], ["2099-12-31"])):
+    for date in dates:
+        status, out = run(["--best", date, "--json"] + years)
+        what = " ".join(["--best", date, "--json"] + years)
+        if status != 0 or out.count("\n") != 1:
+            failures.append(f"{what}: status {status}")
+            continue
+        readings["best_partners"] = json.loads(out)
+        check(readings["best_partners"], "best_partners", what)
+status, out = run(["--best", "02/30/94", "--json"])
+check(json.loads(out), "error", "--best 02/30/94 --json")
+
 # The validator bites: each shape, changed in one member, is rejected.
 changes = [
     ("reading", lambda o: o.pop("verdict_text")),
@@ -96,6 +108,9 @@ changes = [
     ("explained_reading", lambda o: o["rank"].pop("years")),
     ("explained_reading", lambda o: o.pop("tally_change")),
     ("error", lambda o: o.pop("reason")),
+    ("best_partners", lambda o: o.pop("runs")),
+    ("best_partners", lambda o: o["runs"][0].update(first="1960-1-15")),
+    ("best_partners", lambda o: o.update(partners=1000)),
     ("error", lambda o: o.update(error="Something else")),
 ]
 for name, change in changes:
