@@ -12,7 +12,10 @@ inline constexpr std::string_view kUsage =
     "Usage: pairlore-cli [--explain] [--json] [--years=RANGE]\n"
     "                    [--png FILE [--no-caption]] YOUR_DATE PARTNER_DATE\n"
     "       pairlore-cli --batch [--explain] [--years=RANGE] [FILE]\n"
-    "       pairlore-cli --best YOUR_DATE [--json] [--years=RANGE]\n";
+    "       pairlore-cli --best YOUR_DATE [--json] [--years=RANGE]\n"
+    "       pairlore-cli --group [--header] [--json] [--years=RANGE]\n"
+    "                    [--top K | --min-score S | --summary | --matrix [--png FILE]]\n"
+    "                    [FILE]\n";
 
 // --help's text around the accepted years.
 inline constexpr std::string_view kHelpBeforeYears =
@@ -36,6 +39,20 @@ inline constexpr std::string_view kHelpAfterYears =
     "                      give the highest score with DATE, as runs of\n"
     "                      consecutive dates, with the score, their number and\n"
     "                      their share of all partners\n"
+    "      --group [FILE]  read people, one \"NAME,BIRTHDATE\" line each (CSV: a field\n"
+    "                      may be quoted, \"\" is a quote in it), from FILE or from\n"
+    "                      standard input when FILE is absent or -, and print each\n"
+    "                      person's best matches in the group: highest score\n"
+    "                      first, ties broken by the nearest birthdate, then by\n"
+    "                      the order of the file\n"
+    "      --header        the first line of the group's file names its fields\n"
+    "      --top K         with --group, K matches per person (default 3)\n"
+    "      --min-score S   with --group, every pair whose score is S (-3 to 3) or\n"
+    "                      more, printed as found\n"
+    "      --summary       with --group, how many pairs get each score\n"
+    "      --matrix        with --group, every pair's score as a table with the\n"
+    "                      names on both sides (up to 1000 people); with --png FILE\n"
+    "                      as a picture of coloured cells (up to 100 people)\n"
     "      --png FILE      also write the result picture to FILE, with a caption of\n"
     "                      both birthdates and the score; with FILE -, write the\n"
     "                      picture to standard output in place of the reading\n"
@@ -50,9 +67,14 @@ inline constexpr std::string_view kHelpAfterYears =
     "The JSON objects are described, member by member, by the JSON Schema in\n" PAIRLORE_JSON_SCHEMA
     "\n"
     "\n"
-    "Exit status: 0 for a reading (with --batch: every line valid), 1 for a rejected\n"
-    "birthdate (with --batch: any line rejected) or a file that cannot be read or\n"
-    "written, 2 for a wrong command line.\n"
+    "With --group, a line that is no person is reported on standard error with its\n"
+    "number and why, and with --json also as {\"line\":N,\"error\":REASON}; the\n"
+    "other people are still read. Progress is shown on standard error when it is a\n"
+    "terminal.\n"
+    "\n"
+    "Exit status: 0 for a reading (with --batch or --group: every line valid), 1 for\n"
+    "a rejected birthdate (with --batch or --group: any line rejected) or a file\n"
+    "that cannot be read or written, 2 for a wrong command line.\n"
     "\n"
     "Report bugs to: <" PAIRLORE_BUG_URL ">\n";
 

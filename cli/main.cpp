@@ -11,6 +11,7 @@
 
 #include "cli/batch_stream.h"
 #include "cli/best_run.h"
+#include "cli/group_run.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/single_reading.h"
@@ -55,6 +56,6 @@ int main(int argc, char** argv) {
     if (options.version) return PrintAndExit(kVersion);
     if (options.batch) return RunBatchOn(options.batchFile, options.explain, options.years);
     if (options.bestDate) return RunBest(options);
-    if (options.group) return UsageError("--group is read from the next version on");
+    if (options.group) return RunGroup(options);
     return RunSingleReading(options);
 }

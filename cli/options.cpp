@@ -28,7 +28,7 @@ enum OptionId : int {
     kBest,
     kGroup,
     kTop,
-    kMinScore,
+    kMinScoreId,
     kMatrix,
     kSummary,
     kHeader,
@@ -45,7 +45,7 @@ constexpr std::array<option, 16> kLongOptions = {{
     {"best", required_argument, nullptr, kBest},
     {"group", optional_argument, nullptr, kGroup},
     {"top", required_argument, nullptr, kTop},
-    {"min-score", required_argument, nullptr, kMinScore},
+    {"min-score", required_argument, nullptr, kMinScoreId},
     {"matrix", no_argument, nullptr, kMatrix},
     {"summary", no_argument, nullptr, kSummary},
     {"header", no_argument, nullptr, kHeader},
@@ -186,7 +186,7 @@ std::string TakeGroupOption(int id, Options& options) {
             return {};
         case kTop:
             return TakeTop(optarg, options);
-        case kMinScore:
+        case kMinScoreId:
             return TakeMinScore(optarg, options);
         case kMatrix:
             options.matrix = true;
@@ -228,7 +228,7 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
         case kBest:
         case kGroup:
         case kTop:
-        case kMinScore:
+        case kMinScoreId:
         case kMatrix:
         case kSummary:
         case kHeader:

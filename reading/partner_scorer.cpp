@@ -35,6 +35,12 @@ int AnimalChange(char verdict) {
 
 }  // namespace
 
+PartnerIndex PartnerIndexOf(const ScoreKey& partner) {
+    return {static_cast<std::uint8_t>(partner.lunarAnimal * 13 + partner.westernSign),
+            static_cast<std::uint16_t>((partner.month * 10 + partner.dayNumber) * 10 +
+                                       partner.birthNumber)};
+}
+
 ScoreKey ScoreKeyOf(const PersonSigns& person) {
     return {
         static_cast<std::uint8_t>(person.Date.Month), static_cast<std::uint8_t>(person.WesternSign),
@@ -44,10 +50,13 @@ ScoreKey ScoreKeyOf(const PersonSigns& person) {
 
 PartnerScorer::PartnerScorer(const ScoreKey& own) {
     const PersonSigns person1 = PersonOf(own);
-    for (int i = 1; i <= 12; ++i) {
-        const int change = AnimalChange(AnimalPairVerdict(own.lunarAnimal, i));
-        animal_[i] = static_cast<std::uint8_t>((change + 1) * kAnimalStride);
-        sign_[i] = static_cast<std::uint8_t>(SignColumn(SignPairVerdict(own.westernSign, i)));
+    for (int animal = 1; animal <= 12; ++animal) {
+        const int change = AnimalChange(AnimalPairVerdict(own.lunarAnimal, animal));
+        for (int sign = 1; sign <= 12; ++sign) {
+            const int column = SignColumn(SignPairVerdict(own.westernSign, sign));
+            animalSign_[static_cast<std::size_t>(animal * 13 + sign)] =
+                static_cast<std::uint8_t>((change + 1) * kAnimalStride + column);
+        }
     }
     for (int month = 1; month <= 12; ++month) {
         for (int dayNumber = 1; dayNumber <= 9; ++dayNumber) {
@@ -55,12 +64,12 @@ PartnerScorer::PartnerScorer(const ScoreKey& own) {
             person2.Date.Month = static_cast<std::int16_t>(month);
             person2.DayNumber = static_cast<std::int16_t>(dayNumber);
             const int change = DayAffinity(person1, person2) + DayAffinity(person2, person1);
-            day_[month][dayNumber] = static_cast<std::uint8_t>((change + 2) * kDayStride);
+            for (int n = 1; n <= 9; ++n) {
+                const int grade = PairGradeOf(own.birthNumber, n) - 'a';
+                dayBirth_[static_cast<std::size_t>((month * 10 + dayNumber) * 10 + n)] =
+                    static_cast<std::uint8_t>((change + 2) * kDayStride + grade * kGradeStride);
+            }
         }
-    }
-    for (int n = 1; n <= 9; ++n) {
-        grade_[n] =
-            static_cast<std::uint8_t>((PairGradeOf(own.birthNumber, n) - 'a') * kGradeStride);
     }
     for (int animal = -1; animal <= 1; ++animal) {
         for (int day = -2; day <= 2; ++day) {

@@ -34,22 +34,35 @@ constexpr std::size_t ScoreKeyIndex(const ScoreKey& key) {
            (key.birthNumber - 1);
 }
 
+// A partner's five numbers as the two lookups a score takes: animal and sign, and month, day
+// number and birth number.
+struct PartnerIndex {
+    std::uint8_t animalSign = 0;
+    std::uint16_t dayBirth = 0;
+};
+PartnerIndex PartnerIndexOf(const ScoreKey& partner);
+
 // The score ApplyPairRules gives `own` and any partner, without the rest of the reading.
 class PartnerScorer {
   public:
     explicit PartnerScorer(const ScoreKey& own);
 
-    int ScoreWith(const ScoreKey& partner) const {
-        return scores_[animal_[partner.lunarAnimal] + day_[partner.month][partner.dayNumber] +
-                       grade_[partner.birthNumber] + sign_[partner.westernSign]];
+    int ScoreWith(PartnerIndex partner) const { return scores_[CellWith(partner)]; }
+
+    // The score in two steps, for counting many partners: the cell of the partner's rule
+    // values, of kCellCount, then the score of a cell.
+    static constexpr std::size_t kCellCount = 3 * 5 * 4 * 3;
+    std::size_t CellWith(PartnerIndex partner) const {
+        return static_cast<std::size_t>(animalSign_[partner.animalSign]) +
+               dayBirth_[partner.dayBirth];
     }
+    int ScoreOfCell(std::size_t cell) const { return scores_[cell]; }
+    int ScoreWith(const ScoreKey& partner) const { return ScoreWith(PartnerIndexOf(partner)); }
 
   private:
-    // The partner's part of each rule, as an offset into scores_.
-    std::array<std::uint8_t, 13> animal_{};
-    std::array<std::array<std::uint8_t, 10>, 13> day_{};
-    std::array<std::uint8_t, 10> grade_{};
-    std::array<std::uint8_t, 13> sign_{};
+    // The partner's part of the rules, as offsets into scores_.
+    std::array<std::uint8_t, 13 * 13> animalSign_{};
+    std::array<std::uint8_t, 13 * 10 * 10> dayBirth_{};
     // By animal change (3), day change (5), grade (4) and sign verdict (3).
-    std::array<std::int8_t, 3 * 5 * 4 * 3> scores_{};
+    std::array<std::int8_t, kCellCount> scores_{};
 };

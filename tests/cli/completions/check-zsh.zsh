@@ -52,7 +52,7 @@ expect() {  # LINE WHAT_THE_LINE_BECOMES
 
 expect "pairlore-cli --ex" "pairlore-cli --explain "
 expect "pairlore-cli --js" "pairlore-cli --json "
-expect "pairlore-cli --he" "pairlore-cli --help "
+expect "pairlore-cli --hel" "pairlore-cli --help "
 expect "pairlore-cli --png al" "pairlore-cli --png alpha.png "
 expect "pairlore-cli --png=be" "pairlore-cli --png=beta.csv "
 expect "pairlore-cli --png a.png --no" "pairlore-cli --png a.png --no-caption "
@@ -60,6 +60,8 @@ expect "pairlore-cli --batch be" "pairlore-cli --batch beta.csv "
 expect "pairlore-cli --ba su" "pairlore-cli --ba sub/"
 expect "pairlore-cli --years=1901-2" "pairlore-cli --years=1901-2099 "
 expect "pairlore-cli --years=1901-1" "pairlore-cli --years=1901-1999 "
+expect "pairlore-cli --group be" "pairlore-cli --group beta.csv "
+expect "pairlore-cli --group --su" "pairlore-cli --group --summary "
 # A birthdate is no file name.
 expect "pairlore-cli 05/21/94 al" "pairlore-cli 05/21/94 al"
 zpty -d shell
