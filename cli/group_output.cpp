@@ -78,45 +78,56 @@ void GroupWriter::PersonMembers(std::uint32_t person) {
 void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
     progress.Stage("working out the best matches");
     const GroupMatches best(group, perPerson);
-    const std::size_t dates = group.Dates().size();
-    std::string texts;
-    std::vector<std::size_t> starts;  // each date's candidates, then where its texts end
-    std::vector<std::size_t> firstOf(dates + 1, 0);
-    for (std::uint32_t slot = 0; slot < dates; ++slot) {
-        firstOf[slot] = starts.size();
-        std::swap(out_, texts);
-        for (const GroupMatch& match : best.Candidates(slot)) {
-            starts.push_back(out_.size());
-            MatchText(match);
-        }
-        starts.push_back(out_.size());
-        std::swap(out_, texts);
-    }
+    const CandidateTexts texts = WriteCandidates(best, group.Dates().size());
     for (std::uint32_t person = 0; person < people_.Size() && ok_; ++person) {
-        const std::uint32_t slot = group.DateSlotOf(person);
-        const auto candidates = best.Candidates(slot);
-        const std::size_t* start = starts.data() + firstOf[slot];
-        // The first perPerson candidates but the person, as one or two pieces.
-        std::size_t self = candidates.size();
-        for (std::size_t i = 0; i < candidates.size() && i <= best.PerPerson(); ++i) {
-            if (candidates[i].person == person) self = i;
-        }
-        const std::size_t shown =
-            std::min(candidates.size(), best.PerPerson() + (self < candidates.size() ? 1 : 0));
-        std::string_view first(texts.data() + start[0], start[std::min(self, shown)] - start[0]);
-        std::string_view second;
-        if (self < shown)
-            second =
-                std::string_view(texts.data() + start[self + 1], start[shown] - start[self + 1]);
-        PersonHead(person, first.empty() && second.empty());
-        if (json_ && first.empty() && !second.empty()) second.remove_prefix(1);
-        if (json_ && !first.empty()) first.remove_prefix(1);
-        Text(first);
-        Text(second);
-        Text(json_ ? "]}\n" : "");
+        PersonMatches(person, best, texts, group.DateSlotOf(person));
         Spill();
         if ((person & 0xffff) == 0) progress.Count(person, "people written");
     }
+}
+
+GroupWriter::CandidateTexts GroupWriter::WriteCandidates(const GroupMatches& best,
+                                                         std::size_t dates) {
+    CandidateTexts texts;
+    texts.firstOf.resize(dates);
+    std::swap(out_, texts.text);
+    for (std::uint32_t slot = 0; slot < dates; ++slot) {
+        texts.firstOf[slot] = texts.starts.size();
+        for (const GroupMatch& match : best.Candidates(slot)) {
+            texts.starts.push_back(out_.size());
+            MatchText(match);
+        }
+        texts.starts.push_back(out_.size());
+    }
+    std::swap(out_, texts.text);
+    return texts;
+}
+
+// The first perPerson candidates of the person's date but the person, as one or two pieces.
+void GroupWriter::PersonMatches(std::uint32_t person, const GroupMatches& best,
+                                const CandidateTexts& texts, std::uint32_t slot) {
+    const auto candidates = best.Candidates(slot);
+    const std::size_t* start = texts.starts.data() + texts.firstOf[slot];
+    std::size_t self = candidates.size();
+    for (std::size_t i = 0; i < candidates.size() && i <= best.PerPerson(); ++i) {
+        if (candidates[i].person == person) self = i;
+    }
+    const bool listed = self < candidates.size();
+    const std::size_t shown = std::min(candidates.size(), best.PerPerson() + (listed ? 1 : 0));
+    const std::string_view all = texts.text;
+    std::string_view first = all.substr(start[0], start[std::min(self, shown)] - start[0]);
+    std::string_view second;
+    if (listed) second = all.substr(start[self + 1], start[shown] - start[self + 1]);
+    PersonHead(person, first.empty() && second.empty());
+    // Each JSON candidate comes after a comma, which the first in the list goes without.
+    if (json_ && !first.empty()) {
+        first.remove_prefix(1);
+    } else if (json_ && !second.empty()) {
+        second.remove_prefix(1);
+    }
+    Text(first);
+    Text(second);
+    if (json_) Text("]}\n");
 }
 
 // One candidate as a person's list shows it: a line of text, or a JSON object after a comma.

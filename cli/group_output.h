@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "cli/group_people.h"
 #include "reading/group_index.h"
@@ -32,6 +33,15 @@ class GroupWriter {
 
   private:
     void Person(std::uint32_t person);
+    // The candidates' texts of every date, and where each date's begin in `starts`.
+    struct CandidateTexts {
+        std::string text;
+        std::vector<std::size_t> starts;
+        std::vector<std::size_t> firstOf;
+    };
+    CandidateTexts WriteCandidates(const GroupMatches& best, std::size_t dates);
+    void PersonMatches(std::uint32_t person, const GroupMatches& best, const CandidateTexts& texts,
+                       std::uint32_t slot);
     void PersonHead(std::uint32_t person, bool alone);
     void MatchText(const GroupMatch& match);
     void PersonMembers(std::uint32_t person);

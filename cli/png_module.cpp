@@ -90,7 +90,8 @@ constexpr int kMargin = 10;
 constexpr int kGap = 6;
 
 QColor ScoreColour(int score) {
-    return QColor::fromRgb(kScoreColours[static_cast<std::size_t>(std::clamp(score, -3, 3) + 3)]);
+    const int at = std::clamp(score, -3, 3) + 3;
+    return QColor::fromRgb(kScoreColours[static_cast<std::size_t>(at)]);
 }
 
 // The cells with the names to their left and, turned, above them; the legend below.

@@ -82,7 +82,10 @@ GroupIndex GroupBuilder::Build() && {
         ++group.keyFirstDate_[date.key + 1];
         group.keyPeople_[date.key] += date.people;
     }
-    group.keyDates_.assign(group.keyFirstDate_.begin() + 1, group.keyFirstDate_.end());
+    for (std::size_t k = 0; k < keys; ++k) {
+        group.keyCounts_.push_back(group.keyPeople_[k] | std::uint64_t{group.keyFirstDate_[k + 1]}
+                                                             << 32);
+    }
     for (std::size_t k = 0; k < keys; ++k)
         group.keyFirstDate_[k + 1] += group.keyFirstDate_[k];
     group.datesByKey_.resize(group.dates_.size());
@@ -100,19 +103,23 @@ void GroupIndex::ScoresOfKey(std::uint32_t key, std::vector<std::int8_t>& row) c
 }
 
 // Counted by the cells of the rules' values first, which the scores then gather up.
-LevelTotals GroupIndex::TotalsOfKey(const PartnerScorer& scorer) const {
-    std::array<std::uint64_t, PartnerScorer::kCellCount> people{};
-    std::array<std::uint64_t, PartnerScorer::kCellCount> dates{};
+LevelTotals GroupIndex::TotalsOfKey(const PartnerScorer& scorer,
+                                    std::vector<std::uint8_t>* levels) const {
+    // People in the low half of each count, dates in the high half: one sum for both.
+    std::array<std::uint64_t, PartnerScorer::kCellCount> counts{};
+    std::array<std::uint8_t, PartnerScorer::kCellCount> levelOfCell{};
+    for (std::size_t cell = 0; cell < PartnerScorer::kCellCount; ++cell)
+        levelOfCell[cell] = static_cast<std::uint8_t>(kMaxScore - scorer.ScoreOfCell(cell));
+    if (levels != nullptr) levels->resize(keys_.size());
     for (std::size_t k = 0; k < keys_.size(); ++k) {
         const std::size_t cell = scorer.CellWith(partners_[k]);
-        people[cell] += keyPeople_[k];
-        dates[cell] += keyDates_[k];
+        counts[cell] += keyCounts_[k];
+        if (levels != nullptr) (*levels)[k] = levelOfCell[cell];
     }
     LevelTotals totals;
     for (std::size_t cell = 0; cell < PartnerScorer::kCellCount; ++cell) {
-        const auto level = static_cast<std::size_t>(kMaxScore - scorer.ScoreOfCell(cell));
-        totals.people[level] += people[cell];
-        totals.dates[level] += dates[cell];
+        totals.people[levelOfCell[cell]] += counts[cell] & 0xffffffffu;
+        totals.dates[levelOfCell[cell]] += counts[cell] >> 32;
     }
     return totals;
 }

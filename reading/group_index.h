@@ -21,7 +21,7 @@ struct LevelTotals {
     std::array<std::uint64_t, kScoreCount> dates{};
 };
 
-// Collects the people's dates, four bytes each.
+// Collects the people's dates, four bytes each; fewer than 2^32 people.
 class GroupBuilder {
   public:
     // A date the entry rules accepted.
@@ -65,8 +65,10 @@ class GroupIndex {
 
     // The scores of one key with every key, in the order of Keys().
     void ScoresOfKey(std::uint32_t key, std::vector<std::int8_t>& row) const;
-    // How many people and dates give each score with one key.
-    LevelTotals TotalsOfKey(const PartnerScorer& scorer) const;
+    // How many people and dates give each score with one key; with `levels`, also each key's
+    // level (kMaxScore - score) in the order of Keys().
+    LevelTotals TotalsOfKey(const PartnerScorer& scorer,
+                            std::vector<std::uint8_t>* levels = nullptr) const;
     // The score of a key with one of Keys().
     PartnerIndex PartnerOf(std::uint32_t key) const { return partners_[key]; }
 
@@ -81,5 +83,5 @@ class GroupIndex {
     std::vector<std::uint32_t> datesByKey_;
     std::vector<std::uint32_t> keyFirstDate_;  // one more than keys_
     std::vector<std::uint64_t> keyPeople_;
-    std::vector<std::uint32_t> keyDates_;
+    std::vector<std::uint64_t> keyCounts_;  // people, and dates << 32
 };

@@ -5,17 +5,12 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <optional>
 
 #include "reading/score_scale.h"
 
 namespace {
 
 constexpr std::uint32_t kAnyLevel = kScoreCount;
-
-std::size_t Level(int score) {
-    return static_cast<std::size_t>(kMaxScore - score);  // 0 for the highest score
-}
 
 // What one key needs to find its dates' matches: its scores with every key, how many people
 // and dates each level (score) holds, and, for a level of few dates, those dates in order.
@@ -24,28 +19,26 @@ class KeyLevels {
     explicit KeyLevels(const GroupIndex& group) : group_(group) {}
 
     void Start(std::uint32_t key) {
-        scorer_.emplace(group_.Keys()[key]);
-        totals_ = group_.TotalsOfKey(*scorer_);
+        totals_ = group_.TotalsOfKey(PartnerScorer(group_.Keys()[key]), &levels_);
         for (auto& list : lists_)
             list.clear();
         built_.fill(false);
     }
 
     std::size_t LevelOf(std::uint32_t slot) const { return KeyLevel(group_.Dates()[slot].key); }
-    std::size_t KeyLevel(std::uint32_t key) const {
-        return Level(scorer_->ScoreWith(group_.PartnerOf(key)));
-    }
+    std::size_t KeyLevel(std::uint32_t key) const { return levels_[key]; }
     std::uint64_t People(std::size_t level) const { return totals_.people[level]; }
     // Whether to walk every date outward, passing over those of other levels, or to make a
     // list of the level's own dates first, which costs a look at every key: whichever is
     // expected to be cheaper for the key's `dates`, each needing `need` people.
     bool Walk(std::size_t level, std::uint64_t need, std::size_t dates) const {
-        const double levelDates = static_cast<double>(totals_.dates[level]);
-        const double allDates = static_cast<double>(group_.Dates().size());
+        const auto levelDates = static_cast<double>(totals_.dates[level]);
+        const auto allDates = static_cast<double>(group_.Dates().size());
         const double perDate = static_cast<double>(totals_.people[level]) / levelDates;
         const double datesNeeded = std::ceil(static_cast<double>(need) / perDate);
         const double walk = static_cast<double>(dates) * datesNeeded * allDates / levelDates;
-        const double list = static_cast<double>(group_.Keys().size()) + levelDates + allDates / 64;
+        const double list =
+            static_cast<double>(group_.Keys().size()) / 4 + levelDates + allDates / 64;
         return walk <= list;
     }
 
@@ -74,7 +67,7 @@ class KeyLevels {
     }
 
     const GroupIndex& group_;
-    std::optional<PartnerScorer> scorer_;
+    std::vector<std::uint8_t> levels_;  // by key
     LevelTotals totals_;
     std::array<std::vector<std::uint32_t>, kScoreCount> lists_;
     std::array<bool, kScoreCount> built_{};
@@ -175,7 +168,8 @@ GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson)
                                  found);
                 }
             }
-            std::copy(found.begin(), found.end(), byDate_.begin() + slot * kept_);
+            std::copy(found.begin(), found.end(),
+                      byDate_.begin() + static_cast<std::ptrdiff_t>(slot * kept_));
             sizes_[slot] = static_cast<std::uint32_t>(found.size());
         }
     }

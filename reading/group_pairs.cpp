@@ -19,6 +19,26 @@ std::vector<std::vector<std::uint32_t>> PeopleByKey(const GroupIndex& group) {
     return people;
 }
 
+// The pairs within one key's people and between two keys' people; false once `take` stops.
+bool SameKeyPairs(const std::vector<std::uint32_t>& people, int score, const PairTaker& take) {
+    for (std::size_t i = 0; i < people.size(); ++i) {
+        for (std::size_t j = i + 1; j < people.size(); ++j) {
+            if (!take(people[i], people[j], score)) return false;
+        }
+    }
+    return true;
+}
+
+bool CrossPairs(const std::vector<std::uint32_t>& mine, const std::vector<std::uint32_t>& theirs,
+                int score, const PairTaker& take) {
+    for (const std::uint32_t a : mine) {
+        for (const std::uint32_t b : theirs) {
+            if (!take(std::min(a, b), std::max(a, b), score)) return false;
+        }
+    }
+    return true;
+}
+
 }  // namespace
 
 GroupScoreCounts CountGroupScores(const GroupIndex& group) {
@@ -44,21 +64,10 @@ void ForEachGroupPair(const GroupIndex& group, int minScore, const PairTaker& ta
     std::vector<std::int8_t> row;
     for (std::uint32_t key = 0; key < people.size(); ++key) {
         group.ScoresOfKey(key, row);
-        const auto& mine = people[key];
-        if (row[key] >= minScore) {
-            for (std::size_t i = 0; i < mine.size(); ++i) {
-                for (std::size_t j = i + 1; j < mine.size(); ++j) {
-                    if (!take(mine[i], mine[j], row[key])) return;
-                }
-            }
-        }
+        if (row[key] >= minScore && !SameKeyPairs(people[key], row[key], take)) return;
         for (std::uint32_t other = key + 1; other < people.size(); ++other) {
-            if (row[other] < minScore) continue;
-            for (const std::uint32_t a : mine) {
-                for (const std::uint32_t b : people[other]) {
-                    if (!take(std::min(a, b), std::max(a, b), row[other])) return;
-                }
-            }
+            if (row[other] >= minScore && !CrossPairs(people[key], people[other], row[other], take))
+                return;
         }
     }
 }

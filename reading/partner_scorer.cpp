@@ -54,8 +54,8 @@ PartnerScorer::PartnerScorer(const ScoreKey& own) {
         const int change = AnimalChange(AnimalPairVerdict(own.lunarAnimal, animal));
         for (int sign = 1; sign <= 12; ++sign) {
             const int column = SignColumn(SignPairVerdict(own.westernSign, sign));
-            animalSign_[static_cast<std::size_t>(animal * 13 + sign)] =
-                static_cast<std::uint8_t>((change + 1) * kAnimalStride + column);
+            const auto at = static_cast<std::size_t>(animal) * 13 + static_cast<std::size_t>(sign);
+            animalSign_[at] = static_cast<std::uint8_t>((change + 1) * kAnimalStride + column);
         }
     }
     for (int month = 1; month <= 12; ++month) {
@@ -66,7 +66,11 @@ PartnerScorer::PartnerScorer(const ScoreKey& own) {
             const int change = DayAffinity(person1, person2) + DayAffinity(person2, person1);
             for (int n = 1; n <= 9; ++n) {
                 const int grade = PairGradeOf(own.birthNumber, n) - 'a';
-                dayBirth_[static_cast<std::size_t>((month * 10 + dayNumber) * 10 + n)] =
+                const auto at =
+                    (static_cast<std::size_t>(month) * 10 + static_cast<std::size_t>(dayNumber)) *
+                        10 +
+                    static_cast<std::size_t>(n);
+                dayBirth_[at] =
                     static_cast<std::uint8_t>((change + 2) * kDayStride + grade * kGradeStride);
             }
         }

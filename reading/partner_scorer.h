@@ -24,7 +24,7 @@ struct ScoreKey {
 ScoreKey ScoreKeyOf(const PersonSigns& person);
 
 // Every possible key as one small number, so that a table by key is an array.
-inline constexpr std::size_t kScoreKeyCount = 12 * 12 * 12 * 9 * 9;
+inline constexpr std::size_t kScoreKeyCount = std::size_t{12} * 12 * 12 * 9 * 9;
 constexpr std::size_t ScoreKeyIndex(const ScoreKey& key) {
     return (((static_cast<std::size_t>(key.month - 1) * 12 + (key.westernSign - 1)) * 12 +
              (key.lunarAnimal - 1)) *
@@ -51,7 +51,7 @@ class PartnerScorer {
 
     // The score in two steps, for counting many partners: the cell of the partner's rule
     // values, of kCellCount, then the score of a cell.
-    static constexpr std::size_t kCellCount = 3 * 5 * 4 * 3;
+    static constexpr std::size_t kCellCount = std::size_t{3} * 5 * 4 * 3;
     std::size_t CellWith(PartnerIndex partner) const {
         return static_cast<std::size_t>(animalSign_[partner.animalSign]) +
                dayBirth_[partner.dayBirth];
@@ -61,8 +61,8 @@ class PartnerScorer {
 
   private:
     // The partner's part of the rules, as offsets into scores_.
-    std::array<std::uint8_t, 13 * 13> animalSign_{};
-    std::array<std::uint8_t, 13 * 10 * 10> dayBirth_{};
+    std::array<std::uint8_t, std::size_t{13} * 13> animalSign_{};
+    std::array<std::uint8_t, std::size_t{13} * 10 * 10> dayBirth_{};
     // By animal change (3), day change (5), grade (4) and sign verdict (3).
     std::array<std::int8_t, kCellCount> scores_{};
 };
