@@ -98,6 +98,8 @@ QColor ScoreColour(int score) {
 QImage PaintGroup(int count, const char* const* names, const std::int8_t* scores) {
     QFont font = QApplication::font();
     font.setPixelSize(11);
+    // Plain black text: the cells and the legend keep exactly the colours of the scale.
+    font.setStyleStrategy(QFont::NoAntialias);
     const QFontMetrics metrics(font);
     int nameWidth = 0;
     for (int i = 0; i < count; ++i)
