@@ -37,6 +37,7 @@ std::vector<std::int8_t> GroupScoreMatrix(const GroupIndex& group) {
 
 std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
     const std::size_t n = people.Size();
+    if (n == 0) return {};
     std::size_t nameWidth = 0;
     std::vector<std::size_t> widths(n);
     for (std::uint32_t i = 0; i < n; ++i) {
