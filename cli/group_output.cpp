@@ -60,10 +60,7 @@ void GroupWriter::BadLine(std::uint64_t line, std::string_view reason) {
 
 // "Ann (1994-05-21)", or "name":…,"birthdate":… without braces.
 void GroupWriter::Person(std::uint32_t person) {
-    Text(people_.Name(person));
-    Text(" (");
-    Text(people_.Birthdate(person));
-    Text(")");
+    Text(people_.Shown(person));
 }
 
 void GroupWriter::PersonMembers(std::uint32_t person) {

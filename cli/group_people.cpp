@@ -65,7 +65,8 @@ class LineReader {
 }  // namespace
 
 void GroupPeople::Add(std::string_view name, std::string_view birthdate) {
-    const std::size_t size = name.size() + birthdate.size();
+    constexpr std::string_view kOpen = " (";
+    const std::size_t size = name.size() + kOpen.size() + birthdate.size() + 1;
     if (blocks_.empty() || blocks_.back().capacity() - blocks_.back().size() < size) {
         blocks_.emplace_back().reserve(std::max(kBlockSize, size));
     }
@@ -74,7 +75,9 @@ void GroupPeople::Add(std::string_view name, std::string_view birthdate) {
         {static_cast<std::uint32_t>(blocks_.size() - 1), static_cast<std::uint32_t>(block.size()),
          static_cast<std::uint32_t>(name.size()), static_cast<std::uint32_t>(birthdate.size())});
     block.append(name);
+    block.append(kOpen);
     block.append(birthdate);
+    block += ')';
 }
 
 std::string_view GroupPeople::Name(std::uint32_t person) const {
@@ -84,7 +87,12 @@ std::string_view GroupPeople::Name(std::uint32_t person) const {
 
 std::string_view GroupPeople::Birthdate(std::uint32_t person) const {
     const Person& p = people_[person];
-    return std::string_view(blocks_[p.block]).substr(p.at + p.nameLength, p.birthdateLength);
+    return std::string_view(blocks_[p.block]).substr(p.at + p.nameLength + 2, p.birthdateLength);
+}
+
+std::string_view GroupPeople::Shown(std::uint32_t person) const {
+    const Person& p = people_[person];
+    return std::string_view(blocks_[p.block]).substr(p.at, p.nameLength + p.birthdateLength + 3);
 }
 
 bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input,

@@ -18,10 +18,12 @@ class GroupPeople {
     std::size_t Size() const { return people_.size(); }
     std::string_view Name(std::uint32_t person) const;
     std::string_view Birthdate(std::uint32_t person) const;
+    // "Ann (1994-05-21)", as the text output names a person.
+    std::string_view Shown(std::uint32_t person) const;
 
   private:
     struct Person {
-        std::uint32_t block;  // the name, then the birthdate, in blocks_[block]
+        std::uint32_t block;  // "name (birthdate)" in blocks_[block]
         std::uint32_t at;
         std::uint32_t nameLength;
         std::uint32_t birthdateLength;

@@ -110,11 +110,19 @@ LevelTotals GroupIndex::TotalsOfKey(const PartnerScorer& scorer,
     std::array<std::uint8_t, PartnerScorer::kCellCount> levelOfCell{};
     for (std::size_t cell = 0; cell < PartnerScorer::kCellCount; ++cell)
         levelOfCell[cell] = static_cast<std::uint8_t>(kMaxScore - scorer.ScoreOfCell(cell));
-    if (levels != nullptr) levels->resize(keys_.size());
-    for (std::size_t k = 0; k < keys_.size(); ++k) {
-        const std::size_t cell = scorer.CellWith(partners_[k]);
-        counts[cell] += keyCounts_[k];
-        if (levels != nullptr) (*levels)[k] = levelOfCell[cell];
+    // Plain pointers, so that the bytes stored do not make the compiler read the vectors again.
+    const std::size_t count = keys_.size();
+    const PartnerIndex* partners = partners_.data();
+    const std::uint64_t* keyCounts = keyCounts_.data();
+    std::uint8_t* level = nullptr;
+    if (levels != nullptr) {
+        levels->resize(count);
+        level = levels->data();
+    }
+    for (std::size_t k = 0; k < count; ++k) {
+        const std::size_t cell = scorer.CellWith(partners[k]);
+        counts[cell] += keyCounts[k];
+        if (level != nullptr) level[k] = levelOfCell[cell];
     }
     LevelTotals totals;
     for (std::size_t cell = 0; cell < PartnerScorer::kCellCount; ++cell) {
