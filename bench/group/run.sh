@@ -32,6 +32,7 @@ echo "pairlore-cli --group benchmarks ($(nproc) cores, $(uname -m))"
 echo
 echo "--group --top 3 on $(wc -l <"$work/people") people: $(head -c 60 "$work/people" | tr '\r\n' '  ')..."
 # The best of five runs each, taking turns.
+# shellcheck disable=SC2046 # the figures, one word each
 set -- $("$bin/bench_cli_spawn_timer" 5 --stdin /dev/null "$cli" --group --top 3 "$work/people" \
     :: "$cli" --batch "$work/pairs")
 group=$1 batch=$4
