@@ -7,6 +7,7 @@
 #include "reading/birth_date.h"
 #include "reading/date_characters.h"
 #include "reading/date_reasons.h"
+#include "reading/date_rules.h"
 
 namespace {
 
@@ -70,6 +71,17 @@ FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view par
         reading.check = EntryCheck::YearOutOfRange;
     }
     return reading;
+}
+
+bool ReadCommandLineBirthdate(std::string_view typed, YearRange years, BirthDate& date,
+                              std::string& reason) {
+    const EngineBirthdate engine(typed);
+    if (!engine.YearBefore100() && CheckBirthdate(engine.Text(), EntryCheck::OwnIncorrect, &date,
+                                                  years) == EntryCheck::Accepted) {
+        return true;
+    }
+    reason = ReasonFor(typed, years);
+    return false;
 }
 
 RejectedBirthdate RejectionOf(std::string_view own, std::string_view partner, EntryCheck check,

@@ -34,6 +34,11 @@ class EngineBirthdate {
 FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view partner,
                                       YearRange years);
 
+// One birthdate of the command line by the same rules, alone: its date, or false with why the
+// rules reject it in plain words in `reason`.
+bool ReadCommandLineBirthdate(std::string_view typed, YearRange years, BirthDate& date,
+                              std::string& reason);
+
 // The birthdate of the command line that a rejection is about, as typed, and why the rules
 // reject it in plain words.
 struct RejectedBirthdate {

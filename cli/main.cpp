@@ -11,6 +11,8 @@
 #include <string>
 
 #include "cli/batch_stream.h"
+#include "cli/best_run.h"
+#include "cli/group_run.h"
 #include "cli/help_text.h"
 #include "cli/options.h"
 #include "cli/single_reading.h"
@@ -54,6 +56,8 @@ int Run(int argc, char** argv) {
         return RunBatchOn(options.batchFile,
                           {options.explain, options.header, options.keepGoing, options.years});
     }
+    if (options.bestDate) return RunBest(options);
+    if (options.group) return RunGroup(options);
     return RunSingleReading(options);
 }
 

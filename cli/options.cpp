@@ -5,8 +5,12 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
+#include <charconv>
+#include <cstdint>
+#include <limits>
 #include <numeric>
 
+#include "reading/score_scale.h"
 #include "reading/year_names.h"
 
 namespace {
@@ -21,6 +25,12 @@ enum OptionId : int {
     kPng,
     kNoCaption,
     kYears,
+    kBest,
+    kGroup,
+    kTop,
+    kMinScoreId,
+    kMatrix,
+    kSummary,
     kHeader,
     kKeepGoing,
 };
@@ -29,15 +39,21 @@ enum OptionId : int {
 // apart from an unknown option.
 constexpr char kShortOptions[] = "-:hV";
 
-constexpr std::array<option, 11> kLongOptions = {{
+constexpr std::array<option, 17> kLongOptions = {{
     {"explain", no_argument, nullptr, kExplain},
     {"json", no_argument, nullptr, kJson},
     {"batch", optional_argument, nullptr, kBatch},
+    {"best", required_argument, nullptr, kBest},
+    {"group", optional_argument, nullptr, kGroup},
+    {"top", required_argument, nullptr, kTop},
+    {"min-score", required_argument, nullptr, kMinScoreId},
+    {"matrix", no_argument, nullptr, kMatrix},
+    {"summary", no_argument, nullptr, kSummary},
+    {"header", no_argument, nullptr, kHeader},
+    {"keep-going", no_argument, nullptr, kKeepGoing},
     {"png", required_argument, nullptr, kPng},
     {"no-caption", no_argument, nullptr, kNoCaption},
     {"years", required_argument, nullptr, kYears},
-    {"header", no_argument, nullptr, kHeader},
-    {"keep-going", no_argument, nullptr, kKeepGoing},
     {"help", no_argument, nullptr, kHelp},
     {"version", no_argument, nullptr, kVersion},
     {nullptr, 0, nullptr, 0},
@@ -149,6 +165,60 @@ std::string EmptyValue(int id) {
     return "option '" + LongName(id) + "' requires a non-empty argument";
 }
 
+// A whole number from `low` to `high`, with an optional sign; nothing for anything else.
+std::optional<long> WholeNumber(std::string_view text, long low, long high) {
+    if (text.starts_with('+')) text.remove_prefix(1);
+    long value = 0;
+    const auto [end, fault] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (text.empty() || fault != std::errc() || end != text.data() + text.size() || value < low ||
+        value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+std::string TakeTop(std::string_view text, Options& options) {
+    const auto top = WholeNumber(text, 1, std::numeric_limits<std::int32_t>::max());
+    if (!top)
+        return "invalid argument '" + std::string(text) +
+               "' for '--top'; give a count of 1 or more";
+    options.top = static_cast<std::size_t>(*top);
+    return {};
+}
+
+std::string TakeMinScore(std::string_view text, Options& options) {
+    const auto score = WholeNumber(text, kMinScore, kMaxScore);
+    if (!score) {
+        return "invalid argument '" + std::string(text) +
+               "' for '--min-score'; give a score from -3 to +3";
+    }
+    options.minScore = static_cast<int>(*score);
+    return {};
+}
+
+// The modes that read something other than two birthdates.
+std::string TakeGroupOption(int id, Options& options) {
+    switch (id) {
+        case kBest:
+            options.bestDate = optarg;
+            return {};
+        case kGroup:
+            options.group = true;
+            if (optarg != nullptr) options.groupFile = optarg;
+            return {};
+        case kTop:
+            return TakeTop(optarg, options);
+        case kMinScoreId:
+            return TakeMinScore(optarg, options);
+        case kMatrix:
+            options.matrix = true;
+            return {};
+        default:
+            options.summary = true;
+            return {};
+    }
+}
+
 bool TakeOption(int id, std::string_view element, Options& options, std::string& error) {
     // One rule for every option that takes a value: an empty one is a wrong command line.
     if (id != kOperand && optarg != nullptr && *optarg == '\0') {
@@ -172,17 +242,25 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
         case kPng:
             options.pngFile = optarg;
             break;
-        case kHeader:
-            options.header = true;
-            break;
-        case kKeepGoing:
-            options.keepGoing = true;
-            break;
         case kNoCaption:
             options.caption = false;
             break;
         case kYears:
             error = TakeYears(optarg, options);
+            break;
+        case kBest:
+        case kGroup:
+        case kTop:
+        case kMinScoreId:
+        case kMatrix:
+        case kSummary:
+            error = TakeGroupOption(id, options);
+            break;
+        case kHeader:
+            options.header = true;
+            break;
+        case kKeepGoing:
+            options.keepGoing = true;
             break;
         case kHelp:
             options.help = true;
@@ -200,18 +278,75 @@ bool TakeOption(int id, std::string_view element, Options& options, std::string&
     return error.empty();
 }
 
-bool CheckCombination(Options& options, std::string& error) {
+// What --group takes beside it, and its file from the operands.
+bool CheckGroup(Options& options, std::string& error, bool topGiven) {
+    const int shapes =
+        (options.minScore ? 1 : 0) + (options.matrix ? 1 : 0) + (options.summary ? 1 : 0);
+    const bool fileGiven = options.groupFile != kStandardStream;
+    if (shapes > 1) {
+        error = "--min-score, --matrix and --summary are different readings of a group; give one";
+    } else if (topGiven && shapes != 0) {
+        error =
+            "--top is for each person's best matches, not with --min-score, --matrix or --summary";
+    } else if (options.explain) {
+        error = "--explain is for one reading, not for a group";
+    } else if (!options.pngFile.empty() && !options.matrix) {
+        error = "--png draws a group only with --matrix";
+    } else if (!options.pngFile.empty() && options.json) {
+        error = "--png and --json both take standard output's place for --matrix; give one";
+    } else if (!options.caption) {
+        error = "--no-caption is only for the picture of one reading";
+    } else if (options.dates.size() + (fileGiven ? 1 : 0) > 1) {
+        error = "--group reads one file of people, not birthdates from arguments";
+    } else if (!options.dates.empty()) {
+        options.groupFile = options.dates.front();
+        options.dates.clear();
+        if (options.groupFile.empty()) error = EmptyValue(kGroup);
+    }
+    return error.empty();
+}
+
+bool CheckBest(const Options& options, std::string& error) {
+    if (!options.dates.empty()) {
+        error =
+            "--best lists the partners for one birthdate, given with it, as in --best 1994-05-21";
+    } else if (options.explain || !options.pngFile.empty() || !options.caption) {
+        error = "--best lists birthdates; --explain and --png are for one reading";
+    }
+    return error.empty();
+}
+
+bool CheckCombination(Options& options, std::string& error, bool topGiven) {
+    const bool groupOnly = topGiven || options.minScore || options.matrix || options.summary;
+    const int modes =
+        (options.batch ? 1 : 0) + (options.group ? 1 : 0) + (options.bestDate ? 1 : 0);
+    if (modes > 1) {
+        error = "--batch, --group and --best are different modes; give one";
+        return false;
+    }
+    if (groupOnly && !options.group) {
+        error = "--top, --min-score, --matrix and --summary read a group, with --group";
+        return false;
+    }
+    const bool keepGoingAside = options.keepGoing && !options.batch;
+    if (keepGoingAside || (options.header && !options.group && !options.batch)) {
+        const std::string name = keepGoingAside ? "--keep-going" : "--header";
+        if (!options.group && !options.bestDate)
+            error = name + " is for lines read from a file, not for two birthdates";
+        else if (keepGoingAside)
+            error = name + " is for the lines of --batch";
+        else
+            error = name + " is for the first line of a file, with --batch or --group";
+        return false;
+    }
+    if (options.group) return CheckGroup(options, error, topGiven);
+    if (options.bestDate) return CheckBest(options, error);
     if (!options.caption && options.pngFile.empty()) {
         error = "--no-caption is only for the picture of --png";
         return false;
     }
     if (!options.batch) {
-        if (options.header || options.keepGoing) {
-            error = std::string(options.header ? "--header" : "--keep-going") +
-                    " is for lines read from a file, not for two birthdates";
-        } else if (options.dates.size() != 2) {
-            error = "expected two birthdates, yours and your partner's";
-        }
+        if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
         return error.empty();
     }
     const bool fileGiven = options.batchFile != kStandardStream;
@@ -239,15 +374,17 @@ bool ParseOptions(int argc, const char* const* argv, Options& options, std::stri
     error.clear();
     opterr = 0;
     optind = 0;  // from the start, even when an earlier command line was read
+    bool topGiven = false;
     for (;;) {
         const int element = std::max(optind, 1);
         const int id = getopt_long(argc, args.data(), kShortOptions, kLongOptions.data(), nullptr);
         if (id == -1) break;
+        topGiven |= id == kTop;
         if (!TakeOption(id, args[element], options, error)) return false;
         if (options.help || options.version) return true;
     }
     // What follows "--".
     for (int i = optind; i < argc; ++i)
         options.dates.emplace_back(args[i]);
-    return CheckCombination(options, error);
+    return CheckCombination(options, error, topGiven);
 }

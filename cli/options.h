@@ -1,7 +1,9 @@
 #pragma once
-// The command line: which modes are asked for, the years, the two birthdates or the batch's
-// file and how its lines are read.
+// The command line: which modes are asked for, the years, the two birthdates, the batch's or
+// the group's file and how its lines are read.
 
+#include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -15,15 +17,22 @@ struct Options {
     bool explain = false;
     bool json = false;
     bool batch = false;
-    bool header = false;     // --header: the input's first line names its columns
+    bool group = false;      // --group: the people of a file
+    bool matrix = false;     // --group --matrix: every pair's score as a table
+    bool summary = false;    // --group --summary: how many pairs get each score
+    bool header = false;     // --header: the input's first line names its fields
     bool keepGoing = false;  // --keep-going: a rejected line does not make the status 1
     bool help = false;
     bool version = false;
     bool caption = true;                     // --no-caption: the picture without its caption
     std::string pngFile;                     // empty: no picture; "-": on standard output
     std::string batchFile{kStandardStream};  // the batch's lines; "-": standard input
+    std::string groupFile{kStandardStream};  // the group's people; "-": standard input
+    std::optional<std::string> bestDate;     // --best: the own date whose best partners are listed
+    std::size_t top = 3;                     // --top: matches per person in a group
+    std::optional<int> minScore;             // --min-score: every pair from this score up
     YearRange years = kDefaultYears;         // --years: the range birthdates may fall in
-    std::vector<std::string_view> dates;     // without --batch: yours, then your partner's
+    std::vector<std::string_view> dates;     // without a mode: yours, then your partner's
 };
 
 // False with a one-line reason in `error` when the command line is not a valid one. Options

@@ -65,6 +65,22 @@ void* OpenModule(std::string& error) {
     return nullptr;
 }
 
+// The module's function of that name, or null with the reason.
+template <typename Function>
+Function ModuleFunction(const char* symbol, std::string& reason) {
+    void* module = OpenModule(reason);
+    if (module == nullptr) return nullptr;
+    const auto function = reinterpret_cast<Function>(::dlsym(module, symbol));
+    if (function == nullptr) reason = LoaderError();
+    return function;
+}
+
+PairlorePngOutcome Outcome(int outcome, const std::array<char, 256>& message, std::string& reason) {
+    if (outcome == kPairlorePngWritten) return kPairlorePngWritten;
+    reason = message.data();
+    return outcome == kPairlorePngNotWritten ? kPairlorePngNotWritten : kPairlorePngNotPainted;
+}
+
 }  // namespace
 
 std::string PngModulePath(const std::string& exeFolder, bool installedLayout) {
@@ -74,14 +90,8 @@ std::string PngModulePath(const std::string& exeFolder, bool installedLayout) {
 
 PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaption& caption,
                                   const std::string& file, std::string& reason) {
-    void* module = OpenModule(reason);
-    if (module == nullptr) return kPairlorePngNotPainted;
-    const auto write =
-        reinterpret_cast<PairloreWriteResultPng>(::dlsym(module, kWriteResultPngSymbol));
-    if (write == nullptr) {
-        reason = LoaderError();
-        return kPairlorePngNotPainted;
-    }
+    const auto write = ModuleFunction<PairloreWriteResultPng>(kWriteResultPngSymbol, reason);
+    if (write == nullptr) return kPairlorePngNotPainted;
     std::array<char, 256> message{};
     const bool toStandardOutput = file == kStandardStream;
     const int outcome = write(
@@ -89,7 +99,22 @@ PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaptio
         caption.shown ? caption.partner.c_str() : nullptr,
         toStandardOutput ? nullptr : file.c_str(), STDOUT_FILENO, message.data(), message.size());
     // The module stays loaded: Qt does not take kindly to being unloaded in a running process.
-    if (outcome == kPairlorePngWritten) return kPairlorePngWritten;
-    reason = message.data();
-    return outcome == kPairlorePngNotWritten ? kPairlorePngNotWritten : kPairlorePngNotPainted;
+    return Outcome(outcome, message, reason);
+}
+
+PairlorePngOutcome WriteGroupPng(const std::vector<std::string>& names,
+                                 const std::vector<std::int8_t>& scores, const std::string& file,
+                                 std::string& reason) {
+    const auto write = ModuleFunction<PairloreWriteGroupPng>(kWriteGroupPngSymbol, reason);
+    if (write == nullptr) return kPairlorePngNotPainted;
+    std::vector<const char*> texts;
+    texts.reserve(names.size());
+    for (const std::string& name : names)
+        texts.push_back(name.c_str());
+    std::array<char, 256> message{};
+    const bool toStandardOutput = file == kStandardStream;
+    const int outcome = write(static_cast<int>(names.size()), texts.data(), scores.data(),
+                              toStandardOutput ? nullptr : file.c_str(), STDOUT_FILENO,
+                              message.data(), message.size());
+    return Outcome(outcome, message, reason);
 }

@@ -1,7 +1,9 @@
 #pragma once
 // Loads the picture module next to the executable and has it write a result's picture.
 
+#include <cstdint>
 #include <string>
+#include <vector>
 
 #include "cli/png_module.h"
 #include "reading/pair_rules.h"
@@ -20,3 +22,9 @@ struct PictureCaption {
 // written, `reason` says why (a module that cannot be loaded counts as not painted).
 PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaption& caption,
                                   const std::string& file, std::string& reason);
+
+// Writes the picture of a group's scores (row after row, the diagonal any value) with the
+// people's names, to `file` or to standard output for "-"; as WriteResultPng otherwise.
+PairlorePngOutcome WriteGroupPng(const std::vector<std::string>& names,
+                                 const std::vector<std::int8_t>& scores, const std::string& file,
+                                 std::string& reason);

@@ -1,6 +1,7 @@
 #include "reading/birth_date.h"
 
 #include <algorithm>
+#include <cstdio>
 
 #include "reading/date_characters.h"
 #include "reading/lunar_new_year_table.h"
@@ -52,4 +53,10 @@ BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize], YearRange y
         .Day = Clamp(day, 1, 31),
         .Year = Clamp(year, kFirstTableYear, lastYear),
     };
+}
+
+std::string IsoDate(const BirthDate& date) {
+    char text[32];
+    std::snprintf(text, sizeof text, "%04d-%02d-%02d", date.Year, date.Month, date.Day);
+    return text;
 }

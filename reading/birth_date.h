@@ -3,6 +3,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 
 #include "reading/year_range.h"
 
@@ -24,3 +25,6 @@ struct BirthDate {
 // of the lunar new-year table no later than `years.last`.
 BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize],
                          YearRange years = kDefaultYears);
+
+// "1994-05-21": a date as ISO 8601 writes it.
+std::string IsoDate(const BirthDate& date);

@@ -161,7 +161,7 @@ void ApplyPairRules(const PersonSigns& person1, const PersonSigns& person2, Pair
 
     const char grade = PairGradeOf(person1.BirthNumber, person2.BirthNumber);
     const int tally = TallyAt(running, grade, sign.column);
-    const int penalty = (running == -1) & (grade == 'd') & (yearMatch == kIncompatible);
+    const int penalty = YearMatchPenalty(running, grade, yearMatch);
     reading.Score = static_cast<std::int16_t>(running + tally - penalty);
     reading.YearMatch = yearMatch;
 

@@ -38,6 +38,12 @@ int DayAffinity(const PersonSigns& from, const PersonSigns& to);
 char PairGradeOf(int birthNumber1, int birthNumber2);
 // Rule 5: the tally's change for a running score (-3..+3), a grade ('a'..'d') and a sign verdict.
 int TallyChange(int running, char grade, char signVerdict);
+// Rule 5's further case: 1 when the score is lowered once more (running -1, grade 'd', YearMatch
+// 'i'), else 0. Branch-free, as the rules are applied.
+constexpr int YearMatchPenalty(int running, char grade, char yearMatch) {
+    return static_cast<int>(running == -1) & static_cast<int>(grade == 'd') &
+           static_cast<int>(yearMatch == kIncompatible);
+}
 
 // All five rules in order. Expects Score 0 and YearMatch NUL in `reading`; leaves the final
 // values there.

@@ -1,8 +1,6 @@
-#include <cstdio>
-
+#include "reading/worked_reading.h"
 #include "reading/sign_names.h"
 #include "reading/verdict.h"
-#include "reading/worked_reading.h"
 
 namespace {
 
@@ -35,18 +33,12 @@ void AppendParagraph(std::string_view text, std::size_t indent, std::string& out
     out += '\n';
 }
 
-std::string DateOf(const BirthDate& d) {
-    char text[32];
-    std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
-    return text;
-}
-
 std::string Num(int value) {
     return std::to_string(value);
 }
 
 std::string PersonSentence(std::string_view who, const PersonSigns& p) {
-    return std::string(who) + ", born " + DateOf(p.Date) + ": sun sign " +
+    return std::string(who) + ", born " + IsoDate(p.Date) + ": sun sign " +
            std::string(WesternSignName(p.WesternSign)) + ", year of the " +
            std::string(LunarAnimalName(p.LunarAnimal)) + ", day\tnumber\t" + Num(p.DayNumber) +
            ", birth\tnumber\t" + Num(p.BirthNumber) + ".";

@@ -1,6 +1,6 @@
 # bash completion for pairlore-cli                         -*- shell-script -*-
-# Options, abbreviated ones included, file names after --png and --batch, and the year ranges
-# after --years.
+# Options, abbreviated ones included, file names after --png, --batch and --group, the year
+# ranges after --years and the scores after --min-score.
 
 # True when $1 is an abbreviation getopt accepts for the long option $2.
 _pairlore_cli_means() {
@@ -28,6 +28,15 @@ _pairlore_cli() {
         _pairlore_cli_files "$cur"
         return
     fi
+    if _pairlore_cli_means "$option" --min-score; then
+        # shellcheck disable=SC2207 # the words hold no blanks
+        COMPREPLY=($(compgen -W '3 2 1 0 -1 -2 -3' -- "$cur"))
+        return
+    fi
+    # A birthdate or a count: nothing to offer.
+    if _pairlore_cli_means "$option" --best || _pairlore_cli_means "$option" --top; then
+        return
+    fi
     if _pairlore_cli_means "$option" --years; then
         # shellcheck disable=SC2207 # the words hold no blanks
         COMPREPLY=($(compgen -W '1901-1999 1901-2099' -- "$cur"))
@@ -38,10 +47,11 @@ _pairlore_cli() {
     for word in "${COMP_WORDS[@]:1:COMP_CWORD-1}"; do
         [[ $word == -- ]] && ended=1
         _pairlore_cli_means "${word%%=*}" --batch && batch=1
+        _pairlore_cli_means "${word%%=*}" --group && batch=1
     done
     if [[ -z $ended && $cur == -* ]]; then
         # shellcheck disable=SC2207 # the words hold no blanks
-        COMPREPLY=($(compgen -W '--explain --json --batch --header --keep-going --png --no-caption --years --help --version -h -V' -- "$cur"))
+        COMPREPLY=($(compgen -W '--explain --json --batch --best --group --header --keep-going --top --min-score --summary --matrix --png --no-caption --years --help --version -h -V' -- "$cur"))
     elif [[ -n $batch ]]; then
         _pairlore_cli_files "$cur"
     fi

@@ -1,12 +1,18 @@
-# fish completion for pairlore-cli: options, file names after --png and --batch, and the year
-# ranges after --years.
+# fish completion for pairlore-cli: options, file names after --png, --batch and --group, the
+# year ranges after --years and the scores after --min-score.
 complete -c pairlore-cli -f
 complete -c pairlore-cli -l explain -d 'Show the worked reading step by step'
 complete -c pairlore-cli -l json -d 'Print the reading as one JSON object'
 # -F completes file names after --batch= too; the option's FILE may also be the next word.
 complete -c pairlore-cli -l batch -F -d 'Read YOUR_DATE,PARTNER_DATE lines from FILE or stdin'
-complete -c pairlore-cli -l header -d 'With --batch: the first line names the columns'
+complete -c pairlore-cli -l best -x -d 'List the partner birthdates that give the highest score'
+complete -c pairlore-cli -l group -F -d 'Read NAME,BIRTHDATE lines of a group from FILE or stdin'
+complete -c pairlore-cli -l header -d 'With --batch or --group: the first line names the fields'
 complete -c pairlore-cli -l keep-going -d 'With --batch: a rejected line is no failure'
+complete -c pairlore-cli -l top -x -d 'Matches per person in a group'
+complete -c pairlore-cli -l min-score -x -a '3 2 1 0 -1 -2 -3' -d 'Every pair of a group from this score up'
+complete -c pairlore-cli -l summary -d 'How many pairs of a group get each score'
+complete -c pairlore-cli -l matrix -d 'Every pair of a group as a table, or a picture with --png'
 complete -c pairlore-cli -l png -r -F -d 'Also write the result picture to FILE (- for stdout)'
 complete -c pairlore-cli -l no-caption -d 'Write the picture without its caption'
 complete -c pairlore-cli -l years -x -a '1901-1999 1901-2099' -d 'The years accepted'
@@ -14,3 +20,4 @@ complete -c pairlore-cli -s h -l help -d 'Show the help and exit'
 complete -c pairlore-cli -s V -l version -d 'Show the version and exit'
 # With --batch (or a beginning of it, as the program takes) the operand is the file of lines.
 complete -c pairlore-cli -n '__fish_seen_argument -l batch -l batc -l bat -l ba' -F
+complete -c pairlore-cli -n '__fish_seen_argument -l group -l grou -l gro -l gr -l g' -F

@@ -92,6 +92,37 @@ for years in ([], ["--years=1901-2099"]):
                 readings["batch_line"] = obj
                 check(obj, "batch_line", f"{args} line {obj['line']}")
 
+for years, dates in (([], ["05/21/94", "1901-01-01"]), (["--years=1901-2099"], ["2099-12-31"])):
+    for date in dates:
+        status, out = run(["--best", date, "--json"] + years)
+        what = " ".join(["--best", date, "--json"] + years)
+        if status != 0 or out.count("\n") != 1:
+            failures.append(f"{what}: status {status}")
+            continue
+        readings["best_partners"] = json.loads(out)
+        check(readings["best_partners"], "best_partners", what)
+status, out = run(["--best", "02/30/94", "--json"])
+check(json.loads(out), "error", "--best 02/30/94 --json")
+
+group = ("name,birthdate\nAnn,05/21/94\n\"Smith, Bob\",1960-01-15\nCleo,04/02/58\nno comma\n"
+         "Dan,02/29/93\nZo\u00eb,10/26/49\n")
+for years in ([], ["--years=1901-2099"]):
+    for mode, name in (([], "group_person"), (["--top", "1"], "group_person"),
+                       (["--min-score", "-3"], "group_pair"), (["--summary"], "group_summary"),
+                       (["--matrix"], "group_matrix")):
+        args = ["--group", "--header", "--json"] + mode + years
+        status, out = run(args, group)
+        printed = [json.loads(line) for line in out.splitlines()]
+        if status != 1 or len(printed) < 3:
+            failures.append(f"{' '.join(args)}: status {status}, {len(printed)} objects")
+            continue
+        for obj in printed[:2]:
+            readings["group_bad_line"] = obj
+            check(obj, "group_bad_line", " ".join(args))
+        for obj in printed[2:]:
+            readings[name] = obj
+            check(obj, name, " ".join(args))
+
 # The validator bites: each shape, changed in one member, is rejected.
 changes = [
     ("reading", lambda o: o.pop("verdict_text")),
@@ -103,6 +134,16 @@ changes = [
     ("explained_reading", lambda o: o["rank"].pop("years")),
     ("explained_reading", lambda o: o.pop("tally_change")),
     ("error", lambda o: o.pop("reason")),
+    ("best_partners", lambda o: o.pop("runs")),
+    ("best_partners", lambda o: o["runs"][0].update(first="1960-1-15")),
+    ("best_partners", lambda o: o.update(partners=1000)),
+    ("group_person", lambda o: o["matches"][0].pop("score")),
+    ("group_person", lambda o: o.pop("birthdate")),
+    ("group_pair", lambda o: o["people"].pop()),
+    ("group_pair", lambda o: o.update(score=-4)),
+    ("group_summary", lambda o: o["scores"].pop()),
+    ("group_matrix", lambda o: o["scores"][0].__setitem__(0, "x")),
+    ("group_bad_line", lambda o: o.pop("line")),
     ("error", lambda o: o.update(error="Something else")),
     ("batch_line", lambda o: o.pop("you")),
     ("batch_line", lambda o: o.update(partner=1)),

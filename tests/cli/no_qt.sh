@@ -32,4 +32,9 @@ check --explain "$cli" --explain 05/21/94 01/15/60
 check --json "$cli" --json 05/21/94 01/15/60
 printf '05/21/94,01/15/60\nx\n' >"$trace/in"
 check --batch sh -c "exec \"$cli\" --batch <\"$trace/in\""
+check --best "$cli" --best 05/21/94
+printf 'Ann,05/21/94\nBob,01/15/60\n' >"$trace/group"
+for shape in --top=2 --min-score=0 --summary --matrix; do
+    check "--group $shape" "$cli" --group "$shape" --json "$trace/group"
+done
 echo "no Qt in the text modes"

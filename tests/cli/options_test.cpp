@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string>
+#include <vector>
+
 #include "cli/options.h"
 
 namespace {
@@ -42,7 +46,7 @@ const OptionsCase kCases[] = {
     {{"--pn=p.png", "1/1", "2/2"},                true,  false,  false, false, false, false,  "p.png",   {"1/1", "2/2"}},
     {{"--hel"},                                   true,  false,  false, false, true},
     {{"--vers"},                                  true,  false,  false, false, false, true},
-    {{"--b", "--ex"},                             true,  true,   false, true},
+    {{"--ba", "--ex"},                            true,  true,   false, true},
     {{"--batch", "pairs.csv"},                    true,  false,  false, true,  false, false,  "",        {},                     "pairs.csv"},
     {{"pairs.csv", "--batch", "--explain"},       true,  true,   false, true,  false, false,  "",        {},                     "pairs.csv"},
     {{"--batch", "-"},                            true,  false,  false, true,  false, false,  "",        {},                     "-"},
@@ -132,6 +136,88 @@ TEST(OptionsTest, NoCaptionTakesTheCaptionOffThePicture) {
     }
 }
 
+// --best and --group, with what a group takes beside it.
+TEST(OptionsTest, BestAndGroup) {
+    const struct {
+        std::vector<const char*> args;
+        bool ok;
+        bool group = false;
+        std::string groupFile = "-";
+        std::size_t top = 3;
+        std::optional<int> minScore = std::nullopt;
+        bool matrix = false, summary = false, header = false;
+        std::optional<std::string> best = std::nullopt;
+    } cases[] = {
+        {{"--group"}, true, true},
+        {{"--group", "people.csv"}, true, true, "people.csv"},
+        {{"people.csv", "--group", "--header"},
+         true,
+         true,
+         "people.csv",
+         3,
+         {},
+         false,
+         false,
+         true},
+        {{"--group=p.csv", "--top", "10"}, true, true, "p.csv", 10},
+        {{"--gr", "--to=1"}, true, true, "-", 1},
+        {{"--group", "--min-score", "+2"}, true, true, "-", 3, 2},
+        {{"--group", "--min-score=-3"}, true, true, "-", 3, -3},
+        {{"--group", "--min", "0", "--json"}, true, true, "-", 3, 0},
+        {{"--group", "--matrix", "--png", "g.png"}, true, true, "-", 3, {}, true},
+        {{"--group", "--summary", "--header"}, true, true, "-", 3, {}, false, true, true},
+        {{"--best", "1994-05-21"}, true, false, "-", 3, {}, false, false, false, "1994-05-21"},
+        {{"--json", "--best=05/21/94", "--years=1901-2099"},
+         true,
+         false,
+         "-",
+         3,
+         {},
+         false,
+         false,
+         false,
+         "05/21/94"},
+        {{"--best"}, false},
+        {{"--best", "1/1/1", "2/2/2"}, false},
+        {{"--best", "1/1/1", "--explain"}, false},
+        {{"--best", "1/1/1", "--group"}, false},
+        {{"--batch", "--group"}, false},
+        {{"--group", "a.csv", "b.csv"}, false},
+        {{"--group", "--top", "0"}, false},
+        {{"--group", "--top", "x"}, false},
+        {{"--group", "--top", "3", "--summary"}, false},
+        {{"--group", "--min-score", "4"}, false},
+        {{"--group", "--min-score", "1.5"}, false},
+        {{"--group", "--min-score", "1", "--matrix"}, false},
+        {{"--group", "--png", "g.png"}, false},
+        {{"--group", "--matrix", "--png", "g.png", "--json"}, false},
+        {{"--group", "--explain"}, false},
+        {{"--top", "3"}, false},
+        {{"--summary"}, false},
+        {{"--header", "1/1/1", "2/2/2"}, false},
+        {{"--b", "1/1/1"}, false},  // --batch or --best
+    };
+    for (const auto& c : cases) {
+        Options o;
+        std::string error;
+        SCOPED_TRACE(Shown(c.args));
+        ASSERT_EQ(Parse(c.args, o, error), c.ok) << error;
+        if (!c.ok) {
+            EXPECT_FALSE(error.empty());
+            continue;
+        }
+        EXPECT_EQ(o.group, c.group);
+        EXPECT_EQ(o.groupFile, c.groupFile);
+        EXPECT_EQ(o.top, c.top);
+        EXPECT_EQ(o.minScore, c.minScore);
+        EXPECT_EQ(o.matrix, c.matrix);
+        EXPECT_EQ(o.summary, c.summary);
+        EXPECT_EQ(o.header, c.header);
+        EXPECT_EQ(o.bestDate, c.best);
+        EXPECT_TRUE(o.dates.empty());
+    }
+}
+
 // The arguments themselves are left as they were: the dates point into them.
 TEST(OptionsTest, LeavesTheArgumentsInTheirOrder) {
     const std::vector<const char*> args = {"1/1/1", "--json", "2/2/2", "--explain"};
@@ -182,6 +268,12 @@ const MessageCase kMessages[] = {
      "--header is for lines read from a file, not for two birthdates"},
     {{"--keep-going", "1/1/1", "2/2/2"},
      "--keep-going is for lines read from a file, not for two birthdates"},
+    {{"--group", "--keep-going"}, "--keep-going is for the lines of --batch"},
+    {{"--best", "1/1/1", "--keep-going"}, "--keep-going is for the lines of --batch"},
+    {{"--best", "1/1/1", "--header"},
+     "--header is for the first line of a file, with --batch or --group"},
+    {{"--group", ""}, "option '--group' requires a non-empty argument"},
+    {{"--group", "--", ""}, "option '--group' requires a non-empty argument"},
     {{"1/1/1", "2/2/2", "--years"}, "option '--years' requires an argument"},
     {{"--yaers=1901-2099"}, "unrecognized option '--yaers=1901-2099'; did you mean '--years'?"},
 };

@@ -25,7 +25,7 @@ expect() {
 
 expect "pairlore-cli --ex" "--explain"
 expect "pairlore-cli --js" "--json"
-expect "pairlore-cli -" "-h -V --explain --json --batch --header --keep-going --png --no-caption --years --help --version"
+expect "pairlore-cli -" "-h -V --explain --json --batch --best --group --header --keep-going --top --min-score --summary --matrix --png --no-caption --years --help --version"
 expect "pairlore-cli --batch --he" "--header --help"
 expect "pairlore-cli --batch --ke" "--keep-going"
 expect "pairlore-cli --png a.png --no" "--no-caption"
@@ -41,6 +41,9 @@ expect "pairlore-cli --batch=" "--batch=alpha.png --batch=beta.csv --batch=sub/"
 expect "pairlore-cli --json --batch=al" "--batch=alpha.png"
 expect "pairlore-cli --bat b" "beta.csv"
 expect "pairlore-cli --batch --ex" "--explain"
+expect "pairlore-cli --group b" "beta.csv"
+expect "pairlore-cli --group --min-score " "3 2 1 0 -1 -2 -3"
+expect "pairlore-cli --group --su" "--summary"
 # A birthdate is no file name.
 expect "pairlore-cli 05/21/94 " ""
 [ $failures -eq 0 ] || exit 1

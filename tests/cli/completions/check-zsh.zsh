@@ -62,6 +62,8 @@ expect "pairlore-cli --batch be" "pairlore-cli --batch beta.csv "
 expect "pairlore-cli --ba su" "pairlore-cli --ba sub/"
 expect "pairlore-cli --years=1901-2" "pairlore-cli --years=1901-2099 "
 expect "pairlore-cli --years=1901-1" "pairlore-cli --years=1901-1999 "
+expect "pairlore-cli --group be" "pairlore-cli --group beta.csv "
+expect "pairlore-cli --group --su" "pairlore-cli --group --summary "
 # A birthdate is no file name.
 expect "pairlore-cli 05/21/94 al" "pairlore-cli 05/21/94 al"
 zpty -d shell

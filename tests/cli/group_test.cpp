@@ -1,0 +1,384 @@
+// --group through the real program, against independent facts: every pair's score against the
+// engine's single reading and the fuzzers' own judge, each person's best matches and their
+// ties against a brute force over all pairs, the counts per score and the pairs from a score
+// up against all pairs; bad lines, the header and quoted fields.
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdio>
+#include <map>
+#include <random>
+#include <set>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include "fuzz/date_oracle.h"
+#include "fuzz/reading_oracle.h"
+#include "reading/full_reading.h"
+#include "tests/cli/cli_run.h"
+
+namespace {
+
+struct Member {
+    std::string name;
+    std::string typed;  // the birthdate as written in the file
+    long month, day, year;
+};
+
+// Days since 1900-01-01, counted plainly month by month.
+long DayNumber(const Member& m) {
+    long days = 0;
+    for (long y = 1900; y < m.year; ++y)
+        days += (y % 4 == 0 && y != 1900) ? 366 : 365;
+    for (long mo = 1; mo < m.month; ++mo)
+        days += DaysInMonthOf(mo, m.year) - (m.year == 1900 && mo == 2 ? 1 : 0);
+    return days + m.day - 1;
+}
+
+// The same date in one of the forms people write.
+std::string Written(long month, long day, long year, int form) {
+    char text[64];
+    if (form == 0 && year < 2000) {
+        std::snprintf(text, sizeof text, "%02ld/%02ld/%02ld", month, day, year % 100);
+    } else if (form == 1) {
+        std::snprintf(text, sizeof text, "%ld/%ld/%ld", month, day, year);
+    } else {
+        std::snprintf(text, sizeof text, "%04ld-%02ld-%02ld", year, month, day);
+    }
+    return text;
+}
+
+// `count` people born on `distinct` dates of `years`, so that many share a date.
+std::vector<Member> MakeGroup(std::size_t count, std::size_t distinct, OracleYears years,
+                              unsigned seed) {
+    std::mt19937 random(seed);
+    std::vector<std::array<long, 3>> dates;
+    while (dates.size() < distinct) {
+        const long year =
+            years.first + static_cast<long>(random() % (years.last - years.first + 1));
+        const long month = 1 + static_cast<long>(random() % 12);
+        const long day = 1 + static_cast<long>(random() % DaysInMonthOf(month, year));
+        dates.push_back({month, day, year});
+    }
+    std::vector<Member> group;
+    for (std::size_t i = 0; i < count; ++i) {
+        const auto& d = dates[random() % dates.size()];
+        group.push_back({"Person " + std::to_string(i), Written(d[0], d[1], d[2], random() % 3),
+                         d[0], d[1], d[2]});
+    }
+    return group;
+}
+
+std::string FileOf(const std::vector<Member>& group) {
+    std::string file;
+    for (const Member& m : group)
+        file += m.name + "," + m.typed + "\n";
+    return file;
+}
+
+std::vector<std::string> WideArgs(std::vector<std::string> args, bool wide) {
+    if (wide) args.push_back("--years=1901-2099");
+    return args;
+}
+
+// Every pair's score by the fuzzers' judge.
+std::vector<std::vector<int>> JudgedScores(const std::vector<Member>& group) {
+    std::vector<OraclePerson> people;
+    for (const Member& m : group)
+        people.push_back(OracleSigns(m.month, m.day, m.year));
+    std::vector<std::vector<int>> scores(group.size(), std::vector<int>(group.size(), 0));
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        for (std::size_t j = 0; j < group.size(); ++j)
+            scores[i][j] = OracleRead(people[i], people[j]).score;
+    }
+    return scores;
+}
+
+std::vector<JsonValue> JsonLines(const std::string& out) {
+    std::vector<JsonValue> lines;
+    std::size_t at = 0;
+    while (at < out.size()) {
+        const std::size_t end = out.find('\n', at);
+        auto value = ParseStrictJson(out.substr(at, end - at));
+        EXPECT_TRUE(value.has_value()) << out.substr(at, end - at);
+        if (value) lines.push_back(std::move(*value));
+        at = end + 1;
+    }
+    return lines;
+}
+
+TEST(Group, MatrixGivesEveryPairTheScoreOfItsOwnReading) {
+    for (const bool wide : {false, true}) {
+        const auto group = MakeGroup(40, 30, wide ? kOracleWideYears : kOracleDefaultYears, 7);
+        const auto judged = JudgedScores(group);
+        const ProgramResult r =
+            RunCli(WideArgs({"--group", "--matrix", "--json"}, wide), FileOf(group));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), 1u);
+        const JsonValue& rows = *lines[0].Member("scores");
+        ASSERT_EQ(rows.items.size(), group.size());
+        const YearRange years = wide ? kWideYears : kDefaultYears;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            EXPECT_EQ(lines[0].Member("people")->items[i].Member("birthdate")->text,
+                      group[i].typed);
+            for (std::size_t j = 0; j < group.size(); ++j) {
+                const JsonValue& cell = rows.items[i].items[j];
+                if (i == j) {
+                    EXPECT_EQ(cell.kind, JsonValue::Kind::Null);
+                    continue;
+                }
+                const std::string own = Written(group[i].month, group[i].day, group[i].year, 1);
+                const std::string partner = Written(group[j].month, group[j].day, group[j].year, 1);
+                const FullReading single = ReadBirthdates(own, partner, years);
+                EXPECT_EQ(cell.number, single.result.Score) << own << " " << partner;
+                EXPECT_EQ(cell.number, judged[i][j]) << own << " " << partner;
+            }
+        }
+    }
+}
+
+struct Expected {
+    std::size_t person;
+    int score;
+};
+
+// Each person's first `k` others by score, nearest birthdate, then order in the file.
+std::vector<std::vector<Expected>> BruteForceTop(const std::vector<Member>& group, std::size_t k) {
+    const auto judged = JudgedScores(group);
+    std::vector<std::vector<Expected>> tops;
+    for (std::size_t i = 0; i < group.size(); ++i) {
+        std::vector<std::tuple<int, long, std::size_t>> order;
+        for (std::size_t j = 0; j < group.size(); ++j) {
+            if (j != i)
+                order.emplace_back(-judged[i][j],
+                                   std::labs(DayNumber(group[i]) - DayNumber(group[j])), j);
+        }
+        std::sort(order.begin(), order.end());
+        std::vector<Expected> top;
+        for (std::size_t n = 0; n < std::min(k, order.size()); ++n)
+            top.push_back({std::get<2>(order[n]), -std::get<0>(order[n])});
+        tops.push_back(top);
+    }
+    return tops;
+}
+
+struct TopCase {
+    std::size_t people, distinct;
+    bool wide;
+    std::vector<std::string> top;  // the option as given; none for the default of 3
+    std::size_t k;
+};
+
+const TopCase kTopCases[] = {
+    {1, 1, false, {}, 3},  // alone: no one to match
+    {2, 1, false, {"--top", "5"}, 5},
+    {60, 8, false, {}, 3},  // many on the same dates: ties by the file's order
+    {120, 40, false, {"--top=1"}, 1},
+    {150, 150, true, {"--top", "7"}, 7},
+    {80, 20, true, {"--top", "100"}, 100},  // more than there are others
+    // Large enough that common scores are found by walking out over all dates and rare ones
+    // from lists of their own dates.
+    {2000, 1500, false, {}, 3},
+    {1500, 300, true, {"--top", "2"}, 2},
+};
+
+TEST(Group, EachPersonsBestMatchesAreTheBruteForcesOrder) {
+    unsigned seed = 11;
+    for (const TopCase& c : kTopCases) {
+        SCOPED_TRACE(std::to_string(c.people) + " people on " + std::to_string(c.distinct) +
+                     " dates");
+        const auto group = MakeGroup(c.people, c.distinct,
+                                     c.wide ? kOracleWideYears : kOracleDefaultYears, ++seed);
+        std::vector<std::string> args = WideArgs({"--group", "-", "--json"}, c.wide);
+        args.insert(args.end(), c.top.begin(), c.top.end());
+        const ProgramResult r = RunCli(args, FileOf(group));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), group.size());
+        const auto expected = BruteForceTop(group, c.k);
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            EXPECT_EQ(lines[i].Member("name")->text, group[i].name);
+            EXPECT_EQ(lines[i].Member("birthdate")->text, group[i].typed);
+            const auto& matches = lines[i].Member("matches")->items;
+            ASSERT_EQ(matches.size(), expected[i].size()) << i;
+            for (std::size_t n = 0; n < matches.size(); ++n) {
+                const Member& want = group[expected[i][n].person];
+                EXPECT_EQ(matches[n].Member("name")->text, want.name) << i << " match " << n;
+                EXPECT_EQ(matches[n].Member("birthdate")->text, want.typed) << i << " match " << n;
+                EXPECT_EQ(Number(matches[n], "score"), expected[i][n].score) << i << " match " << n;
+            }
+        }
+    }
+}
+
+TEST(Group, TextListsThePeopleAndTheirMatches) {
+    const std::string file =
+        "Ann,1994-05-21\n\"Smith, Bob\",01/15/60\nCleo,04/02/58\nDan,03/10/06\nFay,1994-05-21\n";
+    // Scores as the hand-worked readings give them: 05/21/94 with 01/15/60 is +1, 04/02/58
+    // with 03/10/06 is +3; the rest by the judge.
+    const ProgramResult r = RunCli({"--group", "--top", "2"}, file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.out,
+              "Ann (1994-05-21)\n  +2  Fay (1994-05-21)\n  +2  Cleo (04/02/58)\n"
+              "Smith, Bob (01/15/60)\n  +1  Ann (1994-05-21)\n  +1  Fay (1994-05-21)\n"
+              "Cleo (04/02/58)\n  +3  Dan (03/10/06)\n  +2  Ann (1994-05-21)\n"
+              "Dan (03/10/06)\n  +3  Cleo (04/02/58)\n   0  Smith, Bob (01/15/60)\n"
+              "Fay (1994-05-21)\n  +2  Ann (1994-05-21)\n  +2  Cleo (04/02/58)\n");
+    const auto judged = JudgedScores({{"Ann", "", 5, 21, 1994},
+                                      {"Fay", "", 5, 21, 1994},
+                                      {"Cleo", "", 4, 2, 1958},
+                                      {"Bob", "", 1, 15, 1960},
+                                      {"Dan", "", 3, 10, 1906}});
+    EXPECT_EQ(judged[0][1], 2);
+    EXPECT_EQ(judged[0][2], 2);
+    EXPECT_EQ(judged[0][3], 1);
+    EXPECT_EQ(judged[2][4], 3);
+    EXPECT_EQ(judged[4][3], 0);
+    EXPECT_EQ(judged[4][0], 0);
+}
+
+TEST(Group, CountsPerScoreAreThoseOfAllPairs) {
+    for (const bool wide : {false, true}) {
+        const auto group = MakeGroup(3000, 2500, wide ? kOracleWideYears : kOracleDefaultYears, 21);
+        std::vector<OraclePerson> people;
+        for (const Member& m : group)
+            people.push_back(OracleSigns(m.month, m.day, m.year));
+        std::map<int, long> counts;
+        for (std::size_t i = 0; i < people.size(); ++i) {
+            for (std::size_t j = i + 1; j < people.size(); ++j)
+                ++counts[OracleRead(people[i], people[j]).score];
+        }
+        const ProgramResult r =
+            RunCli(WideArgs({"--group", "--summary", "--json"}, wide), FileOf(group));
+        ASSERT_EQ(r.status, 0) << r.err;
+        const auto lines = JsonLines(r.out);
+        ASSERT_EQ(lines.size(), 1u);
+        EXPECT_EQ(Number(lines[0], "people"), 3000);
+        EXPECT_EQ(Number(lines[0], "pairs"), 3000.0 * 2999 / 2);
+        const auto& scores = lines[0].Member("scores")->items;
+        ASSERT_EQ(scores.size(), 7u);
+        for (std::size_t n = 0; n < scores.size(); ++n) {
+            const int score = 3 - static_cast<int>(n);
+            EXPECT_EQ(Number(scores[n], "score"), score);
+            EXPECT_EQ(Number(scores[n], "pairs"), counts[score]) << score;
+        }
+    }
+}
+
+TEST(Group, MinScoreGivesEveryPairFromTheScoreUpOnce) {
+    const auto group = MakeGroup(300, 120, kOracleDefaultYears, 31);
+    const auto judged = JudgedScores(group);
+    for (const int least : {3, 1, -3}) {
+        std::set<std::tuple<std::string, std::string, int>> expected;
+        for (std::size_t i = 0; i < group.size(); ++i) {
+            for (std::size_t j = i + 1; j < group.size(); ++j) {
+                if (judged[i][j] >= least)
+                    expected.emplace(group[i].name, group[j].name, judged[i][j]);
+            }
+        }
+        const ProgramResult r =
+            RunCli({"--group", "--json", "--min-score", std::to_string(least)}, FileOf(group));
+        ASSERT_EQ(r.status, 0) << r.err;
+        std::set<std::tuple<std::string, std::string, int>> found;
+        std::size_t lines = 0;
+        for (const JsonValue& pair : JsonLines(r.out)) {
+            ++lines;
+            const auto& people = pair.Member("people")->items;
+            ASSERT_EQ(people.size(), 2u);
+            found.emplace(people[0].Member("name")->text, people[1].Member("name")->text,
+                          static_cast<int>(Number(pair, "score")));
+        }
+        EXPECT_EQ(lines, expected.size()) << "a pair given twice";
+        EXPECT_EQ(found, expected) << least;
+    }
+}
+
+struct BadCase {
+    std::string line;
+    std::string reason;
+};
+
+const BadCase kBadLines[] = {
+    {"no comma here", "expected two fields separated by a comma, found one"},
+    {"Ann,05/21/94,extra", "expected two fields separated by a comma, found more"},
+    {"\"Ann,05/21/94", "a quoted field has no closing quote"},
+    {",05/21/94", "the name is empty"},
+    {"An\xff"
+     "n,05/21/94",
+     "the name is not valid UTF-8"},
+    {"Ann,02/29/93", "birthdate '02/29/93': no such date: 1993 is not a leap year"},
+    {"Ann,2000-01-01", "birthdate '2000-01-01': the year 2000 is not between 1901 and 1999"},
+    {"Ann,", "birthdate '': no birthdate given"},
+};
+
+TEST(Group, BadLinesAreToldAndTheRestRead) {
+    for (const BadCase& c : kBadLines) {
+        SCOPED_TRACE(c.line);
+        const std::string file =
+            "name,birthdate\nCleo,04/02/58\n" + c.line + "\r\n\nDan,03/10/06\n";
+        const ProgramResult text = RunCli({"--group", "--header", "--top", "1"}, file);
+        EXPECT_EQ(text.status, 1);
+        EXPECT_EQ(text.err, "pairlore-cli: line 3: " + c.reason + "\n");
+        EXPECT_EQ(text.out,
+                  "Cleo (04/02/58)\n  +3  Dan (03/10/06)\nDan (03/10/06)\n  +3  Cleo (04/02/58)\n");
+        const ProgramResult json = RunCli({"--group", "--header", "--json", "--summary"}, file);
+        EXPECT_EQ(json.status, 1);
+        const auto lines = JsonLines(json.out);
+        ASSERT_EQ(lines.size(), 2u);
+        EXPECT_EQ(Number(lines[0], "line"), 3);
+        EXPECT_EQ(lines[0].Member("error")->text, c.reason);
+        EXPECT_EQ(Number(lines[1], "people"), 2);
+    }
+}
+
+TEST(Group, HeaderAndQuotedNames) {
+    const std::string file =
+        "\"name\",\"birthdate\"\n\"Smith, Bob\",\"01/15/60\"\n\"Ann \"\"Nan\"\" Lee\",1994-05-21\n"
+        "Zoë Ödön,05/21/94\n";
+    const ProgramResult r = RunCli({"--group", "--header", "--json", "--top", "2"}, file);
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto lines = JsonLines(r.out);
+    ASSERT_EQ(lines.size(), 3u);
+    EXPECT_EQ(lines[0].Member("name")->text, "Smith, Bob");
+    EXPECT_EQ(lines[0].Member("birthdate")->text, "01/15/60");
+    EXPECT_EQ(lines[1].Member("name")->text, "Ann \"Nan\" Lee");
+    EXPECT_EQ(lines[2].Member("name")->text, "Zoë Ödön");
+    // Without --header the header is a bad line: its birthdate is no date.
+    const ProgramResult plain = RunCli({"--group", "--summary"}, file);
+    EXPECT_EQ(plain.status, 1);
+    EXPECT_TRUE(plain.err.starts_with("pairlore-cli: line 1: birthdate 'birthdate': "))
+        << plain.err;
+}
+
+TEST(Group, MatrixTextHasTheNamesOnBothSides) {
+    const ProgramResult r =
+        RunCli({"--group", "--matrix"}, "Ann,05/21/94\nBo,01/15/60\nCléa,04/02/58\n");
+    ASSERT_EQ(r.status, 0) << r.err;
+    const auto judged =
+        JudgedScores({{"", "", 5, 21, 1994}, {"", "", 1, 15, 1960}, {"", "", 4, 2, 1958}});
+    char expected[512];
+    std::snprintf(expected, sizeof expected,
+                  "      Ann  Bo  Cléa\nAnn     .  %+d    %+d\nBo     %+d   .    %+d\nCléa   "
+                  "%+d  %+d     .\n",
+                  judged[0][1], judged[0][2], judged[1][0], judged[1][2], judged[2][0],
+                  judged[2][1]);
+    EXPECT_EQ(r.out, expected);
+}
+
+TEST(Group, MatrixOfTooManyPeopleSaysWhatToUseInstead) {
+    const auto group = MakeGroup(101, 50, kOracleDefaultYears, 41);
+    const ProgramResult r = RunCli({"--group", "--matrix", "--png", "x.png"}, FileOf(group));
+    EXPECT_EQ(r.status, 1);
+    EXPECT_EQ(r.out, "");
+    EXPECT_EQ(r.err,
+              "pairlore-cli: the matrix picture is for groups of up to 100 people, and this one "
+              "has 101; use --matrix without --png for the table, --top K for each person's best "
+              "matches, --min-score S for the pairs from a score up, or --summary for how many "
+              "pairs get each score\n");
+}
+
+}  // namespace
