@@ -316,6 +316,34 @@ bool CheckBest(const Options& options, std::string& error) {
     return error.empty();
 }
 
+// --header and --keep-going: for lines read from a file, --keep-going for a batch's alone.
+bool CheckLineOptions(const Options& options, std::string& error) {
+    const bool keepGoingAside = options.keepGoing && !options.batch;
+    if (!keepGoingAside && !(options.header && !options.group && !options.batch)) return true;
+    const std::string name = keepGoingAside ? "--keep-going" : "--header";
+    if (!options.group && !options.bestDate)
+        error = name + " is for lines read from a file, not for two birthdates";
+    else if (keepGoingAside)
+        error = name + " is for the lines of --batch";
+    else
+        error = name + " is for the first line of a file, with --batch or --group";
+    return false;
+}
+
+bool CheckBatch(Options& options, std::string& error) {
+    const bool fileGiven = options.batchFile != kStandardStream;
+    if (!options.pngFile.empty()) {
+        error = "--png cannot be combined with --batch";
+    } else if (options.dates.size() + (fileGiven ? 1 : 0) > 1) {
+        error = "--batch reads one file of birthdate lines, not birthdates from arguments";
+    } else if (!options.dates.empty()) {
+        options.batchFile = options.dates.front();
+        options.dates.clear();
+        if (options.batchFile.empty()) error = EmptyValue(kBatch);
+    }
+    return error.empty();
+}
+
 bool CheckCombination(Options& options, std::string& error, bool topGiven) {
     const bool groupOnly = topGiven || options.minScore || options.matrix || options.summary;
     const int modes =
@@ -328,37 +356,15 @@ bool CheckCombination(Options& options, std::string& error, bool topGiven) {
         error = "--top, --min-score, --matrix and --summary read a group, with --group";
         return false;
     }
-    const bool keepGoingAside = options.keepGoing && !options.batch;
-    if (keepGoingAside || (options.header && !options.group && !options.batch)) {
-        const std::string name = keepGoingAside ? "--keep-going" : "--header";
-        if (!options.group && !options.bestDate)
-            error = name + " is for lines read from a file, not for two birthdates";
-        else if (keepGoingAside)
-            error = name + " is for the lines of --batch";
-        else
-            error = name + " is for the first line of a file, with --batch or --group";
-        return false;
-    }
+    if (!CheckLineOptions(options, error)) return false;
     if (options.group) return CheckGroup(options, error, topGiven);
     if (options.bestDate) return CheckBest(options, error);
     if (!options.caption && options.pngFile.empty()) {
         error = "--no-caption is only for the picture of --png";
         return false;
     }
-    if (!options.batch) {
-        if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
-        return error.empty();
-    }
-    const bool fileGiven = options.batchFile != kStandardStream;
-    if (!options.pngFile.empty()) {
-        error = "--png cannot be combined with --batch";
-    } else if (options.dates.size() + (fileGiven ? 1 : 0) > 1) {
-        error = "--batch reads one file of birthdate lines, not birthdates from arguments";
-    } else if (!options.dates.empty()) {
-        options.batchFile = options.dates.front();
-        options.dates.clear();
-        if (options.batchFile.empty()) error = EmptyValue(kBatch);
-    }
+    if (options.batch) return CheckBatch(options, error);
+    if (options.dates.size() != 2) error = "expected two birthdates, yours and your partner's";
     return error.empty();
 }
 
