@@ -14,6 +14,7 @@
 
 #include "platform/accessibility.h"
 #include "platform/file_types_by_name.h"
+#include "platform/named_file_cells.h"
 #include "platform/system_font.h"
 #include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
@@ -81,6 +82,7 @@ bool AskSaveFileName(HWND owner, const SaveFileRequest& request, std::string& pa
     // without role or name.
     dialog.setSizeGripEnabled(false);
     dialog.setIconProvider(&fileTypes);
+    dialog.setProxyModel(new NamedFileCells(&dialog));  // the dialog owns it
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
     dialog.setWindowModality(ownerWidget ? Qt::WindowModal : Qt::ApplicationModal);

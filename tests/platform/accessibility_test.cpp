@@ -5,6 +5,8 @@
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTemporaryDir>
+#include <QTreeView>
 #include <functional>
 #include <memory>
 
@@ -17,6 +19,7 @@
 #include "test_resources.h"
 #include "tests/support/modal_wait.h"
 #include "tests/support/popup_wait.h"
+#include "tests/support/scoped_variable.h"
 #include "tests/support/user_input.h"
 
 namespace {
@@ -204,6 +207,12 @@ TEST_F(AccessibilityTest, MessageBoxIsAnAlertWithItsText) {
     EXPECT_EQ(description, "Something to know");
 }
 
+std::string ParentName(QAccessibleInterface& part) {
+    const QAccessibleInterface* parent = part.parent();
+    if (!parent || !parent->object()) return "?";
+    return parent->object()->objectName().toStdString();
+}
+
 // The shown parts with nothing inside them, which a screen reader reads one by one: each
 // without a role or a name is told by its role and the class of its widget.
 void CollectUnnamedLeaves(QAccessibleInterface& part, std::vector<std::string>& unnamed) {
@@ -211,7 +220,8 @@ void CollectUnnamedLeaves(QAccessibleInterface& part, std::vector<std::string>& 
     if (part.childCount() == 0) {
         if (part.role() == QAccessible::NoRole || part.text(QAccessible::Name).trimmed().isEmpty())
             unnamed.push_back(std::to_string(part.role()) + " " +
-                              (part.object() ? part.object()->metaObject()->className() : "?"));
+                              (part.object() ? part.object()->metaObject()->className() : "?") +
+                              " in " + ParentName(part));
         return;
     }
     for (int i = 0; i < part.childCount(); ++i) {
@@ -225,9 +235,30 @@ struct ToolkitWindowCase {
     std::function<void(HWND owner)> open;
 };
 
+// The save dialog lists its folder a moment after it shows; until then there are no cells. It
+// is made wide enough for every column, which screen readers reach only when it is in view.
+void WaitForTheFileList(QWidget& window, int rows) {
+    auto* files = window.findChild<QTreeView*>(QStringLiteral("treeView"));
+    ASSERT_NE(files, nullptr);
+    window.resize(1600, 900);
+    for (int tries = 0; tries < 500; ++tries) {
+        if (files->model()->rowCount(files->rootIndex()) >= rows) return;
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    }
+    FAIL() << "the save dialog listed no files";
+}
+
 TEST_F(AccessibilityTest, EveryShownPartOfTheToolkitsWindowsHasARoleAndAName) {
     Built(kCommandsTemplate);
     WindowWidget(dialog_->HWindow)->show();
+    // The save dialog opens in the home folder: one holding a folder, whose size shows as
+    // nothing, and a picture.
+    QTemporaryDir home;
+    ASSERT_TRUE(QDir(home.path()).mkdir(QStringLiteral("Some folder")));
+    QFile picture(home.filePath(QStringLiteral("earlier.png")));
+    ASSERT_TRUE(picture.open(QIODevice::WriteOnly));
+    picture.close();
+    const ScopedVariable homeVariable("HOME", home.path().toUtf8().constData());
     const ToolkitWindowCase cases[] = {
         {"text window", "TextWindow",
          [](HWND owner) { ShowTextWindow(owner, "Line one\nLine two\n", "Caption"); }},
@@ -240,6 +271,7 @@ TEST_F(AccessibilityTest, EveryShownPartOfTheToolkitsWindowsHasARoleAndAName) {
     for (const ToolkitWindowCase& c : cases) {
         std::vector<std::string> unnamed;
         WhenModal(c.name, [&](QWidget& window) {
+            if (std::string_view(c.name) == "SaveFileDialog") WaitForTheFileList(window, 2);
             CollectUnnamedLeaves(Accessible(window), unnamed);
             window.close();
         });
