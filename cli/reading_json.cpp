@@ -1,7 +1,7 @@
 #include "cli/reading_json.h"
 
-#include <algorithm>
 #include <array>
+#include <cstdint>
 
 #include "cli/json.h"
 #include "reading/verdict.h"
@@ -42,12 +42,20 @@ const std::array<std::string, kScoreCount * kYearMatches.size()>& WrittenResults
     return written;
 }
 
+// Where each verdict character stands in kYearMatches, by a look-up rather than a search, since
+// the verdicts follow no pattern; kYearMatches.size() for any other character.
+constexpr std::array<std::uint8_t, 256> kYearMatchAt = [] {
+    std::array<std::uint8_t, 256> at{};
+    at.fill(static_cast<std::uint8_t>(kYearMatches.size()));
+    for (std::size_t y = 0; y < kYearMatches.size(); ++y)
+        at[static_cast<unsigned char>(kYearMatches[y])] = static_cast<std::uint8_t>(y);
+    return at;
+}();
+
 }  // namespace
 
 void AppendResultFields(const PairReading& result, std::string& out) {
-    const auto y = static_cast<std::size_t>(
-        std::find(kYearMatches.begin(), kYearMatches.end(), result.YearMatch) -
-        kYearMatches.begin());
+    const std::size_t y = kYearMatchAt[static_cast<unsigned char>(result.YearMatch)];
     if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size()) {
         WriteResultFields(result, out);
         return;

@@ -1,5 +1,6 @@
 #include "reading/person_signs.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -83,26 +84,64 @@ constexpr std::array<std::int8_t, LunarNewYearTable.size()> MakeYearDigitSums() 
 
 constexpr auto kYearDigitSums = MakeYearDigitSums();
 
-// The digital root of the eight digits MMDDYYYY. Their sum is at least 1 (the month is), and
-// the digital root of a positive number is its remainder by 9, a remainder of 0 counting as 9.
-constexpr std::int16_t BirthNumberOf(const BirthDate& date) {
-    const int s = DigitSum(date.Month) + DigitSum(date.Day) +
-                  kYearDigitSums[static_cast<std::size_t>(date.Year - kFirstTableYear)];
-    return static_cast<std::int16_t>((s - 1) % 9 + 1);
-}
-
 constexpr std::int16_t DayNumberOf(const BirthDate& date) {
     return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
 }
 
+// What a reading takes from the month and the day alone, for every month and day (0 unused):
+// three bytes a day, so that a person costs a look-up here rather than divisions.
+struct DaySigns {
+    std::int8_t westernSign = 0;
+    std::int8_t dayNumber = 0;
+    std::int8_t digitSum = 0;  // of MMDD
+};
+
+constexpr std::array<std::array<DaySigns, 32>, 13> MakeDaySigns() {
+    std::array<std::array<DaySigns, 32>, 13> signs{};
+    for (std::int16_t month = 1; month <= 12; ++month) {
+        for (std::int16_t day = 1; day <= 31; ++day) {
+            const BirthDate date{.Month = month, .Day = day, .Year = kFirstTableYear};
+            signs[month][day] = {static_cast<std::int8_t>(WesternSignOf(date)),
+                                 static_cast<std::int8_t>(DayNumberOf(date)),
+                                 static_cast<std::int8_t>(DigitSum(month) + DigitSum(day))};
+        }
+    }
+    return signs;
+}
+
+constexpr auto kDaySigns = MakeDaySigns();
+
+// The most the eight digits MMDDYYYY of a date can add up to (09/29/1999: 48).
+constexpr int kMostDigitSum = [] {
+    int monthDay = 0;
+    for (const auto& month : kDaySigns) {
+        for (const DaySigns& day : month)
+            monthDay = std::max<int>(monthDay, day.digitSum);
+    }
+    return monthDay + *std::max_element(kYearDigitSums.begin(), kYearDigitSums.end());
+}();
+
+// The digital root of every sum of them. The sum is at least 1 (the month is), and the digital
+// root of a positive number is its remainder by 9, a remainder of 0 counting as 9.
+constexpr std::array<std::int8_t, kMostDigitSum + 1> MakeDigitalRoots() {
+    std::array<std::int8_t, kMostDigitSum + 1> roots{};
+    for (int s = 1; s <= kMostDigitSum; ++s)
+        roots[s] = static_cast<std::int8_t>((s - 1) % 9 + 1);
+    return roots;
+}
+
+constexpr auto kDigitalRoots = MakeDigitalRoots();
+
 }  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
+    const DaySigns& day = kDaySigns[date.Month][date.Day];
+    const auto year = static_cast<std::size_t>(date.Year - kFirstTableYear);
     return PersonSigns{
         .Date = date,
-        .WesternSign = WesternSignOf(date),
+        .WesternSign = day.westernSign,
         .LunarAnimal = LunarAnimalOf(date),
-        .DayNumber = DayNumberOf(date),
-        .BirthNumber = BirthNumberOf(date),
+        .DayNumber = day.dayNumber,
+        .BirthNumber = kDigitalRoots[static_cast<std::size_t>(day.digitSum + kYearDigitSums[year])],
     };
 }

@@ -75,20 +75,21 @@ INSTANTIATE_TEST_SUITE_P(
                     OneText{"02/28/93", kAccepted}, OneText{"1 2/21/94", kAccepted},
                     OneText{"05/2 1/94", kAccepted}, OneText{"05/21/9 4", kAccepted},
                     OneText{"04/30/94", kAccepted}, OneText{"0000000005/21/94", kAccepted},
+                    OneText{"1/2/94", kAccepted}, OneText{"1/12/94", kAccepted},
+                    OneText{"12/1/1999", kAccepted}, OneText{"1/2/0094", kAccepted},
                     OneText{k39, kAccepted}));
 
 INSTANTIATE_TEST_SUITE_P(
     YearRange, DateRules,
-    testing::Values(OneText{"05/21/1900", kRange}, OneText{"05/21/100", kRange},
-                    OneText{"05/21/2000", kRange}, OneText{"05/21/1234", kRange},
-                    OneText{"05/21/65537", kRange}, OneText{"05/21/65630", kRange},
-                    OneText{"05/21/4294967390", kRange},
-                    OneText{"05/21/18446744073709551710", kRange},
-                    OneText{"05/21/" + std::string(30, '9'), kRange},
-                    OneText{"05/21/1" + std::string(29, '0'), kRange},
-                    OneText{"13/01/2005", kRange}, OneText{"00/00/2000", kRange},
-                    OneText{"02/30/1900", kRange}, OneText{"99/99/100", kRange},
-                    OneText{"05/21/ 2000 ", kRange}));
+    testing::Values(
+        OneText{"05/21/1900", kRange}, OneText{"05/21/100", kRange}, OneText{"9/9/2000", kRange},
+        OneText{"1/1/1900", kRange}, OneText{"05/21/2000", kRange}, OneText{"05/21/1234", kRange},
+        OneText{"05/21/65537", kRange}, OneText{"05/21/65630", kRange},
+        OneText{"05/21/4294967390", kRange}, OneText{"05/21/18446744073709551710", kRange},
+        OneText{"05/21/" + std::string(30, '9'), kRange},
+        OneText{"05/21/1" + std::string(29, '0'), kRange}, OneText{"13/01/2005", kRange},
+        OneText{"00/00/2000", kRange}, OneText{"02/30/1900", kRange}, OneText{"99/99/100", kRange},
+        OneText{"05/21/ 2000 ", kRange}));
 
 INSTANTIATE_TEST_SUITE_P(
     Calendar, DateRules,
@@ -100,6 +101,8 @@ INSTANTIATE_TEST_SUITE_P(
                     OneText{"11/31/94", kIncorrect}, OneText{"01/32/94", kIncorrect},
                     OneText{"13/01/94", kIncorrect}, OneText{"00/10/94", kIncorrect},
                     OneText{"05/00/94", kIncorrect}, OneText{"05//94", kIncorrect},
+                    OneText{"1/2/0000", kIncorrect}, OneText{"1/123/94", kIncorrect},
+                    OneText{"123/1/94", kIncorrect}, OneText{"2/30/1904", kIncorrect},
                     OneText{"/21/94", kIncorrect}, OneText{"//", kIncorrect},
                     OneText{"65537/21/94", kIncorrect}, OneText{"05/65537/94", kIncorrect},
                     OneText{"4294967297/21/94", kIncorrect},
