@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <new>
 #include <string>
@@ -61,16 +62,19 @@ int Run(int argc, char** argv) {
     return RunSingleReading(options);
 }
 
+// Memory that runs out (under a ulimit -v, say) ends the program with a word of why, as any
+// other failure does: from operator new itself, since throwing would need memory of its own.
+[[noreturn]] void OutOfMemory() {
+    constexpr std::string_view kMessage = "pairlore-cli: out of memory\n";
+    [[maybe_unused]] const ssize_t written =
+        ::write(STDERR_FILENO, kMessage.data(), kMessage.size());
+    std::_Exit(1);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    std::set_new_handler(OutOfMemory);
     OccupyClosedStandardDescriptors();
-    // Memory that runs out (under a ulimit -v, say) ends the program with a word of why, as any
-    // other failure does.
-    try {
-        return Run(argc, argv);
-    } catch (const std::bad_alloc&) {
-        std::fputs("pairlore-cli: out of memory\n", stderr);
-        return 1;
-    }
+    return Run(argc, argv);
 }
