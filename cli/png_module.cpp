@@ -134,6 +134,22 @@ bool WritePng(const std::string& png, const char* path, int fd, std::string& rea
     return false;
 }
 
+// A painted picture written out; an empty one is a picture that could not be painted, told by
+// `notPainted`.
+int WrittenOut(const std::string& png, const char* notPainted, const char* path, int fd,
+               char* error, std::size_t errorSize) {
+    if (png.empty()) {
+        SetError(notPainted, error, errorSize);
+        return kPairlorePngNotPainted;
+    }
+    std::string reason;
+    if (!WritePng(png, path, fd, reason)) {
+        SetError(reason.c_str(), error, errorSize);
+        return kPairlorePngNotWritten;
+    }
+    return kPairlorePngWritten;
+}
+
 int WriteResultPng(int score, char yearMatch, const char* own, const char* partner,
                    const char* path, int fd, char* error, std::size_t errorSize) {
     const auto qt = StartQt();
@@ -144,17 +160,8 @@ int WriteResultPng(int score, char yearMatch, const char* own, const char* partn
         SetError("the result window cannot be built", error, errorSize);
         return kPairlorePngNotPainted;
     }
-    const std::string png = PictureOf(*dialog, own, partner);
-    if (png.empty()) {
-        SetError("the result window painted no picture", error, errorSize);
-        return kPairlorePngNotPainted;
-    }
-    std::string reason;
-    if (!WritePng(png, path, fd, reason)) {
-        SetError(reason.c_str(), error, errorSize);
-        return kPairlorePngNotWritten;
-    }
-    return kPairlorePngWritten;
+    return WrittenOut(PictureOf(*dialog, own, partner), "the result window painted no picture",
+                      path, fd, error, errorSize);
 }
 
 // The colours of the scale, from -3 (a mismatch) through a pale 0 to +3 (an excellent match).
@@ -228,17 +235,8 @@ std::string PngOf(const QImage& image) {
 int WriteGroupPng(int count, const char* const* names, const std::int8_t* scores, const char* path,
                   int fd, char* error, std::size_t errorSize) {
     const auto qt = StartQt();
-    const std::string png = PngOf(PaintGroup(count, names, scores));
-    if (png.empty()) {
-        SetError("the group's picture could not be encoded", error, errorSize);
-        return kPairlorePngNotPainted;
-    }
-    std::string reason;
-    if (!WritePng(png, path, fd, reason)) {
-        SetError(reason.c_str(), error, errorSize);
-        return kPairlorePngNotWritten;
-    }
-    return kPairlorePngWritten;
+    return WrittenOut(PngOf(PaintGroup(count, names, scores)),
+                      "the group's picture could not be encoded", path, fd, error, errorSize);
 }
 
 }  // namespace
