@@ -7,9 +7,11 @@
 #include <optional>
 #include <vector>
 
+#include "cli/batch_members.h"
 #include "cli/birthdate_text.h"
 #include "cli/explain_json.h"
 #include "cli/json.h"
+#include "cli/plain_answer.h"
 #include "cli/reading_json.h"
 #include "reading/date_index.h"
 #include "reading/full_reading.h"
@@ -33,36 +35,6 @@ const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
     std::optional<ScoreHistogram>& slot = cache->histograms[DateIndex(own.Date)];
     if (!slot) slot = PartnerScores(own, years);
     return *slot;
-}
-
-// The "error" member for each entry message of the range in use, written once rather than for
-// each rejected line.
-std::string_view ErrorMemberFor(EntryCheck check, YearRange years) {
-    static constexpr std::array<EntryCheck, 4> kRejections = {
-        EntryCheck::BothFieldsRequired, EntryCheck::OwnIncorrect, EntryCheck::PartnerIncorrect,
-        EntryCheck::YearOutOfRange};
-    static std::array<std::string, kRejections.size()> members;
-    static std::optional<YearRange> writtenFor;
-    if (writtenFor != years) {
-        for (std::size_t i = 0; i < kRejections.size(); ++i) {
-            members[i].clear();
-            AppendErrorField(EntryMessage(kRejections[i], years), members[i]);
-        }
-        writtenFor = years;
-    }
-    const auto* const at = std::find(kRejections.begin(), kRejections.end(), check);
-    if (at == kRejections.end()) return {};
-    return members[static_cast<std::size_t>(at - kRejections.begin())];
-}
-
-// The same for a line that is not two fields.
-std::string_view NotTwoFieldsMember() {
-    static const std::string member = [] {
-        std::string written;
-        AppendErrorField(kMissingCommaMessage, written);
-        return written;
-    }();
-    return member;
 }
 
 // `{"line":N,` in one piece: a line's number and the punctuation around it.
@@ -125,23 +97,22 @@ void AppendEcho(const CsvPair& fields, std::string& out) {
 
 }  // namespace
 
-// Written at the start, then moved to the end, where Next carries into the digits before.
-LineNumber::LineNumber(std::uint64_t number) {
-    const char* const end = std::to_chars(digits_, digits_ + sizeof digits_, number).ptr;
-    const auto n = static_cast<std::size_t>(end - digits_);
-    start_ = sizeof digits_ - n;
-    std::memmove(digits_ + start_, digits_, n);
-}
+LineNumber::LineNumber(std::uint64_t number)
+    : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kRoom, number).ptr -
+                                     digits_)) {}
 
+// Carries into the digits before the last 9s; past all nines the number gains a digit in front.
 void LineNumber::Next() {
-    std::size_t i = sizeof digits_;
-    while (i > start_ && digits_[i - 1] == '9')
+    std::size_t i = size_;
+    while (i > 0 && digits_[i - 1] == '9')
         digits_[--i] = '0';
-    if (i > start_) {
+    if (i > 0) {
         ++digits_[i - 1];
-    } else {
-        digits_[--start_] = '1';
+        return;
     }
+    std::memmove(digits_ + 1, digits_, size_);
+    digits_[0] = '1';
+    ++size_;
 }
 
 bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
@@ -149,7 +120,7 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     AppendLineHead(number, out);
     if (!line.split) {
         out += NotTwoFieldsMember();
-        AppendReasonField(line.reason, out);
+        out += ReasonMemberFor(line.reason);
         out += "}\n";
         return false;
     }
@@ -158,8 +129,8 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     const FullReading reading = ReadCommandLineBirthdates(fields.first, fields.second, years);
     if (reading.check != EntryCheck::Accepted) {
         out += ErrorMemberFor(reading.check, years);
-        AppendReasonField(RejectionOf(fields.first, fields.second, reading.check, years).reason,
-                          out);
+        out += ReasonMemberFor(
+            FindRejection(fields.first, fields.second, reading.check, years).fault, years);
         out += "}\n";
         return false;
     }
@@ -175,10 +146,19 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
 
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out, YearRange years) {
+    const LineNumber number(lineNumber);
+    if (!explain) {
+        const std::size_t start = out.size();
+        out.resize(start + kPlainAnswerRoom);
+        const PlainAnswer plain =
+            WritePlainAnswer(line, line.size(), number, out.data() + start, years);
+        out.resize(plain.end ? static_cast<std::size_t>(plain.end - out.data()) : start);
+        if (plain.end) return plain.valid;
+    }
     CsvPairReader reader;
     BatchLine split;
     split.split = reader.Split(line, split.fields, split.reason);
-    return AppendBatchAnswer(split, LineNumber(lineNumber), explain, out, years);
+    return AppendBatchAnswer(split, number, explain, out, years);
 }
 
 BatchLine PartialLine::End() {

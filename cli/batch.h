@@ -37,13 +37,18 @@ struct BatchLine {
 // line rather than writing the whole number afresh each time.
 class LineNumber {
   public:
+    // Room for every 64-bit number, and to spare, so that a copy may take them all.
+    static constexpr std::size_t kRoom = 24;
+
     explicit LineNumber(std::uint64_t number = 0);
     void Next();
-    std::string_view Digits() const { return {digits_ + start_, sizeof digits_ - start_}; }
+    std::string_view Digits() const { return {digits_, size_}; }
+    // The digits from their start, then what fills the rest of the room.
+    const char* Room() const { return digits_; }
 
   private:
-    char digits_[21];  // room for every 64-bit number and one more digit
-    std::size_t start_;
+    char digits_[kRoom] = {};
+    std::size_t size_;
 };
 
 // Appends one JSON object and '\n' for one input line, its dates within `years`; with

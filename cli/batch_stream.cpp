@@ -9,6 +9,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/plain_answer.h"
 #include "cli/standard_output.h"
 #include "io/write_all.h"
 
@@ -51,19 +52,17 @@ bool WaitForInput(int fd) {
 }  // namespace
 
 BatchStream::BatchStream(int outFd, const BatchSettings& settings)
-    : outFd_(outFd), settings_(settings) {
-    // Past kFlushAt there is room for any one more answer, so appending never reallocates.
-    out_.reserve(kFlushAt + (1 << 14));
-}
+    : outFd_(outFd), settings_(settings), out_(kFlushAt + kRoom, '\0') {}
 
 bool BatchStream::Feed(std::string_view chunk) {
+    const char* const chunkEnd = chunk.data() + chunk.size();
     for (;;) {
         const void* found = std::memchr(chunk.data(), '\n', chunk.size());
         if (found == nullptr) break;
         const auto end = static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
-        EndLine(chunk.substr(0, end));
+        EndLine(chunk.substr(0, end), static_cast<std::size_t>(chunkEnd - chunk.data()));
         chunk.remove_prefix(end + 1);
-        if (out_.size() >= kFlushAt && !Flush()) return false;
+        if (used_ >= kFlushAt && !Flush()) return false;
     }
     // What is left belongs to a line that the next chunk goes on with.
     if (!chunk.empty()) {
@@ -74,11 +73,31 @@ bool BatchStream::Feed(std::string_view chunk) {
 }
 
 bool BatchStream::Finish() {
-    if (inPartial_) EndLine({});
+    if (inPartial_) EndLine({}, 0);
     return Flush();
 }
 
-void BatchStream::EndLine(std::string_view rest) {
+void BatchStream::EndLine(std::string_view rest, std::size_t readable) {
+    lineNumber_.Next();
+    // A header is counted and read past, whatever it holds.
+    const bool header = atFirstLine_ && settings_.header;
+    atFirstLine_ = false;
+    if (header) {
+        if (inPartial_) partial_.End();
+        inPartial_ = false;
+        return;
+    }
+    if (!inPartial_ && !settings_.explain) {
+        if (out_.size() - used_ < kPlainAnswerRoom) out_.resize(used_ + kRoom);
+        char* const at = out_.data() + used_;
+        const PlainAnswer answer =
+            WritePlainAnswer(rest, readable, lineNumber_, at, settings_.years);
+        if (answer.end != nullptr) {
+            used_ += static_cast<std::size_t>(answer.end - at);
+            allValid_ &= answer.valid;
+            return;
+        }
+    }
     BatchLine line;
     if (inPartial_) {
         partial_.Append(rest);
@@ -87,17 +106,16 @@ void BatchStream::EndLine(std::string_view rest) {
     } else {
         line.split = whole_.Split(rest, line.fields, line.reason);
     }
-    lineNumber_.Next();
-    // A header is counted and read past, whatever it holds.
-    const bool header = atFirstLine_ && settings_.header;
-    atFirstLine_ = false;
-    if (header) return;
-    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, out_, settings_.years);
+    answer_.clear();
+    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, answer_, settings_.years);
+    if (out_.size() - used_ < answer_.size()) out_.resize(used_ + answer_.size() + kRoom);
+    std::memcpy(out_.data() + used_, answer_.data(), answer_.size());
+    used_ += answer_.size();
 }
 
 bool BatchStream::Flush() {
-    const bool written = WriteAll(outFd_, out_);
-    out_.clear();
+    const bool written = WriteAll(outFd_, {out_.data(), used_});
+    used_ = 0;
     return written;
 }
 

@@ -27,11 +27,17 @@ class BatchStream {
     bool AllValid() const { return allValid_; }
 
   private:
-    void EndLine(std::string_view rest);
+    // `readable` is how many bytes from the start of `rest` may be read.
+    void EndLine(std::string_view rest, std::size_t readable);
+
+    // Past kFlushAt there is room for any answer the plain way and for most others.
+    static constexpr std::size_t kRoom = 1 << 14;
 
     int outFd_;
     BatchSettings settings_;
-    std::string out_;
+    std::string out_;  // the answers so far, in its first used_ bytes
+    std::size_t used_ = 0;
+    std::string answer_;  // the answer to a line not answered the plain way
     CsvPairReader whole_;
     PartialLine partial_;
     bool inPartial_ = false;

@@ -35,11 +35,16 @@ bool FindIso(std::string_view text, std::string_view& iso) {
 constexpr std::string_view kForms =
     "write month/day/year, as in 05/21/94, or year-month-day, as in 1994-05-21";
 
-// Why the rules reject one typed text; empty when they accept it.
-std::string ReasonFor(std::string_view typed, YearRange years) {
+// Why the rules reject one typed text; Rule::None when they accept it.
+DateFault FaultOf(std::string_view typed, YearRange years) {
     const EngineBirthdate date(typed);
-    if (date.YearBefore100()) return YearOutsideReason(date.Text().substr(6), years);
-    return RejectionReason(date.Text(), years, kForms);
+    if (date.YearBefore100()) {
+        long year = 0;
+        for (const char digit : date.Text().substr(6))
+            year = year * 10 + DigitValue(digit);
+        return {DateFault::Rule::YearOutside, 0, year};
+    }
+    return FindDateFault(date.Text(), years);
 }
 
 }  // namespace
@@ -80,18 +85,29 @@ bool ReadCommandLineBirthdate(std::string_view typed, YearRange years, BirthDate
                                                   years) == EntryCheck::Accepted) {
         return true;
     }
-    reason = ReasonFor(typed, years);
+    reason = CommandLineReason(FaultOf(typed, years), years);
     return false;
+}
+
+RejectedFault FindRejection(std::string_view own, std::string_view partner, EntryCheck check,
+                            YearRange years) {
+    if (check == EntryCheck::BothFieldsRequired) {
+        return {own.empty() ? own : partner, {DateFault::Rule::NoText}};
+    }
+    // The own text is judged first, as the rules judge it.
+    if (const DateFault fault = FaultOf(own, years); fault.rule != DateFault::Rule::None)
+        return {own, fault};
+    return {partner, FaultOf(partner, years)};
+}
+
+std::string CommandLineReason(const DateFault& fault, YearRange years) {
+    return FaultReason(fault, years, kForms);
 }
 
 RejectedBirthdate RejectionOf(std::string_view own, std::string_view partner, EntryCheck check,
                               YearRange years) {
-    if (check == EntryCheck::BothFieldsRequired) {
-        return {own.empty() ? own : partner, RejectionReason({}, years)};
-    }
-    // The own text is judged first, as the rules judge it.
-    if (std::string reason = ReasonFor(own, years); !reason.empty()) return {own, reason};
-    return {partner, ReasonFor(partner, years)};
+    const RejectedFault rejected = FindRejection(own, partner, check, years);
+    return {rejected.typed, CommandLineReason(rejected.fault, years)};
 }
 
 std::string RejectionMessage(const RejectedBirthdate& rejected) {

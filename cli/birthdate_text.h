@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "reading/date_reasons.h"
 #include "reading/full_reading.h"
 #include "reading/year_range.h"
 
@@ -39,14 +40,26 @@ FullReading ReadCommandLineBirthdates(std::string_view own, std::string_view par
 bool ReadCommandLineBirthdate(std::string_view typed, YearRange years, BirthDate& date,
                               std::string& reason);
 
-// The birthdate of the command line that a rejection is about, as typed, and why the rules
-// reject it in plain words.
+// The birthdate of the command line that a rejection is about, as typed, and the rule it breaks.
+struct RejectedFault {
+    std::string_view typed;
+    DateFault fault;
+};
+
+// For a `check` other than Accepted that ReadCommandLineBirthdates gave for the two texts: the
+// own text when the rules reject it, as they judge it first, else the partner's.
+RejectedFault FindRejection(std::string_view own, std::string_view partner, EntryCheck check,
+                            YearRange years);
+
+// A fault of a birthdate of the command line in plain words, naming both forms it may take.
+std::string CommandLineReason(const DateFault& fault, YearRange years);
+
+// The same as FindRejection with the fault in words.
 struct RejectedBirthdate {
     std::string_view typed;
     std::string reason;
 };
 
-// For a `check` other than Accepted that ReadCommandLineBirthdates gave for the two texts.
 RejectedBirthdate RejectionOf(std::string_view own, std::string_view partner, EntryCheck check,
                               YearRange years);
 

@@ -1,5 +1,6 @@
 #include "cli/reading_json.h"
 
+#include <algorithm>
 #include <array>
 #include <cstdint>
 
@@ -28,16 +29,25 @@ void WriteResultFields(const PairReading& result, std::string& out) {
 // written once and copied from then on.
 constexpr std::array<char, 3> kYearMatches = {kNoVerdict, kCompatible, kIncompatible};
 
-const std::array<std::string, kScoreCount * kYearMatches.size()>& WrittenResults() {
+using WrittenSlots = std::array<ResultFieldsSlot, kScoreCount * kYearMatches.size()>;
+
+// A result whose fields would not fit a slot keeps size 0 there and is written each time.
+const WrittenSlots& WrittenResults() {
     static const auto written = [] {
-        std::array<std::string, kScoreCount * kYearMatches.size()> texts;
+        WrittenSlots slots{};
+        std::string text;
         for (int s = 0; s < kScoreCount; ++s) {
             for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
-                const PairReading result{static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]};
-                WriteResultFields(result, texts[s * kYearMatches.size() + y]);
+                text.clear();
+                WriteResultFields({static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]},
+                                  text);
+                ResultFieldsSlot& slot = slots[s * kYearMatches.size() + y];
+                if (text.size() > slot.text.size()) continue;
+                std::copy(text.begin(), text.end(), slot.text.begin());
+                slot.size = text.size();
             }
         }
-        return texts;
+        return slots;
     }();
     return written;
 }
@@ -52,17 +62,26 @@ constexpr std::array<std::uint8_t, 256> kYearMatchAt = [] {
     return at;
 }();
 
+const ResultFieldsSlot kNoSlot{};
+
 }  // namespace
 
-void AppendResultFields(const PairReading& result, std::string& out) {
+const ResultFieldsSlot& WrittenResultFields(const PairReading& result) {
     const std::size_t y = kYearMatchAt[static_cast<unsigned char>(result.YearMatch)];
-    if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size()) {
+    if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size())
+        return kNoSlot;
+    return WrittenResults()[static_cast<std::size_t>(result.Score - kMinScore) *
+                                kYearMatches.size() +
+                            y];
+}
+
+void AppendResultFields(const PairReading& result, std::string& out) {
+    const ResultFieldsSlot& slot = WrittenResultFields(result);
+    if (slot.size == 0) {
         WriteResultFields(result, out);
         return;
     }
-    out +=
-        WrittenResults()[static_cast<std::size_t>(result.Score - kMinScore) * kYearMatches.size() +
-                         y];
+    out.append(slot.text.data(), slot.size);
 }
 
 void AppendErrorField(std::string_view message, std::string& out) {

@@ -75,10 +75,13 @@ std::string YearOutOfRangeMessage(YearRange years) {
            std::to_string(years.last);
 }
 
+// Each test is taken whatever the others gave, since from one date to the next which fails
+// follows no pattern.
 bool IsCalendarDate(long month, long day, long year) {
-    if (month < 1 || month > 12 || day < 1 || year < 1) return false;
-    if (day > DaysInMonth[month - 1]) return false;
-    return !(month == 2 && day > 28 && year % 4 != 0);
+    const bool inYear = (month >= 1) & (month <= 12);
+    const long days = DaysInMonth[inYear ? static_cast<std::size_t>(month - 1) : 0];
+    const bool leapDay = (month == 2) & (day > 28);
+    return inYear & (day >= 1) & (year >= 1) & (day <= days) & !(leapDay & (year % 4 != 0));
 }
 
 }  // namespace
@@ -87,14 +90,19 @@ EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate
                           YearRange years) {
     Parts parts;
     if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
-    long year = parts.year;
-    if (year >= 1 && year <= 99) year += 1900;
-    if (year >= 100 && !WithinTable(years).Contains(year)) return EntryCheck::YearOutOfRange;
-    if (!IsCalendarDate(parts.month, parts.day, year)) return incorrect;
     // The parse splits and converts the same way: an accepted text has no sign and no other
     // character that would make it read the parts differently.
+    return CheckDateNumbers(parts.month, parts.day, parts.year, incorrect, date, years);
+}
+
+EntryCheck CheckDateNumbers(long month, long day, long year, EntryCheck incorrect, BirthDate* date,
+                            YearRange years) {
+    // Two digits or four come in any mix, so neither test branches on which.
+    year += static_cast<long>((year >= 1) & (year <= 99)) * 1900;
+    if ((year >= 100) & !WithinTable(years).Contains(year)) return EntryCheck::YearOutOfRange;
+    if (!IsCalendarDate(month, day, year)) return incorrect;
     if (date) {
-        *date = {static_cast<std::int16_t>(parts.month), static_cast<std::int16_t>(parts.day),
+        *date = {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
                  static_cast<std::int16_t>(year)};
     }
     return EntryCheck::Accepted;

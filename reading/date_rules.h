@@ -31,3 +31,8 @@ std::string EntryMessage(EntryCheck check, YearRange years = kDefaultYears);
 // text's date goes to `date` if given.
 EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date = nullptr,
                           YearRange years = kDefaultYears);
+
+// The same rules for a text whose form passed, given as the numbers of its three parts as
+// typed (a year of 1 to 99 stands for 19YY).
+EntryCheck CheckDateNumbers(long month, long day, long year, EntryCheck incorrect,
+                            BirthDate* date = nullptr, YearRange years = kDefaultYears);

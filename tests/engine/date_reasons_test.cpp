@@ -70,4 +70,33 @@ TEST(RejectionReason, GivenExactlyWhereTheRulesReject) {
     EXPECT_GT(accepted, 100);
 }
 
+// A text of three parts of digits has the fault its numbers have, whichever rule it breaks.
+TEST(DateFault, OfTheNumbersAsOfTheirText) {
+    std::mt19937 random(29);
+    int faults = 0;
+    for (int i = 0; i < 100000; ++i) {
+        const long month = random() % 15, day = random() % 34;
+        const long year = random() % 2 == 0 ? random() % 100 : random() % 2300;
+        const std::string text =
+            std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
+        for (const YearRange years : {kDefaultYears, kWideYears}) {
+            const DateFault fault = FindDateFault(text, years);
+            ASSERT_EQ(DateNumbersFault(month, day, year, years), fault) << text;
+            faults += fault.rule != DateFault::Rule::None;
+        }
+    }
+    EXPECT_GT(faults, 1000);
+}
+
+// A year below 100 outside the range can only be one written with four digits, as
+// year-month-day writes it.
+TEST(DateFault, AYearBelowAHundredIsWrittenWithFourDigits) {
+    EXPECT_EQ(FaultReason({DateFault::Rule::YearOutside, 0, 35}),
+              "the year 0035 is not between 1901 and 1999");
+    EXPECT_EQ(FaultReason({DateFault::Rule::YearOutside, 0, 0}, kWideYears),
+              "the year 0000 is not between 1901 and 2099");
+    EXPECT_EQ(FaultReason({DateFault::Rule::YearOutside, 0, 100}),
+              "the year 100 is not between 1901 and 1999");
+}
+
 }  // namespace
