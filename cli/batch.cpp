@@ -119,8 +119,8 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
                        std::string& out, YearRange years) {
     AppendLineHead(number, out);
     if (!line.split) {
-        out += NotTwoFieldsMember();
-        out += ReasonMemberFor(line.reason);
+        out += NotTwoFieldsMember().text;
+        out += ReasonMemberFor(line.reason).text;
         out += "}\n";
         return false;
     }
@@ -128,9 +128,10 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     AppendEcho(fields, out);
     const FullReading reading = ReadCommandLineBirthdates(fields.first, fields.second, years);
     if (reading.check != EntryCheck::Accepted) {
-        out += ErrorMemberFor(reading.check, years);
+        out += ErrorMemberFor(reading.check, years).text;
         out += ReasonMemberFor(
-            FindRejection(fields.first, fields.second, reading.check, years).fault, years);
+                   FindRejection(fields.first, fields.second, reading.check, years).fault, years)
+                   .text;
         out += "}\n";
         return false;
     }

@@ -94,7 +94,9 @@ RejectedFault FindRejection(std::string_view own, std::string_view partner, Entr
     if (check == EntryCheck::BothFieldsRequired) {
         return {own.empty() ? own : partner, {DateFault::Rule::NoText}};
     }
-    // The own text is judged first, as the rules judge it.
+    // The own text is judged first, as the rules judge it: the partner's is rejected only when
+    // the own one is accepted.
+    if (check == EntryCheck::PartnerIncorrect) return {partner, FaultOf(partner, years)};
     if (const DateFault fault = FaultOf(own, years); fault.rule != DateFault::Rule::None)
         return {own, fault};
     return {partner, FaultOf(partner, years)};

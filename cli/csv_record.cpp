@@ -4,8 +4,6 @@
 
 namespace {
 
-constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
-constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
 constexpr std::string_view kUnclosed = "a quoted field has no closing quote";
 constexpr std::string_view kAfterQuote = "text follows the closing quote of a field";
 constexpr std::string_view kQuoteInside = "a quote stands inside a field that is not quoted";

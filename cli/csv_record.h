@@ -6,6 +6,11 @@
 #include <string>
 #include <string_view>
 
+// Why a line without quotes is not two fields.
+inline constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
+inline constexpr std::string_view kMoreFields =
+    "expected two fields separated by a comma, found more";
+
 struct CsvPair {
     std::string_view first;
     std::string_view second;

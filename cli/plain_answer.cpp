@@ -3,10 +3,14 @@
 #include <cstring>
 
 #include "cli/batch_members.h"
+#include "cli/birthdate_text.h"
+#include "cli/csv_record.h"
+#include "cli/padded_text.h"
 #include "cli/plain_line.h"
 #include "cli/reading_json.h"
 #include "reading/date_reasons.h"
 #include "reading/date_rules.h"
+#include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
 namespace {
@@ -19,7 +23,7 @@ constexpr std::string_view kEnd = "}\n";
 
 constexpr std::size_t kEchoRoom = kHead.size() + LineNumber::kRoom + kYou.size() + kPartner.size() +
                                   2 * kPlainTextRoom + kEchoEnd.size();
-static_assert(kEchoRoom + sizeof ResultFieldsSlot::text + kEnd.size() <= kPlainAnswerRoom);
+static_assert(kEchoRoom + 2 * PaddedText::kRoom + kEnd.size() <= kPlainAnswerRoom);
 
 void Put(std::string_view text, char*& at) {
     std::memcpy(at, text.data(), text.size());
@@ -34,10 +38,14 @@ void PutInRoom(const char* from, std::size_t size, char*& at) {
     at += size;
 }
 
-// The line's number and both texts: digits and '/' stand in JSON as they are.
-void PutHeadAndEcho(const LineNumber& number, const PlainLine& plain, char*& at) {
+void PutHead(const LineNumber& number, char*& at) {
     Put(kHead, at);
     PutInRoom<LineNumber::kRoom>(number.Room(), number.Digits().size(), at);
+}
+
+// The line's number and both texts, which stand in JSON as they are.
+void PutHeadAndEcho(const LineNumber& number, const PlainLine& plain, char*& at) {
+    PutHead(number, at);
     Put(kYou, at);
     PutInRoom<kPlainTextRoom>(plain.ownText.data(), plain.ownText.size(), at);
     Put(kPartner, at);
@@ -45,24 +53,50 @@ void PutHeadAndEcho(const LineNumber& number, const PlainLine& plain, char*& at)
     Put(kEchoEnd, at);
 }
 
-EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, YearRange years) {
-    return CheckDateNumbers(parts[0], parts[1], parts[2], incorrect, &date, years);
-}
-
-// The error and the reason of the text the rules judge first, the own one. Kept apart from the
-// readings' way through, which it would only lengthen.
-[[gnu::noinline]] char* PutRejection(const PlainLine& plain, EntryCheck ownCheck,
-                                     EntryCheck partnerCheck, YearRange years, char* at) {
-    const bool own = ownCheck != EntryCheck::Accepted;
-    const long(&parts)[3] = own ? plain.own : plain.partner;
-    const std::string_view error = ErrorMemberFor(own ? ownCheck : partnerCheck, years);
-    const std::string_view reason =
-        ReasonMemberFor(DateNumbersFault(parts[0], parts[1], parts[2], years), years);
-    if (error.size() + reason.size() + kEnd.size() > kPlainAnswerRoom - kEchoRoom) return nullptr;
-    Put(error, at);
-    Put(reason, at);
+// An answer's last members; null when one does not fit its room, for the full way to write.
+char* PutLast(const PaddedText& first, const PaddedText& second, char* at) {
+    if (!first.fits || !second.fits) return nullptr;
+    PutPadded(first, at);
+    PutPadded(second, at);
     Put(kEnd, at);
     return at;
+}
+
+PlainAnswer PutResult(const PairReading& result, char* at) {
+    const PaddedText& fields = WrittenResultFields(result);
+    if (!fields.fits) return {};
+    PutPadded(fields, at);
+    Put(kEnd, at);
+    return {at, true};
+}
+
+// The others are kept apart from the way of the usual line, which they would only lengthen.
+
+[[gnu::noinline]] PlainAnswer PutNotTwoFields(const PlainLine& plain, const LineNumber& number,
+                                              char* at) {
+    PutHead(number, at);
+    Put(",", at);
+    const std::string_view reason = plain.fields == 1 ? kOneField : kMoreFields;
+    return {PutLast(NotTwoFieldsMember().padded, ReasonMemberFor(reason).padded, at), false};
+}
+
+[[gnu::noinline]] PlainAnswer PutRejection(EntryCheck check, const DateFault& fault,
+                                           YearRange years, char* at) {
+    return {PutLast(ErrorMemberFor(check, years).padded, ReasonMemberFor(fault, years).padded, at),
+            false};
+}
+
+// Texts that are not both plain dates, read as any other: ISO dates, blanks and all.
+[[gnu::noinline]] PlainAnswer PutTextsAnswer(const PlainLine& plain, YearRange years, char* at) {
+    const FullReading reading = ReadCommandLineBirthdates(plain.ownText, plain.partnerText, years);
+    if (reading.check == EntryCheck::Accepted) return PutResult(reading.result, at);
+    const DateFault fault =
+        FindRejection(plain.ownText, plain.partnerText, reading.check, years).fault;
+    return PutRejection(reading.check, fault, years, at);
+}
+
+EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, YearRange years) {
+    return CheckDateNumbers(parts[0], parts[1], parts[2], incorrect, &date, years);
 }
 
 }  // namespace
@@ -73,19 +107,24 @@ EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, 
                                               const LineNumber& number, char* at, YearRange years) {
     PlainLine plain;
     if (!ReadPlainLine(line, readable, plain)) return {};
+    if (plain.fields != 2) return PutNotTwoFields(plain, number, at);
+    PutHeadAndEcho(number, plain, at);
+    if (!plain.dates) return PutTextsAnswer(plain, years, at);
+
     BirthDate own, partner;
     const EntryCheck ownCheck = Check(plain.own, EntryCheck::OwnIncorrect, own, years);
     const EntryCheck partnerCheck =
         Check(plain.partner, EntryCheck::PartnerIncorrect, partner, years);
-    PutHeadAndEcho(number, plain, at);
-    if (ownCheck != EntryCheck::Accepted || partnerCheck != EntryCheck::Accepted)
-        return {PutRejection(plain, ownCheck, partnerCheck, years, at), false};
-
+    // The own text is judged first, as the rules judge it.
+    if (ownCheck != EntryCheck::Accepted) {
+        const long(&p)[3] = plain.own;
+        return PutRejection(ownCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
+    }
+    if (partnerCheck != EntryCheck::Accepted) {
+        const long(&p)[3] = plain.partner;
+        return PutRejection(partnerCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
+    }
     PairReading result;
     ApplyPairRules(DerivePersonSigns(own), DerivePersonSigns(partner), result);
-    const ResultFieldsSlot& fields = WrittenResultFields(result);
-    if (fields.size == 0) return {};
-    PutInRoom<sizeof fields.text>(fields.text.data(), fields.size, at);
-    Put(kEnd, at);
-    return {at, true};
+    return PutResult(result, at);
 }

@@ -1,5 +1,5 @@
 #pragma once
-// The usual batch line answered in one pass: two month/day/year dates of digits and '/' alone.
+// The usual batch line answered in one pass, from the line's bytes straight to the answer's.
 
 #include <cstddef>
 #include <string_view>
@@ -8,7 +8,7 @@
 #include "reading/year_range.h"
 
 // The room an answer written this way needs.
-inline constexpr std::size_t kPlainAnswerRoom = 512;
+inline constexpr std::size_t kPlainAnswerRoom = 640;
 
 struct PlainAnswer {
     char* end = nullptr;  // where the answer ends; null when the line is left to AppendBatchAnswer
@@ -16,8 +16,8 @@ struct PlainAnswer {
 };
 
 // Writes at `at` the answer AppendBatchAnswer would append for `line` (without its '\n'), a
-// reading or a rejection, when ReadPlainLine reads the line in `years`. Any other line is left
-// to AppendBatchAnswer, and what was written at `at` counts for nothing. `at` must have
+// reading or a rejection, when ReadPlainLine reads the line. Any other line is left to
+// AppendBatchAnswer, and what was written at `at` counts for nothing. `at` must have
 // kPlainAnswerRoom bytes; `readable` is how many bytes from the line's start may be read, as
 // ReadPlainLine takes it.
 PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable, const LineNumber& number,

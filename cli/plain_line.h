@@ -1,6 +1,7 @@
 #pragma once
-// The usual batch line, two month/day/year dates of digits and '/' alone, told from any other
-// and read a word of bytes at a time rather than a byte at a time.
+// The usual batch line told from any other and read sixteen bytes at a time rather than a byte
+// at a time: short, of printable ASCII with no quote or backslash, so that CSV splits it at its
+// commas and JSON takes its texts as they are.
 
 #include <cstddef>
 #include <string_view>
@@ -10,17 +11,21 @@
 inline constexpr std::size_t kLongestPlainLine = 24;
 
 // How far from a line's start its bytes are looked at, past its end too; a reader may copy
-// kPlainTextRoom bytes from the start of either text.
-inline constexpr std::size_t kPlainTextRoom = 16;
+// kPlainTextRoom bytes, as many as the longest text, from the start of either text.
+inline constexpr std::size_t kPlainTextRoom = kLongestPlainLine;
 inline constexpr std::size_t kPlainLineReach = kLongestPlainLine + kPlainTextRoom;
 
 struct PlainLine {
-    long own[3] = {0, 0, 0};  // month, day and year as their digits read, a year of 1-99 as typed
-    long partner[3] = {0, 0, 0};
-    // The two texts, in the line or in a copy of it held here, kPlainTextRoom bytes readable
-    // from the start of each.
+    int fields = 0;  // how many fields the line holds: 1, 2, or 3 for more than two
+    // With two fields, the texts, in the line or in a copy of it held here, kPlainTextRoom bytes
+    // readable from the start of each.
     std::string_view ownText;
     std::string_view partnerText;
+    // Both texts month/day/year dates, of a month and a day of one or two digits and a year of
+    // one to four: their parts' numbers as the digits read (a year of 1-99 as typed).
+    bool dates = false;
+    long own[3] = {0, 0, 0};
+    long partner[3] = {0, 0, 0};
 
     PlainLine() = default;
     PlainLine(const PlainLine&) = delete;
@@ -29,8 +34,8 @@ struct PlainLine {
     char copy[kPlainLineReach];  // the line, when what follows it may not be read
 };
 
-// True when `line` (without its '\n') is at most kLongestPlainLine bytes: a date, a comma and a
-// date, with at most a CR after them, each date three parts of one to four digits between two
-// '/'. `readable` is how many bytes from the line's start may be read, the line's own
-// included; with kPlainLineReach or more, the line is read where it stands.
+// True when `line` (without its '\n') is at most kLongestPlainLine bytes of printable ASCII
+// other than the quote and the backslash, with at most a CR after them, which CSV drops.
+// `readable` is how many bytes from the line's start may be read, the line's own included; with
+// kPlainLineReach or more, the line is read where it stands.
 bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain);

@@ -29,9 +29,8 @@ void WriteResultFields(const PairReading& result, std::string& out) {
 // written once and copied from then on.
 constexpr std::array<char, 3> kYearMatches = {kNoVerdict, kCompatible, kIncompatible};
 
-using WrittenSlots = std::array<ResultFieldsSlot, kScoreCount * kYearMatches.size()>;
+using WrittenSlots = std::array<PaddedText, kScoreCount * kYearMatches.size()>;
 
-// A result whose fields would not fit a slot keeps size 0 there and is written each time.
 const WrittenSlots& WrittenResults() {
     static const auto written = [] {
         WrittenSlots slots{};
@@ -41,10 +40,7 @@ const WrittenSlots& WrittenResults() {
                 text.clear();
                 WriteResultFields({static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]},
                                   text);
-                ResultFieldsSlot& slot = slots[s * kYearMatches.size() + y];
-                if (text.size() > slot.text.size()) continue;
-                std::copy(text.begin(), text.end(), slot.text.begin());
-                slot.size = text.size();
+                slots[s * kYearMatches.size() + y] = PaddedText(text);
             }
         }
         return slots;
@@ -62,26 +58,26 @@ constexpr std::array<std::uint8_t, 256> kYearMatchAt = [] {
     return at;
 }();
 
-const ResultFieldsSlot kNoSlot{};
+const PaddedText kNotWritten{};
 
 }  // namespace
 
-const ResultFieldsSlot& WrittenResultFields(const PairReading& result) {
+const PaddedText& WrittenResultFields(const PairReading& result) {
     const std::size_t y = kYearMatchAt[static_cast<unsigned char>(result.YearMatch)];
     if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size())
-        return kNoSlot;
+        return kNotWritten;
     return WrittenResults()[static_cast<std::size_t>(result.Score - kMinScore) *
                                 kYearMatches.size() +
                             y];
 }
 
 void AppendResultFields(const PairReading& result, std::string& out) {
-    const ResultFieldsSlot& slot = WrittenResultFields(result);
-    if (slot.size == 0) {
+    const PaddedText& written = WrittenResultFields(result);
+    if (!written.fits) {
         WriteResultFields(result, out);
         return;
     }
-    out.append(slot.text.data(), slot.size);
+    out += written.View();
 }
 
 void AppendErrorField(std::string_view message, std::string& out) {

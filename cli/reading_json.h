@@ -1,9 +1,9 @@
 #pragma once
 // A reading's fields as JSON members (without the enclosing braces).
 
-#include <array>
-#include <cstddef>
 #include <string>
+
+#include "cli/padded_text.h"
 
 #include "reading/full_reading.h"
 
@@ -12,13 +12,8 @@
 void AppendResultFields(const PairReading& result, std::string& out);
 
 // The fields AppendResultFields writes for `result`, as written once for each result a reading
-// can give, in a slot of fixed size so that a copy may take the whole slot; size 0 for a result
-// no reading gives or whose fields would not fit.
-struct ResultFieldsSlot {
-    std::array<char, 256> text{};
-    std::size_t size = 0;
-};
-const ResultFieldsSlot& WrittenResultFields(const PairReading& result);
+// can give; one that does not fit its room, or a result no reading gives, is not written there.
+const PaddedText& WrittenResultFields(const PairReading& result);
 
 // "error" with the entry dialog's message for a rejected reading.
 void AppendErrorField(std::string_view message, std::string& out);

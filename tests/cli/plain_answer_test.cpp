@@ -35,19 +35,36 @@ std::string RandomDate(std::mt19937& random) {
     std::string year = std::to_string(pick(3) == 0 ? 1850 + pick(300) : pick(100));
     if (pick(2) == 0 && month.size() == 1) month = "0" + month;
     if (pick(2) == 0 && day.size() == 1) day = "0" + day;
-    return month + "/" + day + "/" + year;
+    switch (pick(12)) {
+        case 0:  // year-month-day, the years 0000 to 0099 among them
+            return std::string(4 - std::min<std::size_t>(year.size(), 4), '0') + year + "-" +
+                   (month.size() == 1 ? "0" : "") + month + "-" + (day.size() == 1 ? "0" : "") +
+                   day;
+        case 1: {  // blanks, which the rules allow around a part, up to the longest line
+            const auto blanks = [&] { return std::string(random() % 8, ' '); };
+            return blanks() + month + "/" + blanks() + day + "/" + year + blanks();
+        }
+        case 2:
+            return "";
+        default:
+            return month + "/" + day + "/" + year;
+    }
 }
 
 // Usual lines with dates of every kind the rules meet, and now and then one that is not.
 std::string RandomLine(std::mt19937& random) {
     std::string line = RandomDate(random) + "," + RandomDate(random);
-    switch (random() % 8) {
+    switch (random() % 10) {
         case 0:
             return line + "\r";
         case 1:
-            return line.replace(random() % line.size(), 1, 1, "./ ,\"-x"[random() % 7]);
+            return line.empty()
+                       ? line
+                       : line.replace(random() % line.size(), 1, 1, "./ ,\"-x\\\t"[random() % 9]);
         case 2:
-            return line.substr(0, random() % line.size());
+            return line.substr(0, random() % (line.size() + 1));
+        case 3:
+            return line + "," + RandomDate(random);
         default:
             return line;
     }

@@ -1,8 +1,9 @@
-// The usual batch line read a word at a time: told from every other line exactly as a plain
-// reading of its form tells it, and its six numbers read as their digits are.
+// The usual batch line read sixteen bytes at a time: told from every other line, split and its
+// dates read exactly as the plain rules of CSV and a pattern of digits tell them.
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <optional>
 #include <random>
@@ -14,23 +15,34 @@
 namespace {
 
 struct Expected {
-    std::array<long, 6> numbers;
+    int fields = 0;
     std::string own, partner;
+    bool dates = false;
+    std::array<long, 6> numbers{};
 };
 
-// The form by a regular expression, the numbers by std::stol: nothing of the code under test.
-std::optional<Expected> ReadByPattern(const std::string& line) {
-    static const std::regex form(
-        R"(^((\d{1,4})/(\d{1,4})/(\d{1,4})),((\d{1,4})/(\d{1,4})/(\d{1,4}))\r?$)");
-    std::smatch match;
-    if (line.size() > kLongestPlainLine || !std::regex_match(line, match, form)) return {};
-    Expected expected;
-    for (std::size_t i = 0; i < 3; ++i) {
-        expected.numbers[i] = std::stol(match[2 + i]);
-        expected.numbers[3 + i] = std::stol(match[6 + i]);
+// The line by the plain rules of CSV and a regular expression, the numbers by std::stol: nothing
+// of the code under test.
+std::optional<Expected> ReadByPattern(std::string line) {
+    if (line.size() > kLongestPlainLine) return {};
+    if (!line.empty() && line.back() == '\r') line.pop_back();
+    for (const char c : line) {
+        if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return {};
     }
-    expected.own = match[1];
-    expected.partner = match[5];
+    Expected expected;
+    const auto commas = std::count(line.begin(), line.end(), ',');
+    expected.fields = commas == 0 ? 1 : commas == 1 ? 2 : 3;
+    if (expected.fields != 2) return expected;
+    expected.own = line.substr(0, line.find(','));
+    expected.partner = line.substr(line.find(',') + 1);
+    static const std::regex date(R"((\d{1,2})/(\d{1,2})/(\d{1,4}))");
+    std::smatch own, partner;
+    expected.dates = std::regex_match(expected.own, own, date) &&
+                     std::regex_match(expected.partner, partner, date);
+    for (std::size_t i = 0; expected.dates && i < 3; ++i) {
+        expected.numbers[i] = std::stol(own[1 + i]);
+        expected.numbers[3 + i] = std::stol(partner[1 + i]);
+    }
     return expected;
 }
 
@@ -44,11 +56,15 @@ void ExpectReadAsPattern(const std::string& line, const std::string& after) {
         const bool read = ReadPlainLine({stored.data(), line.size()}, readable, plain);
         ASSERT_EQ(read, expected.has_value()) << '"' << line << "\" readable " << readable;
         if (!read) continue;
+        ASSERT_EQ(plain.fields, expected->fields) << line;
+        if (plain.fields != 2) continue;
+        EXPECT_EQ(plain.ownText, expected->own) << line;
+        EXPECT_EQ(plain.partnerText, expected->partner) << line;
+        ASSERT_EQ(plain.dates, expected->dates) << line;
+        if (!plain.dates) continue;
         const std::array<long, 6> numbers = {plain.own[0],     plain.own[1],     plain.own[2],
                                              plain.partner[0], plain.partner[1], plain.partner[2]};
         EXPECT_EQ(numbers, expected->numbers) << line;
-        EXPECT_EQ(plain.ownText, expected->own) << line;
-        EXPECT_EQ(plain.partnerText, expected->partner) << line;
     }
 }
 
@@ -56,10 +72,12 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
     const char* const lines[] = {
         "05/21/94,01/15/60",
         "5/1/1994,1/15/60\r",
-        "0005/0021/0094,1/1/1",       // leading zeros: the numbers as their digits read
-        "9999/9999/9999,1/1/1",       // the rules judge the numbers, not the form
+        "05/21/0094,1/1/1",  // leading zeros: the numbers as their digits read
+        "005/21/94,1/1/1",   // a month of three digits: two fields, not dates
+        "5/021/94,1/1/1",
+        "99/99/9999,1/1/1",           // the rules judge the numbers, not the form
         "1/1/1,1/1/1",                // the shortest
-        "1234/1234/1234,12/12/12",    // 23 bytes
+        "12/12/1234,12/12/1234\r",    // the longest dates
         "1234/1234/1234,123/12/12",   // 24 bytes
         "1234/1234/1234,1234/12/12",  // one past the longest
         "12345/1/1,1/1/1",            // five digits
@@ -81,6 +99,15 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         "5/1/94,1/1/1\r\r",  // one CR only, at the end
         "5/1/94\r,1/1/1",
         "\"5/1/94\",1/1/1",
+        "5/1/94,1/1/\\1",
+        "5/1/94,1/1/1\x7f",
+        "5/1/94,1/1/1\xc3\xa9",
+        "5/1/94\t,1/1/1",
+        "a,b",
+        "1994-05-21,  1/1/1",
+        ",",
+        ",,",
+        "\r",
         "1994-05-21,1/1/1",
         "5.1.94,1/1/1",
         "5/1/94,1/1/1\n",
