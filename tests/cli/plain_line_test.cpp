@@ -7,7 +7,6 @@
 #include <array>
 #include <optional>
 #include <random>
-#include <regex>
 #include <string>
 
 #include "cli/plain_line.h"
@@ -21,8 +20,28 @@ struct Expected {
     std::array<long, 6> numbers{};
 };
 
-// The line by the plain rules of CSV and a regular expression, the numbers by std::stol: nothing
-// of the code under test.
+// A month and a day of one or two digits and a year of one to four between two '/', walked a
+// character at a time, the numbers by std::stol.
+std::optional<std::array<long, 3>> DateByWalk(const std::string& text) {
+    std::array<long, 3> parts{};
+    std::size_t i = 0;
+    for (std::size_t part = 0; part < 3; ++part) {
+        const std::size_t start = i;
+        while (i < text.size() && text[i] >= '0' && text[i] <= '9')
+            ++i;
+        const std::size_t digits = i - start;
+        if (digits < 1 || digits > (part == 2 ? 4 : 2)) return {};
+        parts[part] = std::stol(text.substr(start, digits));
+        if (part == 2) break;
+        if (i == text.size() || text[i] != '/') return {};
+        ++i;
+    }
+    if (i != text.size()) return {};
+    return parts;
+}
+
+// The line by the plain rules of CSV and a walk through its dates: nothing of the code under
+// test.
 std::optional<Expected> ReadByPattern(std::string line) {
     if (line.size() > kLongestPlainLine) return {};
     if (!line.empty() && line.back() == '\r') line.pop_back();
@@ -35,13 +54,11 @@ std::optional<Expected> ReadByPattern(std::string line) {
     if (expected.fields != 2) return expected;
     expected.own = line.substr(0, line.find(','));
     expected.partner = line.substr(line.find(',') + 1);
-    static const std::regex date(R"((\d{1,2})/(\d{1,2})/(\d{1,4}))");
-    std::smatch own, partner;
-    expected.dates = std::regex_match(expected.own, own, date) &&
-                     std::regex_match(expected.partner, partner, date);
+    const auto own = DateByWalk(expected.own), partner = DateByWalk(expected.partner);
+    expected.dates = own && partner;
     for (std::size_t i = 0; expected.dates && i < 3; ++i) {
-        expected.numbers[i] = std::stol(own[1 + i]);
-        expected.numbers[3 + i] = std::stol(partner[1 + i]);
+        expected.numbers[i] = (*own)[i];
+        expected.numbers[3 + i] = (*partner)[i];
     }
     return expected;
 }
