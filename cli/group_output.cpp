@@ -1,6 +1,11 @@
 #include "cli/group_output.h"
 
+#include <sched.h>
+
+#include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <thread>
 #include <vector>
 
 #include "cli/json.h"
@@ -18,6 +23,14 @@ constexpr std::size_t kSpillAt = 1 << 19;
 std::string_view ScoreCell(int score) {
     static constexpr std::string_view kCells[] = {"-3", "-2", "-1", " 0", "+1", "+2", "+3"};
     return kCells[score - kMinScore];
+}
+
+// The processors this process may run on, as taskset and the like leave them.
+std::size_t UsableProcessors() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::max(1U, std::thread::hardware_concurrency());
 }
 
 std::string Percent(std::uint64_t part, std::uint64_t whole) {
@@ -71,50 +84,91 @@ void GroupWriter::PersonMembers(std::uint32_t person) {
 }
 
 // Everyone born on the same date draws from the same few candidates, so each candidate's text
-// is written once for its date and copied for each person.
+// is written once for its date and copied for each person. The people come in the order of the
+// file and their dates in none, so each one's record is asked for a few people ahead, to be at
+// hand when its turn comes.
 void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
+    constexpr std::uint32_t kAhead = 16;
     progress.Stage("working out the best matches");
-    const GroupMatches best(group, perPerson);
+    const GroupMatches best(group, perPerson, UsableProcessors());
     const CandidateTexts texts = WriteCandidates(best, group.Dates().size());
-    for (std::uint32_t person = 0; person < people_.Size() && ok_; ++person) {
-        PersonMatches(person, best, texts, group.DateSlotOf(person));
+    const auto recordOf = [&](std::uint32_t person) {
+        return texts.records.data() + texts.recordAt[group.DateSlotOf(person)];
+    };
+    const auto people = static_cast<std::uint32_t>(people_.Size());
+    for (std::uint32_t person = 0; person < people && ok_; ++person) {
+        if (person + kAhead < people) {
+            const char* ahead = recordOf(person + kAhead);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        PersonMatches(person, best.PerPerson(), recordOf(person));
         Spill();
         if ((person & 0xffff) == 0) progress.Count(person, "people written");
     }
 }
 
+namespace {
+
+std::uint32_t ReadWord(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+void WriteWord(std::uint32_t word, char* at) {
+    std::memcpy(at, &word, sizeof word);
+}
+
+}  // namespace
+
 GroupWriter::CandidateTexts GroupWriter::WriteCandidates(const GroupMatches& best,
                                                          std::size_t dates) {
     CandidateTexts texts;
-    texts.firstOf.resize(dates);
-    std::swap(out_, texts.text);
+    texts.recordAt.resize(dates);
+    std::swap(out_, texts.records);
     for (std::uint32_t slot = 0; slot < dates; ++slot) {
-        texts.firstOf[slot] = texts.starts.size();
-        for (const GroupMatch& match : best.Candidates(slot)) {
-            texts.starts.push_back(out_.size());
-            MatchText(match);
+        const auto candidates = best.Candidates(slot);
+        const auto count = static_cast<std::uint32_t>(candidates.size());
+        const std::size_t at = out_.size();
+        texts.recordAt[slot] = at;
+        out_.append((1 + 2 * std::size_t{count}) * sizeof count, '\0');
+        const std::size_t textAt = out_.size();
+        std::vector<std::uint32_t> ends(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            MatchText(candidates[i]);
+            ends[i] = static_cast<std::uint32_t>(out_.size() - textAt);
         }
-        texts.starts.push_back(out_.size());
+        char* record = out_.data() + at;
+        WriteWord(count, record);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            WriteWord(candidates[i].person, record + 4 + 4 * i);
+            WriteWord(ends[i], record + 4 + 4 * (count + i));
+        }
     }
-    std::swap(out_, texts.text);
+    std::swap(out_, texts.records);
     return texts;
 }
 
 // The first perPerson candidates of the person's date but the person, as one or two pieces.
-void GroupWriter::PersonMatches(std::uint32_t person, const GroupMatches& best,
-                                const CandidateTexts& texts, std::uint32_t slot) {
-    const auto candidates = best.Candidates(slot);
-    const std::size_t* start = texts.starts.data() + texts.firstOf[slot];
-    std::size_t self = candidates.size();
-    for (std::size_t i = 0; i < candidates.size() && i <= best.PerPerson(); ++i) {
-        if (candidates[i].person == person) self = i;
+void GroupWriter::PersonMatches(std::uint32_t person, std::size_t perPerson, const char* record) {
+    const std::uint32_t count = ReadWord(record);
+    const char* const people = record + 4;
+    const char* const ends = people + 4 * std::size_t{count};
+    const char* const text = ends + 4 * std::size_t{count};
+    const auto start = [ends](std::size_t i) -> std::size_t {
+        return i == 0 ? 0 : ReadWord(ends + 4 * (i - 1));
+    };
+    std::size_t self = count;
+    for (std::size_t i = 0; i < count && i <= perPerson; ++i) {
+        if (ReadWord(people + 4 * i) == person) self = i;
     }
-    const bool listed = self < candidates.size();
-    const std::size_t shown = std::min(candidates.size(), best.PerPerson() + (listed ? 1 : 0));
-    const std::string_view all = texts.text;
-    std::string_view first = all.substr(start[0], start[std::min(self, shown)] - start[0]);
+    const bool listed = self < count;
+    const std::size_t shown = std::min<std::size_t>(count, perPerson + (listed ? 1 : 0));
+    std::string_view first(text, start(std::min(self, shown)));
     std::string_view second;
-    if (listed) second = all.substr(start[self + 1], start[shown] - start[self + 1]);
+    if (listed) second = {text + start(self + 1), start(shown) - start(self + 1)};
     PersonHead(person, first.empty() && second.empty());
     // Each JSON candidate comes after a comma, which the first in the list goes without.
     if (json_ && !first.empty()) {

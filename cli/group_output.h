@@ -33,15 +33,14 @@ class GroupWriter {
 
   private:
     void Person(std::uint32_t person);
-    // The candidates' texts of every date, and where each date's begin in `starts`.
+    // The candidates of every date as one record each, so that a person's matches are read from
+    // one place: how many, their people, where each one's text ends, then the texts.
     struct CandidateTexts {
-        std::string text;
-        std::vector<std::size_t> starts;
-        std::vector<std::size_t> firstOf;
+        std::string records;
+        std::vector<std::size_t> recordAt;  // by date slot
     };
     CandidateTexts WriteCandidates(const GroupMatches& best, std::size_t dates);
-    void PersonMatches(std::uint32_t person, const GroupMatches& best, const CandidateTexts& texts,
-                       std::uint32_t slot);
+    void PersonMatches(std::uint32_t person, std::size_t perPerson, const char* record);
     void PersonHead(std::uint32_t person, bool alone);
     void MatchText(const GroupMatch& match);
     void PersonMembers(std::uint32_t person);

@@ -8,9 +8,11 @@
 
 #include "cli/birthdate_text.h"
 #include "cli/csv_record.h"
+#include "cli/plain_line.h"
 #include "cli/progress.h"
 #include "cli/standard_output.h"
 #include "cli/utf8.h"
+#include "reading/date_rules.h"
 
 namespace {
 
@@ -24,9 +26,11 @@ class LineReader {
                BadLineReport& report)
         : input_(input), people_(people), dates_(dates), report_(report) {}
 
-    void Take(std::string_view line) {
+    // `readable` is how many bytes from the line's start may be read.
+    void Take(std::string_view line, std::size_t readable) {
         ++number_;
         if (number_ == 1 && input_.header) return;
+        if (TakePlain(line, readable)) return;
         if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) return;
         CsvPair fields;
@@ -45,6 +49,25 @@ class LineReader {
     std::uint64_t Lines() const { return number_; }
 
   private:
+    // The usual line, a name of printable ASCII and a month/day/year date that the rules
+    // accept, read in one pass; false for any other, which the full way reads and words.
+    bool TakePlain(std::string_view line, std::size_t readable) {
+        PlainLine plain;
+        if (!ReadPlainLine(line, readable, plain, false) || plain.fields != 2 ||
+            plain.ownText.empty() || !plain.partnerDate) {
+            return false;
+        }
+        const long(&parts)[3] = plain.partner;
+        BirthDate date;
+        if (CheckDateNumbers(parts[0], parts[1], parts[2], EntryCheck::OwnIncorrect, &date,
+                             input_.years) != EntryCheck::Accepted) {
+            return false;
+        }
+        people_.Add(plain.ownText, plain.partnerText);
+        dates_.Add(date);
+        return true;
+    }
+
     // "birthdate '02/29/93': no such date: 1993 is not a leap year", the text shown as one
     // rejected reading shows it.
     std::string BirthdateReason(std::string_view typed) const {
@@ -116,10 +139,10 @@ bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input
             const auto end =
                 static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
             if (partial.empty()) {
-                lines.Take(chunk.substr(0, end));
+                lines.Take(chunk.substr(0, end), chunk.size());
             } else {
                 partial.append(chunk.substr(0, end));
-                lines.Take(partial);
+                lines.Take(partial, partial.size());
                 partial.clear();
             }
             chunk.remove_prefix(end + 1);
@@ -127,6 +150,6 @@ bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input
         partial.append(chunk);
         progress.Count(people.Size(), "people read");
     }
-    if (!partial.empty()) lines.Take(partial);
+    if (!partial.empty()) lines.Take(partial, partial.size());
     return true;
 }

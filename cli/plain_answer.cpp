@@ -109,7 +109,7 @@ EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, 
     if (!ReadPlainLine(line, readable, plain)) return {};
     if (plain.fields != 2) return PutNotTwoFields(plain, number, at);
     PutHeadAndEcho(number, plain, at);
-    if (!plain.dates) return PutTextsAnswer(plain, years, at);
+    if (!plain.ownDate || !plain.partnerDate) return PutTextsAnswer(plain, years, at);
 
     BirthDate own, partner;
     const EntryCheck ownCheck = Check(plain.own, EntryCheck::OwnIncorrect, own, years);

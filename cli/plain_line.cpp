@@ -12,15 +12,15 @@
 namespace {
 
 // What each byte of a line is, bit i for byte i: one JSON takes as it is (printable ASCII but
-// the quote and the backslash), one of a date (a digit, '/' or a comma), a '/', a comma.
+// the quote and the backslash), one of a date (a digit, '/' or a comma), a '/', a comma, a '-'.
 struct ByteKinds {
-    unsigned verbatim = 0, dated = 0, slashes = 0, commas = 0;
+    std::uint64_t verbatim = 0, dated = 0, slashes = 0, commas = 0, dashes = 0;
 };
 
 #if defined(__SSE2__) && !defined(PAIRLORE_PLAIN_LINE_BYTEWISE)
 
-unsigned BitsOf(__m128i lanes, unsigned half) {
-    return static_cast<unsigned>(_mm_movemask_epi8(lanes)) << half;
+std::uint64_t BitsOf(__m128i lanes, unsigned half) {
+    return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(lanes))} << half;
 }
 
 // Sixteen bytes at a time.
@@ -41,6 +41,7 @@ ByteKinds KindsOf(const char* bytes) {
         kinds.dated |= BitsOf(_mm_or_si128(digitOrSlash, commas), half);
         kinds.slashes |= BitsOf(slashes, half);
         kinds.commas |= BitsOf(commas, half);
+        kinds.dashes |= BitsOf(equal('-'), half);
     }
     return kinds;
 }
@@ -53,11 +54,12 @@ ByteKinds KindsOf(const char* bytes) {
     for (unsigned i = 0; i < kLongestPlainLine; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
         const bool slash = c == '/', comma = c == ',';
-        kinds.verbatim |= static_cast<unsigned>(c >= 0x20 && c < 0x7f && c != '"' && c != '\\')
-                          << i;
-        kinds.dated |= static_cast<unsigned>((c >= '0' && c <= '9') || slash || comma) << i;
-        kinds.slashes |= static_cast<unsigned>(slash) << i;
-        kinds.commas |= static_cast<unsigned>(comma) << i;
+        const auto bit = [i](bool set) { return std::uint64_t{set} << i; };
+        kinds.verbatim |= bit(c >= 0x20 && c < 0x7f && c != '"' && c != '\\');
+        kinds.dated |= bit((c >= '0' && c <= '9') || slash || comma);
+        kinds.slashes |= bit(slash);
+        kinds.commas |= bit(comma);
+        kinds.dashes |= bit(c == '-');
     }
     return kinds;
 }
@@ -90,47 +92,52 @@ long YearNumber(const char* start, unsigned length) {
     return static_cast<long>(v);
 }
 
-// The lowest set bit's place; 31 for none, past every line.
-unsigned Lowest(unsigned bits) {
-    return static_cast<unsigned>(std::countr_zero(bits | 1U << 31));
+// The lowest set bit's place; 63 for none, past every line.
+unsigned Lowest(std::uint64_t bits) {
+    return static_cast<unsigned>(std::countr_zero(bits | std::uint64_t{1} << 63));
 }
 
-// Both texts dates of a month and a day of one or two digits and a year of one to four, between
-// two '/': their numbers to `plain`. Every test is taken whatever the others gave, since which
-// fails follows no pattern from line to line.
-bool ReadDates(const char* bytes, const ByteKinds& kinds, unsigned used, unsigned comma,
-               PlainLine& plain) {
-    const unsigned inLine = (1U << used) - 1;
-    unsigned slashes = kinds.slashes & inLine, at[4];
-    for (unsigned& slash : at) {
-        slash = Lowest(slashes);
-        slashes &= slashes - 1;
-    }
-    bool dates = ((kinds.dated & inLine) == inLine) & (slashes == 0) & (at[1] < comma) &
-                 (comma < at[2]) & (at[3] < used);
-    // Where each part starts and how long it is; past the line when the form is not a date's,
-    // which kPlainLineReach leaves readable.
-    const unsigned starts[6] = {0, at[0] + 1, at[1] + 1, comma + 1, at[2] + 1, at[3] + 1};
-    const unsigned ends[6] = {at[0], at[1], comma, at[2], at[3], used};
-    unsigned lengths[6];
-    for (std::size_t i = 0; i < 6; ++i) {
-        lengths[i] = ends[i] - starts[i];
-        const unsigned longest = i % 3 == 2 ? 4 : 2;
-        dates &= (lengths[i] >= 1) & (lengths[i] <= longest);
-    }
-    long numbers[6];
-    for (const std::size_t i : {0, 1, 3, 4})
-        numbers[i] = ShortPartNumber(bytes + starts[i], lengths[i]);
-    for (const std::size_t i : {2, 5})
-        numbers[i] = YearNumber(bytes + starts[i], lengths[i]);
-    std::copy(numbers, numbers + 3, plain.own);
-    std::copy(numbers + 3, numbers + 6, plain.partner);
-    return dates;
+// The bits of bytes 0 to n - 1.
+std::uint64_t BitsBelow(unsigned n) {
+    return (std::uint64_t{1} << n) - 1;
+}
+
+// The text from `start` to `end` as a date: month/day/year with a month and a day of one or two
+// digits and a year of one to four, or year-month-day of a year from 0100 on (the command line
+// reads the years 0000 to 0099 apart). True with its numbers, the month/day/year form's as
+// typed. Every test is taken whatever the others gave, since which fails follows no pattern
+// from line to line.
+bool ReadDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigned end,
+              long (&numbers)[3]) {
+    const std::uint64_t inText = BitsBelow(end) & ~BitsBelow(start);
+    std::uint64_t slashes = kinds.slashes & inText;
+    const unsigned first = Lowest(slashes);
+    slashes &= slashes - 1;
+    const unsigned second = Lowest(slashes);
+    slashes &= slashes - 1;
+    // Where each part starts and how long it is; the places are kept within the line's room
+    // when the form is not a date's, which kPlainLineReach leaves readable.
+    const unsigned starts[3] = {start, (first + 1) & 31, (second + 1) & 31};
+    const unsigned lengths[3] = {first - start, second - first - 1, end - second - 1};
+    const bool monthDayYear = ((kinds.dated & inText) == inText) & (slashes == 0) & (second < end) &
+                              (lengths[0] - 1 <= 1) & (lengths[1] - 1 <= 1) & (lengths[2] - 1 <= 3);
+
+    const std::uint64_t isoDashes = std::uint64_t{0x90} << start;  // YYYY-MM-DD
+    const long isoYear = YearNumber(bytes + start, 4);
+    const bool iso = (end - start == 10) & ((kinds.dashes & inText) == isoDashes) &
+                     ((kinds.slashes & inText) == 0) &
+                     ((kinds.dated & inText) == (inText & ~isoDashes)) & (isoYear >= 100);
+
+    numbers[0] = ShortPartNumber(bytes + (iso ? start + 5 : starts[0]), iso ? 2 : lengths[0]);
+    numbers[1] = ShortPartNumber(bytes + (iso ? start + 8 : starts[1]), iso ? 2 : lengths[1]);
+    numbers[2] = iso ? isoYear : YearNumber(bytes + starts[2], lengths[2]);
+    return monthDayYear | iso;
 }
 
 }  // namespace
 
-bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain) {
+bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain,
+                   bool firstIsDate) {
     if (line.size() > kLongestPlainLine) return false;
     const char* bytes = line.data();
     if (readable < kPlainLineReach) {
@@ -141,14 +148,15 @@ bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain
     // What lies past the line's end is looked at but never counts.
     const ByteKinds kinds = KindsOf(bytes);
     const auto used = static_cast<unsigned>(line.size() - (!line.empty() && line.back() == '\r'));
-    const unsigned inLine = (1U << used) - 1;
+    const std::uint64_t inLine = BitsBelow(used);
     if ((kinds.verbatim & inLine) != inLine) return false;
-    const unsigned commas = kinds.commas & inLine;
+    const std::uint64_t commas = kinds.commas & inLine;
     plain.fields = commas == 0 ? 1 : (commas & (commas - 1)) == 0 ? 2 : 3;
     if (plain.fields != 2) return true;
     const unsigned comma = Lowest(commas);
     plain.ownText = {bytes, comma};
     plain.partnerText = {bytes + comma + 1, used - comma - 1};
-    plain.dates = ReadDates(bytes, kinds, used, comma, plain);
+    plain.ownDate = firstIsDate && ReadDate(bytes, kinds, 0, comma, plain.own);
+    plain.partnerDate = ReadDate(bytes, kinds, comma + 1, used, plain.partner);
     return true;
 }

@@ -7,8 +7,8 @@
 #include <string_view>
 
 // The longest line read this way: two dates of ten characters, their comma and a CR, and room
-// to spare.
-inline constexpr std::size_t kLongestPlainLine = 24;
+// to spare, as for a name and a birthdate.
+inline constexpr std::size_t kLongestPlainLine = 32;
 
 // How far from a line's start its bytes are looked at, past its end too; a reader may copy
 // kPlainTextRoom bytes, as many as the longest text, from the start of either text.
@@ -21,9 +21,11 @@ struct PlainLine {
     // readable from the start of each.
     std::string_view ownText;
     std::string_view partnerText;
-    // Both texts month/day/year dates, of a month and a day of one or two digits and a year of
-    // one to four: their parts' numbers as the digits read (a year of 1-99 as typed).
-    bool dates = false;
+    // Whether each text is a date the command line reads as it stands, month/day/year with a
+    // month and a day of one or two digits and a year of one to four, or year-month-day of a
+    // year from 0100 on; if so its numbers, month, day and year (of 1-99 as typed).
+    bool ownDate = false;
+    bool partnerDate = false;
     long own[3] = {0, 0, 0};
     long partner[3] = {0, 0, 0};
 
@@ -37,5 +39,7 @@ struct PlainLine {
 // True when `line` (without its '\n') is at most kLongestPlainLine bytes of printable ASCII
 // other than the quote and the backslash, with at most a CR after them, which CSV drops.
 // `readable` is how many bytes from the line's start may be read, the line's own included; with
-// kPlainLineReach or more, the line is read where it stands.
-bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain);
+// kPlainLineReach or more, the line is read where it stands. Without `firstIsDate` the first
+// text, a name, is not read as a date.
+bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain,
+                   bool firstIsDate = true);

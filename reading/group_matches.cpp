@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <thread>
 
 #include "reading/score_scale.h"
 
@@ -140,20 +141,36 @@ std::vector<std::uint32_t> EveryDate(std::size_t count) {
 
 }  // namespace
 
-GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson)
+GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson, std::size_t threads)
     : group_(group),
       perPerson_(std::min<std::size_t>(perPerson, group.PersonCount())),
       kept_(std::min<std::size_t>(perPerson_ + 1, group.PersonCount())) {
+    byDate_.resize(group.Dates().size() * kept_);
+    sizes_.assign(group.Dates().size(), 0);
+    // Each key's dates are its own, so the keys are shared out among threads, each taking every
+    // so many in turn; a small group is not worth starting them for.
+    constexpr std::size_t kKeysAThread = 256;
+    const std::size_t keys = group.Keys().size();
+    threads = std::clamp<std::size_t>(std::min(threads, keys / kKeysAThread), 1, 8);
+    std::vector<std::thread> workers;
+    for (std::size_t t = 1; t < threads; ++t)
+        workers.emplace_back([this, t, threads] { MatchKeys(t, threads); });
+    MatchKeys(0, threads);
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+// Keys first, first + step, first + 2 * step, ...
+void GroupMatches::MatchKeys(std::size_t first, std::size_t step) {
+    const GroupIndex& group = group_;
     const auto dates = group.Dates();
     const std::vector<std::uint32_t> everyDate = EveryDate(dates.size());
-    byDate_.resize(dates.size() * kept_);
-    sizes_.assign(dates.size(), 0);
     KeyLevels levels(group);
     NearestPeople nearest(group, levels);
     std::vector<GroupMatch> found;
-    for (std::uint32_t key = 0; key < group.Keys().size(); ++key) {
-        levels.Start(key);
-        for (const std::uint32_t slot : group.DatesOfKey(key)) {
+    for (std::size_t key = first; key < group.Keys().size(); key += step) {
+        levels.Start(static_cast<std::uint32_t>(key));
+        for (const std::uint32_t slot : group.DatesOfKey(static_cast<std::uint32_t>(key))) {
             found.clear();
             // Level by level from the highest score, each level's nearest people.
             for (std::size_t level = 0; level < kScoreCount && found.size() < kept_; ++level) {
@@ -161,7 +178,9 @@ GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson)
                     std::min<std::uint64_t>(kept_ - found.size(), levels.People(level));
                 if (need == 0) continue;
                 const int score = kMaxScore - static_cast<int>(level);
-                if (levels.Walk(level, need, group.DatesOfKey(key).size())) {
+                const std::size_t keyDates =
+                    group.DatesOfKey(static_cast<std::uint32_t>(key)).size();
+                if (levels.Walk(level, need, keyDates)) {
                     nearest.Take(everyDate, dates[slot].day, level, score, need, found);
                 } else {
                     nearest.Take(levels.DatesAt(level), dates[slot].day, kAnyLevel, score, need,

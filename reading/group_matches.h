@@ -16,8 +16,8 @@ struct GroupMatch {
 
 class GroupMatches {
   public:
-    // Up to `perPerson` matches for everyone in `group`.
-    GroupMatches(const GroupIndex& group, std::size_t perPerson);
+    // Up to `perPerson` matches for everyone in `group`, worked out on up to `threads` threads.
+    GroupMatches(const GroupIndex& group, std::size_t perPerson, std::size_t threads = 1);
 
     // The matches of `person`, in order, the person left out; at most perPerson of them.
     void MatchesOf(std::uint32_t person, std::vector<GroupMatch>& matches) const;
@@ -30,6 +30,8 @@ class GroupMatches {
     std::size_t PerPerson() const { return perPerson_; }
 
   private:
+    void MatchKeys(std::size_t first, std::size_t step);
+
     const GroupIndex& group_;
     std::size_t perPerson_;
     std::size_t kept_;  // for each date: one more than perPerson, for the person it is asked for

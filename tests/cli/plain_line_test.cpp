@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdio>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,13 +17,24 @@ namespace {
 struct Expected {
     int fields = 0;
     std::string own, partner;
-    bool dates = false;
+    bool ownDate = false, partnerDate = false;
     std::array<long, 6> numbers{};
 };
 
 // A month and a day of one or two digits and a year of one to four between two '/', walked a
 // character at a time, the numbers by std::stol.
 std::optional<std::array<long, 3>> DateByWalk(const std::string& text) {
+    // Year-month-day, of a year from 0100 on: the month, the day and the year.
+    const auto digit = [&](std::size_t i) { return text[i] >= '0' && text[i] <= '9'; };
+    if (text.size() == 10 && text[4] == '-' && text[7] == '-') {
+        for (const std::size_t i : {0, 1, 2, 3, 5, 6, 8, 9}) {
+            if (!digit(i)) return {};
+        }
+        const long year = std::stol(text.substr(0, 4));
+        if (year < 100) return {};
+        return std::array<long, 3>{std::stol(text.substr(5, 2)), std::stol(text.substr(8, 2)),
+                                   year};
+    }
     std::array<long, 3> parts{};
     std::size_t i = 0;
     for (std::size_t part = 0; part < 3; ++part) {
@@ -55,10 +67,11 @@ std::optional<Expected> ReadByPattern(std::string line) {
     expected.own = line.substr(0, line.find(','));
     expected.partner = line.substr(line.find(',') + 1);
     const auto own = DateByWalk(expected.own), partner = DateByWalk(expected.partner);
-    expected.dates = own && partner;
-    for (std::size_t i = 0; expected.dates && i < 3; ++i) {
-        expected.numbers[i] = (*own)[i];
-        expected.numbers[3 + i] = (*partner)[i];
+    expected.ownDate = own.has_value();
+    expected.partnerDate = partner.has_value();
+    for (std::size_t i = 0; i < 3; ++i) {
+        if (own) expected.numbers[i] = (*own)[i];
+        if (partner) expected.numbers[3 + i] = (*partner)[i];
     }
     return expected;
 }
@@ -77,10 +90,13 @@ void ExpectReadAsPattern(const std::string& line, const std::string& after) {
         if (plain.fields != 2) continue;
         EXPECT_EQ(plain.ownText, expected->own) << line;
         EXPECT_EQ(plain.partnerText, expected->partner) << line;
-        ASSERT_EQ(plain.dates, expected->dates) << line;
-        if (!plain.dates) continue;
-        const std::array<long, 6> numbers = {plain.own[0],     plain.own[1],     plain.own[2],
-                                             plain.partner[0], plain.partner[1], plain.partner[2]};
+        ASSERT_EQ(plain.ownDate, expected->ownDate) << line;
+        ASSERT_EQ(plain.partnerDate, expected->partnerDate) << line;
+        std::array<long, 6> numbers{};
+        for (std::size_t i = 0; i < 3; ++i) {
+            if (plain.ownDate) numbers[i] = plain.own[i];
+            if (plain.partnerDate) numbers[3 + i] = plain.partner[i];
+        }
         EXPECT_EQ(numbers, expected->numbers) << line;
     }
 }
@@ -92,13 +108,16 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         "05/21/0094,1/1/1",  // leading zeros: the numbers as their digits read
         "005/21/94,1/1/1",   // a month of three digits: two fields, not dates
         "5/021/94,1/1/1",
-        "99/99/9999,1/1/1",           // the rules judge the numbers, not the form
-        "1/1/1,1/1/1",                // the shortest
-        "12/12/1234,12/12/1234\r",    // the longest dates
-        "1234/1234/1234,123/12/12",   // 24 bytes
-        "1234/1234/1234,1234/12/12",  // one past the longest
-        "12345/1/1,1/1/1",            // five digits
-        "5//94,1/1/1",                // an empty part
+        "99/99/9999,1/1/1",                // the rules judge the numbers, not the form
+        "1/1/1,1/1/1",                     // the shortest
+        "12/12/1234,12/12/1234\r",         // the longest dates
+        "12/12/1994,Ann Smith-Jones, Jr",  // one date: a name and a birthdate
+        "Ann Smith-Jones,12/12/1994",
+        "1234/1234/1234,1234/12/12/123456",   // 32 bytes
+        "1234/1234/1234,1234/12/12/1234567",  // one past the longest
+        "12/12/1994,12/12/1994\r123456789ab\r",
+        "12345/1/1,1/1/1",  // five digits
+        "5//94,1/1/1",      // an empty part
         "/5/94,1/1/1",
         "5/1/,1/1/1",
         "5/1/94,1/1/",
@@ -126,6 +145,14 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         ",,",
         "\r",
         "1994-05-21,1/1/1",
+        "1/1/1,1994-05-21",
+        "0094-05-21,1/1/1",  // the years 0000 to 0099 are read apart
+        "0100-05-21,1/1/1",
+        "1994-5-21,1/1/1",
+        "1994-05-211,1/1/1",
+        "1994/05-21,1/1/1",
+        "19a4-05-21,1/1/1",
+        "-1994-05-2,1/1/1",
         "5.1.94,1/1/1",
         "5/1/94,1/1/1\n",
         "",
@@ -143,7 +170,7 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
 // Lines from the bytes the form is made of, and a few it is not, at every length around the
 // longest.
 TEST(PlainLineTest, AgreesWithThePatternOnLinesOfTheFormsBytes) {
-    const std::string alphabet = "0123456789012345678901234567890123456789//////,,\r .-\"\x80";
+    const std::string alphabet = "0123456789012345678901234567890123456789//////,,\r .---\"\x80";
     std::mt19937 random(2026);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
     std::uniform_int_distribution<std::size_t> length(0, kLongestPlainLine + 3);
@@ -158,6 +185,15 @@ TEST(PlainLineTest, AgreesWithThePatternOnLinesOfTheFormsBytes) {
                    std::to_string(random() % 2100) + "," + std::to_string(random() % 13) + "/" +
                    std::to_string(random() % 32) + "/" + std::to_string(random() % 2100);
             if (i % 2 == 0) line += '\r';
+        }
+        // And now and then one of year-month-day dates, some of the years before 0100.
+        if (i % 5 == 1) {
+            char iso[40];
+            std::snprintf(iso, sizeof iso, "%04d-%02d-%02d,%02d/%d/%d",
+                          static_cast<int>(random() % 2200), static_cast<int>(random() % 14),
+                          static_cast<int>(random() % 33), static_cast<int>(random() % 14),
+                          static_cast<int>(random() % 33), static_cast<int>(random() % 100));
+            line = iso;
         }
         std::string after;
         for (int n = 0; n < 8; ++n)
