@@ -1,5 +1,6 @@
 #include "cli/group_people.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -122,6 +123,14 @@ bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input
                      GroupPeople& people, GroupBuilder& dates, BadLineReport& report,
                      Progress& progress) {
     LineReader lines(input, people, dates, report);
+    // A file's size tells about how many people it holds: a line of a short name and a date
+    // takes some sixteen bytes.
+    struct stat status {};
+    if (::fstat(fd, &status) == 0 && S_ISREG(status.st_mode)) {
+        const auto estimate = static_cast<std::size_t>(status.st_size / 16);
+        people.Reserve(estimate);
+        dates.Reserve(estimate);
+    }
     const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
     std::string partial;  // a line that goes on in the next chunk
     for (;;) {

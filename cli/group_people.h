@@ -15,6 +15,8 @@ class Progress;
 class GroupPeople {
   public:
     void Add(std::string_view name, std::string_view birthdate);
+    // Room for about `people` more, so that growing copies nothing on the way.
+    void Reserve(std::size_t people) { people_.reserve(people_.size() + people); }
     std::size_t Size() const { return people_.size(); }
     std::string_view Name(std::uint32_t person) const;
     std::string_view Birthdate(std::uint32_t person) const;

@@ -26,6 +26,8 @@ class GroupBuilder {
   public:
     // A date the entry rules accepted.
     void Add(const BirthDate& date);
+    // Room for about `people` more, so that growing copies nothing on the way.
+    void Reserve(std::size_t people) { dateOfPerson_.reserve(dateOfPerson_.size() + people); }
     std::size_t Size() const { return dateOfPerson_.size(); }
     GroupIndex Build() &&;
 
