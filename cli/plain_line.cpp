@@ -102,14 +102,28 @@ std::uint64_t BitsBelow(unsigned n) {
     return (std::uint64_t{1} << n) - 1;
 }
 
+// Year-month-day of a year from 0100 on, its ten characters from `start` to `end` (the command
+// line reads the years 0000 to 0099 apart): true with its month, day and year.
+bool ReadIsoDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigned end,
+                 long (&numbers)[3]) {
+    const std::uint64_t inText = BitsBelow(end) & ~BitsBelow(start);
+    const std::uint64_t dashes = std::uint64_t{0x90} << start;  // YYYY-MM-DD
+    numbers[0] = ShortPartNumber(bytes + start + 5, 2);
+    numbers[1] = ShortPartNumber(bytes + start + 8, 2);
+    numbers[2] = YearNumber(bytes + start, 4);
+    return (end - start == 10) & ((kinds.dashes & inText) == dashes) &
+           ((kinds.slashes & inText) == 0) & ((kinds.dated & inText) == (inText & ~dashes)) &
+           (numbers[2] >= 100);
+}
+
 // The text from `start` to `end` as a date: month/day/year with a month and a day of one or two
-// digits and a year of one to four, or year-month-day of a year from 0100 on (the command line
-// reads the years 0000 to 0099 apart). True with its numbers, the month/day/year form's as
-// typed. Every test is taken whatever the others gave, since which fails follows no pattern
-// from line to line.
+// digits and a year of one to four, or year-month-day. True with its numbers, the
+// month/day/year form's as typed. Every test is taken whatever the others gave, since which
+// fails follows no pattern from line to line.
 bool ReadDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigned end,
               long (&numbers)[3]) {
     const std::uint64_t inText = BitsBelow(end) & ~BitsBelow(start);
+    if ((kinds.dashes & inText) != 0) return ReadIsoDate(bytes, kinds, start, end, numbers);
     std::uint64_t slashes = kinds.slashes & inText;
     const unsigned first = Lowest(slashes);
     slashes &= slashes - 1;
@@ -119,19 +133,11 @@ bool ReadDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigne
     // when the form is not a date's, which kPlainLineReach leaves readable.
     const unsigned starts[3] = {start, (first + 1) & 31, (second + 1) & 31};
     const unsigned lengths[3] = {first - start, second - first - 1, end - second - 1};
-    const bool monthDayYear = ((kinds.dated & inText) == inText) & (slashes == 0) & (second < end) &
-                              (lengths[0] - 1 <= 1) & (lengths[1] - 1 <= 1) & (lengths[2] - 1 <= 3);
-
-    const std::uint64_t isoDashes = std::uint64_t{0x90} << start;  // YYYY-MM-DD
-    const long isoYear = YearNumber(bytes + start, 4);
-    const bool iso = (end - start == 10) & ((kinds.dashes & inText) == isoDashes) &
-                     ((kinds.slashes & inText) == 0) &
-                     ((kinds.dated & inText) == (inText & ~isoDashes)) & (isoYear >= 100);
-
-    numbers[0] = ShortPartNumber(bytes + (iso ? start + 5 : starts[0]), iso ? 2 : lengths[0]);
-    numbers[1] = ShortPartNumber(bytes + (iso ? start + 8 : starts[1]), iso ? 2 : lengths[1]);
-    numbers[2] = iso ? isoYear : YearNumber(bytes + starts[2], lengths[2]);
-    return monthDayYear | iso;
+    numbers[0] = ShortPartNumber(bytes + starts[0], lengths[0]);
+    numbers[1] = ShortPartNumber(bytes + starts[1], lengths[1]);
+    numbers[2] = YearNumber(bytes + starts[2], lengths[2]);
+    return ((kinds.dated & inText) == inText) & (slashes == 0) & (second < end) &
+           (lengths[0] - 1 <= 1) & (lengths[1] - 1 <= 1) & (lengths[2] - 1 <= 3);
 }
 
 }  // namespace
