@@ -142,7 +142,7 @@ GroupWriter::CandidateTexts GroupWriter::WriteCandidates(const GroupMatches& bes
         }
         char* record = out_.data() + at;
         WriteWord(count, record);
-        for (std::uint32_t i = 0; i < count; ++i) {
+        for (std::size_t i = 0; i < count; ++i) {
             WriteWord(candidates[i].person, record + 4 + 4 * i);
             WriteWord(ends[i], record + 4 + 4 * (count + i));
         }
