@@ -39,7 +39,7 @@ const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
 
 // `{"line":N,` in one piece: a line's number and the punctuation around it.
 void AppendLineHead(const LineNumber& number, std::string& out) {
-    constexpr std::string_view kHead = "{\"line\":";
+    constexpr std::string_view kHead = kAnswerHead;
     const std::string_view digits = number.Digits();
     char head[kHead.size() + 22];
     std::memcpy(head, kHead.data(), kHead.size());
@@ -58,10 +58,9 @@ bool CopyVerbatim(std::string_view text, char*& at) {
     return verbatim;
 }
 
-template <std::size_t N>
-void CopyLiteral(const char (&literal)[N], char*& at) {
-    std::memcpy(at, literal, N - 1);
-    at += N - 1;
+void CopyLiteral(std::string_view literal, char*& at) {
+    std::memcpy(at, literal.data(), literal.size());
+    at += literal.size();
 }
 
 // "you" and "partner", each the text as given, or null when it is too long to be a birthdate.
@@ -71,11 +70,11 @@ void AppendEcho(const CsvPair& fields, std::string& out) {
         // The usual line, written in one piece.
         char echo[32 + 2 * kLongestEcho];
         char* at = echo;
-        CopyLiteral("\"you\":\"", at);
+        CopyLiteral(kYouMember, at);
         bool verbatim = CopyVerbatim(you, at);
-        CopyLiteral("\",\"partner\":\"", at);
+        CopyLiteral(kPartnerMember, at);
         verbatim &= CopyVerbatim(partner, at);
-        CopyLiteral("\",", at);
+        CopyLiteral(kEchoEnd, at);
         if (verbatim) {
             out.append(echo, static_cast<std::size_t>(at - echo));
             return;

@@ -18,6 +18,13 @@ inline constexpr std::string_view kMissingCommaMessage =
 // answered from a few dozen bytes.
 inline constexpr std::size_t kLongestEcho = kBirthdateBufferSize - 1;
 
+// The pieces an answer starts with, as every way of writing one puts them: the line's number,
+// then the two texts as given when the line is two fields.
+inline constexpr std::string_view kAnswerHead = "{\"line\":";
+inline constexpr std::string_view kYouMember = "\"you\":\"";
+inline constexpr std::string_view kPartnerMember = "\",\"partner\":\"";
+inline constexpr std::string_view kEchoEnd = "\",";
+
 // How a batch reads its lines.
 struct BatchSettings {
     bool explain = false;    // the fields of --json --explain too

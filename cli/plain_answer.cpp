@@ -15,14 +15,10 @@
 
 namespace {
 
-constexpr std::string_view kHead = "{\"line\":";
-constexpr std::string_view kYou = ",\"you\":\"";
-constexpr std::string_view kPartner = "\",\"partner\":\"";
-constexpr std::string_view kEchoEnd = "\",";
 constexpr std::string_view kEnd = "}\n";
 
-constexpr std::size_t kEchoRoom = kHead.size() + LineNumber::kRoom + kYou.size() + kPartner.size() +
-                                  2 * kPlainTextRoom + kEchoEnd.size();
+constexpr std::size_t kEchoRoom = kAnswerHead.size() + LineNumber::kRoom + 1 + kYouMember.size() +
+                                  kPartnerMember.size() + 2 * kPlainTextRoom + kEchoEnd.size();
 static_assert(kEchoRoom + 2 * PaddedText::kRoom + kEnd.size() <= kPlainAnswerRoom);
 
 void Put(std::string_view text, char*& at) {
@@ -38,17 +34,19 @@ void PutInRoom(const char* from, std::size_t size, char*& at) {
     at += size;
 }
 
+// `{"line":N,`
 void PutHead(const LineNumber& number, char*& at) {
-    Put(kHead, at);
+    Put(kAnswerHead, at);
     PutInRoom<LineNumber::kRoom>(number.Room(), number.Digits().size(), at);
+    Put(",", at);
 }
 
 // The line's number and both texts, which stand in JSON as they are.
 void PutHeadAndEcho(const LineNumber& number, const PlainLine& plain, char*& at) {
     PutHead(number, at);
-    Put(kYou, at);
+    Put(kYouMember, at);
     PutInRoom<kPlainTextRoom>(plain.ownText.data(), plain.ownText.size(), at);
-    Put(kPartner, at);
+    Put(kPartnerMember, at);
     PutInRoom<kPlainTextRoom>(plain.partnerText.data(), plain.partnerText.size(), at);
     Put(kEchoEnd, at);
 }
@@ -75,7 +73,6 @@ PlainAnswer PutResult(const PairReading& result, char* at) {
 [[gnu::noinline]] PlainAnswer PutNotTwoFields(const PlainLine& plain, const LineNumber& number,
                                               char* at) {
     PutHead(number, at);
-    Put(",", at);
     const std::string_view reason = plain.fields == 1 ? kOneField : kMoreFields;
     return {PutLast(NotTwoFieldsMember().padded, ReasonMemberFor(reason).padded, at), false};
 }
