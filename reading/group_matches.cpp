@@ -5,6 +5,7 @@
 #include <bit>
 #include <cmath>
 #include <limits>
+#include <system_error>
 #include <thread>
 
 #include "reading/score_scale.h"
@@ -153,9 +154,17 @@ GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson, std::
     const std::size_t keys = group.Keys().size();
     threads = std::clamp<std::size_t>(std::min(threads, keys / kKeysAThread), 1, 8);
     std::vector<std::thread> workers;
-    for (std::size_t t = 1; t < threads; ++t)
-        workers.emplace_back([this, t, threads] { MatchKeys(t, threads); });
+    std::vector<std::size_t> unstarted;  // a thread the system would not give: its keys here
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back([this, t, threads] { MatchKeys(t, threads); });
+        } catch (const std::system_error&) {
+            unstarted.push_back(t);
+        }
+    }
     MatchKeys(0, threads);
+    for (const std::size_t t : unstarted)
+        MatchKeys(t, threads);
     for (std::thread& worker : workers)
         worker.join();
 }

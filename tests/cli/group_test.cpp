@@ -4,10 +4,12 @@
 // up against all pairs; bad lines, the header and quoted fields.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <array>
 #include <cstdio>
+#include <filesystem>
 #include <map>
 #include <random>
 #include <set>
@@ -379,6 +381,40 @@ TEST(Group, MatrixOfTooManyPeopleSaysWhatToUseInstead) {
               "has 101; use --matrix without --png for the table, --top K for each person's best "
               "matches, --min-score S for the pairs from a score up, or --summary for how many "
               "pairs get each score\n");
+}
+
+// With no thread to be had, under a limit of one process for the user, the best matches are
+// worked out by the program's own thread alone, the same as with any number. The limit does not
+// hold for root, so root runs the program as nobody, from a copy any user may run.
+TEST(Group, BestMatchesWhenNoThreadCanBeStarted) {
+    std::mt19937 random(7);
+    std::string input;
+    for (int i = 0; i < 6000; ++i) {
+        char line[48];
+        std::snprintf(line, sizeof line, "P%d,%lu/%lu/%lu\n", i, 1 + random() % 12,
+                      1 + random() % 28, 1 + random() % 99);
+        input += line;
+    }
+    const std::vector<std::string> options = {"--group", "--top", "3"};
+    const ProgramResult free = RunCli(options, input);
+    ASSERT_EQ(free.status, 0) << free.err;
+
+    const TemporaryFolder folder;
+    std::string program = PAIRLORE_CLI;
+    std::vector<std::string> args = {"/usr/bin/prlimit", "--nproc=1"};
+    if (::geteuid() == 0) {
+        program = folder.Path() + "/pairlore-cli";
+        std::filesystem::copy_file(PAIRLORE_CLI, program);
+        std::filesystem::permissions(folder.Path(), std::filesystem::perms(0755));
+        args.insert(args.end(),
+                    {"/usr/bin/setpriv", "--reuid=65534", "--regid=65534", "--clear-groups"});
+    }
+    args.push_back(program);
+    args.insert(args.end(), options.begin(), options.end());
+    const ProgramResult limited = RunProgram(args, input);
+    EXPECT_EQ(limited.status, 0) << limited.err;
+    EXPECT_EQ(limited.err, "");
+    EXPECT_EQ(limited.out, free.out);
 }
 
 }  // namespace
