@@ -387,6 +387,9 @@ TEST(Group, MatrixOfTooManyPeopleSaysWhatToUseInstead) {
 // worked out by the program's own thread alone, the same as with any number. The limit does not
 // hold for root, so root runs the program as nobody, from a copy any user may run.
 TEST(Group, BestMatchesWhenNoThreadCanBeStarted) {
+#if defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "LeakSanitizer starts a thread of its own at the end, which the limit refuses";
+#endif
     std::mt19937 random(7);
     std::string input;
     for (int i = 0; i < 6000; ++i) {
