@@ -6,7 +6,7 @@ JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
 
-.PHONY: all deps build run test check format-check tidy test-asan bench screenshots package fuzz format clean
+.PHONY: all deps build run test check format-check shellcheck tidy test-asan bench screenshots package fuzz format clean
 
 all: build
 
@@ -20,9 +20,10 @@ build: deps
 run: build
 	$(BUILD)/bin/pairlore
 
-# The whole suite: the source formatted, the normal build and its tests, the checks of
-# .clang-tidy, then the same tests under the sanitizers, then a short run of every fuzz target.
-test: format-check check tidy test-asan fuzz-smoke
+# The whole suite: the source formatted, the shell scripts checked, the normal build and its
+# tests, the checks of .clang-tidy, then the same tests under the sanitizers, then a short run
+# of every fuzz target.
+test: format-check shellcheck check tidy test-asan fuzz-smoke
 
 check: deps
 	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
@@ -66,6 +67,9 @@ format:
 
 format-check: deps
 	git ls-files '*.cpp' '*.h' | xargs clang-format --dry-run --Werror
+
+shellcheck: deps
+	scripts/check-shell-scripts
 
 # The checks of .clang-tidy over the programs' sources, on the normal build's compile commands.
 tidy: build

@@ -40,7 +40,9 @@ batch() {
     lines=$(wc -l <"$input")
     echo
     echo "--batch, $lines lines, $shape dates: $(head -c 60 "$input" | tr '\r\n' '  ')..."
-    set -- $("$bin/bench_cli_spawn_timer" 7 --stdin "$input" "$cli" --batch :: "$bin/bench_cli_line_copy")
+    # Taken apart only once the timer has answered, so that set -e stops at its failure.
+    times=$("$bin/bench_cli_spawn_timer" 7 --stdin "$input" "$cli" --batch :: "$bin/bench_cli_line_copy")
+    set -- $times
     cli_batch=$1 copy_batch=$4
     cli_bytes=$("$cli" --batch <"$input" | wc -c) || true
     copy_bytes=$("$bin/bench_cli_line_copy" <"$input" | wc -c)

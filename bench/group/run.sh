@@ -31,10 +31,11 @@ echo "pairlore-cli --group benchmarks ($(nproc) cores, $(uname -m))"
 "$here/../cli/make-input.sh" "$work/pairs" 1000000 varied
 echo
 echo "--group --top 3 on $(wc -l <"$work/people") people: $(head -c 60 "$work/people" | tr '\r\n' '  ')..."
-# The best of five runs each, taking turns.
-# shellcheck disable=SC2046 # the figures, one word each
-set -- $("$bin/bench_cli_spawn_timer" 5 --stdin /dev/null "$cli" --group --top 3 "$work/people" \
+# The best of five runs each, taking turns; taken apart only once the timer has answered, so
+# that set -e stops at its failure.
+times=$("$bin/bench_cli_spawn_timer" 5 --stdin /dev/null "$cli" --group --top 3 "$work/people" \
     :: "$cli" --batch "$work/pairs")
+set -- $times
 group=$1 batch=$4
 group_peak=$(peak "$work/people" "$cli" --group --top 3)
 batch_peak=$(peak "$work/pairs" "$cli" --batch)

@@ -9,6 +9,7 @@
 set -euo pipefail
 bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
 here=$(cd "$(dirname "$0")" && pwd)
+# shellcheck source-path=SCRIPTDIR source=desktop-session.sh
 source "$here/desktop-session.sh"
 start_desktop
 

@@ -7,6 +7,7 @@
 #   sharing-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: sharing-test.sh BIN_DIR}" && pwd)
+# shellcheck source-path=SCRIPTDIR source=desktop-session.sh
 source "$(dirname "$0")/desktop-session.sh"
 start_desktop
 
