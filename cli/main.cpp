@@ -11,14 +11,14 @@
 #include <new>
 #include <string>
 
-#include "cli/batch_stream.h"
-#include "cli/best_run.h"
-#include "cli/group_run.h"
-#include "cli/help_text.h"
-#include "cli/options.h"
+#include "cli/batch/batch_stream.h"
+#include "cli/best/best_run.h"
+#include "cli/group/group_run.h"
+#include "cli/options/help_text.h"
+#include "cli/options/options.h"
 #include "cli/single_reading.h"
-#include "cli/standard_descriptors.h"
-#include "cli/standard_output.h"
+#include "cli/streams/standard_descriptors.h"
+#include "cli/streams/standard_output.h"
 
 namespace {
 

@@ -5,12 +5,12 @@
 #include <cstdio>
 #include <string>
 
-#include "cli/birthdate_text.h"
-#include "cli/explain_json.h"
-#include "cli/png_loader.h"
-#include "cli/reading_json.h"
-#include "cli/reading_text.h"
-#include "cli/standard_output.h"
+#include "cli/picture/png_loader.h"
+#include "cli/streams/standard_output.h"
+#include "cli/text/birthdate_text.h"
+#include "cli/text/explain_json.h"
+#include "cli/text/reading_json.h"
+#include "cli/text/reading_text.h"
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 #include "reading/worked_reading.h"

@@ -20,7 +20,7 @@
 #include <vector>
 
 #include "batch_judge.h"
-#include "cli/batch_stream.h"
+#include "cli/batch/batch_stream.h"
 #include "fuzz_check.h"
 #include "reading/year_range.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
+#include "cli/batch/batch.h"
 #include "fuzz/batch_judge.h"
 #include "reading/year_range.h"
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <tuple>
 
-#include "cli/batch.h"
+#include "cli/batch/batch.h"
 #include "reading/birth_date.h"
 #include "reading/year_range.h"
 #include "tests/support/strict_json.h"

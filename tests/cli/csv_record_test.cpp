@@ -1,4 +1,4 @@
-#include "cli/csv_record.h"
+#include "cli/text/csv_record.h"
 
 #include <gtest/gtest.h>
 

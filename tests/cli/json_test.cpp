@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "cli/json.h"
+#include "cli/text/json.h"
 #include "tests/support/strict_json.h"
 
 namespace {

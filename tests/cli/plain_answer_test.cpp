@@ -9,10 +9,10 @@
 #include <string>
 #include <vector>
 
-#include "cli/batch.h"
-#include "cli/batch_stream.h"
-#include "cli/csv_record.h"
-#include "cli/plain_answer.h"
+#include "cli/batch/batch.h"
+#include "cli/batch/batch_stream.h"
+#include "cli/batch/plain_answer.h"
+#include "cli/text/csv_record.h"
 #include "reading/year_range.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include <random>
 #include <string>
 
-#include "cli/plain_line.h"
+#include "cli/text/plain_line.h"
 
 namespace {
 

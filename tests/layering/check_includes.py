@@ -15,20 +15,29 @@ import os
 import re
 import sys
 
-# folder -> the folders its code may include from, besides its own
+# folder -> the folders its code may include from, besides its own. A file belongs to the
+# deepest folder listed that holds it; a folder's subfolders are layers of their own.
+CLI_BOTTOM = {"cli/text", "cli/streams", "cli/options"}
 ALLOWED = {
     "reading": set(),
     "io": set(),
+    "group": {"reading"},
     "platform": {"io"},
     "resources": {"io", "platform"},
     "entry": {"reading", "io", "platform", "resources"},
     "result": {"reading", "io", "platform", "resources"},
     "app": {"reading", "io", "platform", "resources", "entry", "result"},
-    "cli": {"reading", "io"},
+    "cli/text": {"reading", "io"},
+    "cli/streams": {"io"},
+    "cli/options": {"reading"},
+    "cli/picture": {"reading", "cli/options"},
+    # The picture module, loaded by --png alone, paints a real result dialog.
+    "cli/picture/module": {"cli/picture", "reading", "io", "platform", "resources", "result"},
+    "cli/batch": CLI_BOTTOM | {"reading", "io"},
+    "cli/best": CLI_BOTTOM | {"reading", "io"},
+    "cli/group": CLI_BOTTOM | {"cli/picture", "group", "reading", "io"},
+    "cli": CLI_BOTTOM | {"cli/picture", "cli/batch", "cli/best", "cli/group", "reading", "io"},
 }
-# The picture module of cli/, loaded by --png alone, paints a real result dialog.
-PICTURE_MODULE = re.compile(r"^cli/png_module\.(cpp|h)$")
-PICTURE_ALLOWED = {"reading", "platform", "resources", "result"}
 # The independent copies and judges: they may include only the tests and the fuzzers.
 INDEPENDENT = re.compile(
     r"^(tests/support/(printed_\w+|hand_worked)\.h"
@@ -62,11 +71,24 @@ def resolve(root, including, target, quoted):
 def allowed_from(path):
     if INDEPENDENT.match(path):
         return INDEPENDENT_ALLOWED
-    top = path.split("/", 1)[0]
-    if top not in ALLOWED:
+    layer = layer_of(path)
+    if layer is None:
         return None  # above the layers: tests, benchmarks, fuzzers
-    extra = PICTURE_ALLOWED if PICTURE_MODULE.match(path) else set()
-    return ALLOWED[top] | extra | {top}
+    return ALLOWED[layer] | {layer}
+
+
+def top_folder(path):
+    return path.split("/", 1)[0] if "/" in path else ""
+
+
+def layer_of(path):
+    """The deepest folder of ALLOWED that holds path, or None."""
+    folders = path.split("/")[:-1]
+    for depth in range(len(folders), 0, -1):
+        folder = "/".join(folders[:depth])
+        if folder in ALLOWED:
+            return folder
+    return None
 
 
 def faults(root):
@@ -83,10 +105,11 @@ def faults(root):
                 if match.group(1) is not None and (".." in target.split("/")):
                     yield f"{path}: #include \"{target}\" leads out of the source tree"
                 continue
-            top = included.split("/", 1)[0] if "/" in included else ""
-            if top not in allowed:
+            layer = layer_of(included) or top_folder(included)
+            if layer not in allowed:
                 yield (f"{path}: #include \"{target}\" reaches {included}: "
-                       f"{path.split('/', 1)[0]}/ may not use {top or 'the top folder'}/")
+                       f"{layer_of(path) or top_folder(path)}/ may not use "
+                       f"{layer or 'the top folder'}/")
 
 
 def main():

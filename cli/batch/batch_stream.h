@@ -1,0 +1,54 @@
+#pragma once
+// --batch: lines in, one JSON object per line out, in order.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+
+#include "cli/batch/batch.h"
+#include "reading/year_range.h"
+
+// The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
+// once its '\n' has come, and a line that spans chunks keeps only a few bytes. The answers
+// collect until about kFlushAt bytes, or until Flush, then go to `outFd`.
+class BatchStream {
+  public:
+    static constexpr std::size_t kFlushAt = 1 << 19;
+
+    BatchStream(int outFd, const BatchSettings& settings);
+
+    // Takes one chunk of input; false when the output could not be written.
+    bool Feed(std::string_view chunk);
+    // Writes out the answers given so far; false when writing failed.
+    bool Flush();
+    // Answers a last line without '\n' and writes out what is left; false when writing failed.
+    bool Finish();
+    // True when every line answered was a valid reading.
+    bool AllValid() const { return allValid_; }
+
+  private:
+    // `readable` is how many bytes from the start of `rest` may be read.
+    void EndLine(std::string_view rest, std::size_t readable);
+
+    // Past kFlushAt there is room for any answer the plain way and for most others.
+    static constexpr std::size_t kRoom = 1 << 14;
+
+    int outFd_;
+    BatchSettings settings_;
+    std::string out_;  // the answers so far, in its first used_ bytes
+    std::size_t used_ = 0;
+    std::string answer_;  // the answer to a line not answered the plain way
+    CsvPairReader whole_;
+    PartialLine partial_;
+    bool inPartial_ = false;
+    bool allValid_ = true;
+    LineNumber lineNumber_;
+    bool atFirstLine_ = true;
+};
+
+// Reads `inFd` to its end and writes one object per line to `outFd`; a last line without '\n'
+// counts, an empty input gives nothing. Every answer is written out before a read that would wait
+// for more input; an input that does not block is waited for all the same. Returns 0 when every
+// line was a valid reading (or, with keepGoing, whatever the lines held), 1 when any was not or
+// when reading or writing failed (reported on standard error, the input by `inputName`).
+int RunBatch(int inFd, std::string_view inputName, int outFd, const BatchSettings& settings);

@@ -1,0 +1,127 @@
+#include "cli/batch/plain_answer.h"
+
+#include <cstring>
+
+#include "cli/batch/batch_members.h"
+#include "cli/text/birthdate_text.h"
+#include "cli/text/csv_record.h"
+#include "cli/text/padded_text.h"
+#include "cli/text/plain_line.h"
+#include "cli/text/reading_json.h"
+#include "reading/date_reasons.h"
+#include "reading/date_rules.h"
+#include "reading/full_reading.h"
+#include "reading/pair_rules.h"
+
+namespace {
+
+constexpr std::string_view kEnd = "}\n";
+
+constexpr std::size_t kEchoRoom = kAnswerHead.size() + LineNumber::kRoom + 1 + kYouMember.size() +
+                                  kPartnerMember.size() + 2 * kPlainTextRoom + kEchoEnd.size();
+static_assert(kEchoRoom + 2 * PaddedText::kRoom + kEnd.size() <= kPlainAnswerRoom);
+
+void Put(std::string_view text, char*& at) {
+    std::memcpy(at, text.data(), text.size());
+    at += text.size();
+}
+
+// Copies a fixed `Room` bytes from `from`, of which `size` count: a copy of one size for any
+// text, rather than one that branches on its length.
+template <std::size_t Room>
+void PutInRoom(const char* from, std::size_t size, char*& at) {
+    std::memcpy(at, from, Room);
+    at += size;
+}
+
+// `{"line":N,`
+void PutHead(const LineNumber& number, char*& at) {
+    Put(kAnswerHead, at);
+    PutInRoom<LineNumber::kRoom>(number.Room(), number.Digits().size(), at);
+    Put(",", at);
+}
+
+// The line's number and both texts, which stand in JSON as they are.
+void PutHeadAndEcho(const LineNumber& number, const PlainLine& plain, char*& at) {
+    PutHead(number, at);
+    Put(kYouMember, at);
+    PutInRoom<kPlainTextRoom>(plain.ownText.data(), plain.ownText.size(), at);
+    Put(kPartnerMember, at);
+    PutInRoom<kPlainTextRoom>(plain.partnerText.data(), plain.partnerText.size(), at);
+    Put(kEchoEnd, at);
+}
+
+// An answer's last members; null when one does not fit its room, for the full way to write.
+char* PutLast(const PaddedText& first, const PaddedText& second, char* at) {
+    if (!first.fits || !second.fits) return nullptr;
+    PutPadded(first, at);
+    PutPadded(second, at);
+    Put(kEnd, at);
+    return at;
+}
+
+PlainAnswer PutResult(const PairReading& result, char* at) {
+    const PaddedText& fields = WrittenResultFields(result);
+    if (!fields.fits) return {};
+    PutPadded(fields, at);
+    Put(kEnd, at);
+    return {at, true};
+}
+
+// The others are kept apart from the way of the usual line, which they would only lengthen.
+
+[[gnu::noinline]] PlainAnswer PutNotTwoFields(const PlainLine& plain, const LineNumber& number,
+                                              char* at) {
+    PutHead(number, at);
+    const std::string_view reason = plain.fields == 1 ? kOneField : kMoreFields;
+    return {PutLast(NotTwoFieldsMember().padded, ReasonMemberFor(reason).padded, at), false};
+}
+
+[[gnu::noinline]] PlainAnswer PutRejection(EntryCheck check, const DateFault& fault,
+                                           YearRange years, char* at) {
+    return {PutLast(ErrorMemberFor(check, years).padded, ReasonMemberFor(fault, years).padded, at),
+            false};
+}
+
+// Texts that are not both plain dates, read as any other: ISO dates, blanks and all.
+[[gnu::noinline]] PlainAnswer PutTextsAnswer(const PlainLine& plain, YearRange years, char* at) {
+    const FullReading reading = ReadCommandLineBirthdates(plain.ownText, plain.partnerText, years);
+    if (reading.check == EntryCheck::Accepted) return PutResult(reading.result, at);
+    const DateFault fault =
+        FindRejection(plain.ownText, plain.partnerText, reading.check, years).fault;
+    return PutRejection(reading.check, fault, years, at);
+}
+
+EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, YearRange years) {
+    return CheckDateNumbers(parts[0], parts[1], parts[2], incorrect, &date, years);
+}
+
+}  // namespace
+
+// Every call on the way to a reading is taken in, the engine's included, so that what one step
+// gives the next stays in registers.
+[[gnu::flatten]] PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable,
+                                              const LineNumber& number, char* at, YearRange years) {
+    PlainLine plain;
+    if (!ReadPlainLine(line, readable, plain)) return {};
+    if (plain.fields != 2) return PutNotTwoFields(plain, number, at);
+    PutHeadAndEcho(number, plain, at);
+    if (!plain.ownDate || !plain.partnerDate) return PutTextsAnswer(plain, years, at);
+
+    BirthDate own, partner;
+    const EntryCheck ownCheck = Check(plain.own, EntryCheck::OwnIncorrect, own, years);
+    const EntryCheck partnerCheck =
+        Check(plain.partner, EntryCheck::PartnerIncorrect, partner, years);
+    // The own text is judged first, as the rules judge it.
+    if (ownCheck != EntryCheck::Accepted) {
+        const long(&p)[3] = plain.own;
+        return PutRejection(ownCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
+    }
+    if (partnerCheck != EntryCheck::Accepted) {
+        const long(&p)[3] = plain.partner;
+        return PutRejection(partnerCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
+    }
+    PairReading result;
+    ApplyPairRules(DerivePersonSigns(own), DerivePersonSigns(partner), result);
+    return PutResult(result, at);
+}

@@ -1,0 +1,24 @@
+#pragma once
+// The usual batch line answered in one pass, from the line's bytes straight to the answer's.
+
+#include <cstddef>
+#include <string_view>
+
+#include "cli/batch/batch.h"
+#include "reading/year_range.h"
+
+// The room an answer written this way needs.
+inline constexpr std::size_t kPlainAnswerRoom = 640;
+
+struct PlainAnswer {
+    char* end = nullptr;  // where the answer ends; null when the line is left to AppendBatchAnswer
+    bool valid = false;   // the line was a valid reading
+};
+
+// Writes at `at` the answer AppendBatchAnswer would append for `line` (without its '\n'), a
+// reading or a rejection, when ReadPlainLine reads the line. Any other line is left to
+// AppendBatchAnswer, and what was written at `at` counts for nothing. `at` must have
+// kPlainAnswerRoom bytes; `readable` is how many bytes from the line's start may be read, as
+// ReadPlainLine takes it.
+PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable, const LineNumber& number,
+                             char* at, YearRange years = kDefaultYears);

@@ -1,0 +1,25 @@
+#pragma once
+// --group --matrix: every pair's score as a table with the names on both sides, as text or as
+// one JSON object; the picture is the module's (png_loader.h).
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/group/group_people.h"
+#include "group/group_index.h"
+
+// Groups larger than these are refused, with a word on what to use instead.
+inline constexpr std::size_t kMatrixTableLimit = 1000;
+inline constexpr std::size_t kMatrixPictureLimit = 100;
+
+// The score of each pair, row after row; the diagonal holds kNoPairScore.
+inline constexpr std::int8_t kNoPairScore = -128;
+std::vector<std::int8_t> GroupScoreMatrix(const GroupIndex& group);
+
+// The table as text or JSON, '\n' at the end.
+std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores);
+std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores);
+
+// What to say when the group is too large for the table or the picture.
+std::string MatrixTooLarge(std::size_t people, bool picture);

@@ -1,0 +1,270 @@
+#include "cli/group/group_output.h"
+
+#include <sched.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <thread>
+#include <vector>
+
+#include "cli/streams/progress.h"
+#include "cli/streams/standard_output.h"
+#include "cli/text/json.h"
+#include "group/group_matches.h"
+#include "group/group_pairs.h"
+#include "reading/score_scale.h"
+
+namespace {
+
+constexpr std::size_t kSpillAt = 1 << 19;
+
+// A score as the text lines show it, two characters wide: "+3", " 0", "-2".
+std::string_view ScoreCell(int score) {
+    static constexpr std::string_view kCells[] = {"-3", "-2", "-1", " 0", "+1", "+2", "+3"};
+    return kCells[score - kMinScore];
+}
+
+// The processors this process may run on, as taskset and the like leave them.
+std::size_t UsableProcessors() {
+    cpu_set_t set;
+    if (::sched_getaffinity(0, sizeof set, &set) == 0)
+        return static_cast<std::size_t>(CPU_COUNT(&set));
+    return std::max(1U, std::thread::hardware_concurrency());
+}
+
+std::string Percent(std::uint64_t part, std::uint64_t whole) {
+    char text[32];
+    std::snprintf(
+        text, sizeof text, "%6.2f%%",
+        whole == 0 ? 0.0 : 100.0 * static_cast<double>(part) / static_cast<double>(whole));
+    return text;
+}
+
+}  // namespace
+
+GroupWriter::GroupWriter(const GroupPeople& people, bool json) : people_(people), json_(json) {
+    out_.reserve(kSpillAt + (1 << 16));
+}
+
+void GroupWriter::Spill() {
+    if (out_.size() >= kSpillAt) Finish();
+}
+
+bool GroupWriter::Finish() {
+    if (ok_ && !out_.empty()) ok_ = WriteStandardOutput(out_);
+    out_.clear();
+    return ok_;
+}
+
+void GroupWriter::Quoted(std::string_view text) {
+    AppendJsonString(text, out_);
+}
+
+void GroupWriter::BadLine(std::uint64_t line, std::string_view reason) {
+    if (!json_) return;
+    Text("{\"line\":");
+    AppendJsonInt(line, out_);
+    Text(",\"error\":");
+    Quoted(reason);
+    Text("}\n");
+    Spill();
+}
+
+// "Ann (1994-05-21)", or "name":…,"birthdate":… without braces.
+void GroupWriter::Person(std::uint32_t person) {
+    Text(people_.Shown(person));
+}
+
+void GroupWriter::PersonMembers(std::uint32_t person) {
+    Text("\"name\":");
+    Quoted(people_.Name(person));
+    Text(",\"birthdate\":");
+    Quoted(people_.Birthdate(person));
+}
+
+// Everyone born on the same date draws from the same few candidates, so each candidate's text
+// is written once for its date and copied for each person. The people come in the order of the
+// file and their dates in none, so each one's record is asked for a few people ahead, to be at
+// hand when its turn comes.
+void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
+    constexpr std::uint32_t kAhead = 16;
+    progress.Stage("working out the best matches");
+    const GroupMatches best(group, perPerson, UsableProcessors());
+    const CandidateTexts texts = WriteCandidates(best, group.Dates().size());
+    const auto recordOf = [&](std::uint32_t person) {
+        return texts.records.data() + texts.recordAt[group.DateSlotOf(person)];
+    };
+    const auto people = static_cast<std::uint32_t>(people_.Size());
+    for (std::uint32_t person = 0; person < people && ok_; ++person) {
+        if (person + kAhead < people) {
+            const char* ahead = recordOf(person + kAhead);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        PersonMatches(person, best.PerPerson(), recordOf(person));
+        Spill();
+        if ((person & 0xffff) == 0) progress.Count(person, "people written");
+    }
+}
+
+namespace {
+
+std::uint32_t ReadWord(const char* at) {
+    std::uint32_t word;
+    std::memcpy(&word, at, sizeof word);
+    return word;
+}
+
+void WriteWord(std::uint32_t word, char* at) {
+    std::memcpy(at, &word, sizeof word);
+}
+
+}  // namespace
+
+GroupWriter::CandidateTexts GroupWriter::WriteCandidates(const GroupMatches& best,
+                                                         std::size_t dates) {
+    CandidateTexts texts;
+    texts.recordAt.resize(dates);
+    std::swap(out_, texts.records);
+    for (std::uint32_t slot = 0; slot < dates; ++slot) {
+        const auto candidates = best.Candidates(slot);
+        const auto count = static_cast<std::uint32_t>(candidates.size());
+        const std::size_t at = out_.size();
+        texts.recordAt[slot] = at;
+        out_.append((1 + 2 * std::size_t{count}) * sizeof count, '\0');
+        const std::size_t textAt = out_.size();
+        std::vector<std::uint32_t> ends(count);
+        for (std::uint32_t i = 0; i < count; ++i) {
+            MatchText(candidates[i]);
+            ends[i] = static_cast<std::uint32_t>(out_.size() - textAt);
+        }
+        char* record = out_.data() + at;
+        WriteWord(count, record);
+        for (std::size_t i = 0; i < count; ++i) {
+            WriteWord(candidates[i].person, record + 4 + 4 * i);
+            WriteWord(ends[i], record + 4 + 4 * (count + i));
+        }
+    }
+    std::swap(out_, texts.records);
+    return texts;
+}
+
+// The first perPerson candidates of the person's date but the person, as one or two pieces.
+void GroupWriter::PersonMatches(std::uint32_t person, std::size_t perPerson, const char* record) {
+    const std::uint32_t count = ReadWord(record);
+    const char* const people = record + 4;
+    const char* const ends = people + 4 * std::size_t{count};
+    const char* const text = ends + 4 * std::size_t{count};
+    const auto start = [ends](std::size_t i) -> std::size_t {
+        return i == 0 ? 0 : ReadWord(ends + 4 * (i - 1));
+    };
+    std::size_t self = count;
+    for (std::size_t i = 0; i < count && i <= perPerson; ++i) {
+        if (ReadWord(people + 4 * i) == person) self = i;
+    }
+    const bool listed = self < count;
+    const std::size_t shown = std::min<std::size_t>(count, perPerson + (listed ? 1 : 0));
+    std::string_view first(text, start(std::min(self, shown)));
+    std::string_view second;
+    if (listed) second = {text + start(self + 1), start(shown) - start(self + 1)};
+    PersonHead(person, first.empty() && second.empty());
+    // Each JSON candidate comes after a comma, which the first in the list goes without.
+    if (json_ && !first.empty()) {
+        first.remove_prefix(1);
+    } else if (json_ && !second.empty()) {
+        second.remove_prefix(1);
+    }
+    Text(first);
+    Text(second);
+    if (json_) Text("]}\n");
+}
+
+// One candidate as a person's list shows it: a line of text, or a JSON object after a comma.
+void GroupWriter::MatchText(const GroupMatch& match) {
+    if (json_) {
+        Text(",{");
+        PersonMembers(match.person);
+        Text(",\"score\":");
+        AppendJsonInt(match.score, out_);
+        Text("}");
+        return;
+    }
+    Text("  ");
+    Text(ScoreCell(match.score));
+    Text("  ");
+    Person(match.person);
+    Text("\n");
+}
+
+// The person whose matches follow: their line, or their members and the opening of the list.
+void GroupWriter::PersonHead(std::uint32_t person, bool alone) {
+    if (json_) {
+        Text("{");
+        PersonMembers(person);
+        Text(",\"matches\":[");
+        return;
+    }
+    Person(person);
+    Text(alone ? "\n  no one else in the group\n" : "\n");
+}
+
+void GroupWriter::Pairs(const GroupIndex& group, int minScore, Progress& progress) {
+    std::uint64_t found = 0;
+    ForEachGroupPair(group, minScore, [&](std::uint32_t first, std::uint32_t second, int score) {
+        if (json_) {
+            Text("{\"people\":[{");
+            PersonMembers(first);
+            Text("},{");
+            PersonMembers(second);
+            Text("}],\"score\":");
+            AppendJsonInt(score, out_);
+            Text("}\n");
+        } else {
+            Text(ScoreCell(score));
+            Text("  ");
+            Person(first);
+            Text(" and ");
+            Person(second);
+            Text("\n");
+        }
+        Spill();
+        if ((++found & 0xffff) == 0) progress.Count(found, "pairs written");
+        return ok_;
+    });
+}
+
+void GroupWriter::Summary(const GroupIndex& group) {
+    const GroupScoreCounts counts = CountGroupScores(group);
+    const std::uint64_t people = group.PersonCount();
+    const std::uint64_t pairs = people * (people - (people > 0 ? 1 : 0)) / 2;
+    if (json_) {
+        Text("{\"people\":");
+        AppendJsonInt(people, out_);
+        Text(",\"pairs\":");
+        AppendJsonInt(pairs, out_);
+        Text(",\"scores\":[");
+        for (int score = kMaxScore; score >= kMinScore; --score) {
+            Text(score == kMaxScore ? "{\"score\":" : ",{\"score\":");
+            AppendJsonInt(score, out_);
+            Text(",\"pairs\":");
+            AppendJsonInt(counts[static_cast<std::size_t>(score - kMinScore)], out_);
+            Text("}");
+        }
+        Text("]}\n");
+        return;
+    }
+    Text(std::to_string(people) + (people == 1 ? " person, " : " people, ") +
+         std::to_string(pairs) + (pairs == 1 ? " pair" : " pairs") + "; pairs by score:\n");
+    for (int score = kMaxScore; score >= kMinScore; --score) {
+        const std::uint64_t n = counts[static_cast<std::size_t>(score - kMinScore)];
+        char count[32];
+        std::snprintf(count, sizeof count, "%14llu", static_cast<unsigned long long>(n));
+        Text(ScoreCell(score));
+        Text(count);
+        Text("  ");
+        Text(Percent(n, pairs));
+        Text("\n");
+    }
+}

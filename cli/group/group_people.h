@@ -1,0 +1,55 @@
+#pragma once
+// --group's input: one person a line, "name,birthdate" as CSV writes it. The names and the
+// birthdates as given are kept for the output; the dates go to the engine's group.
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "group/group_index.h"
+#include "reading/year_range.h"
+
+class Progress;
+
+class GroupPeople {
+  public:
+    void Add(std::string_view name, std::string_view birthdate);
+    // Room for about `people` more, so that growing copies nothing on the way.
+    void Reserve(std::size_t people) { people_.reserve(people_.size() + people); }
+    std::size_t Size() const { return people_.size(); }
+    std::string_view Name(std::uint32_t person) const;
+    std::string_view Birthdate(std::uint32_t person) const;
+    // "Ann (1994-05-21)", as the text output names a person.
+    std::string_view Shown(std::uint32_t person) const;
+
+  private:
+    struct Person {
+        std::uint32_t block;  // "name (birthdate)" in blocks_[block]
+        std::uint32_t at;
+        std::uint32_t nameLength;
+        std::uint32_t birthdateLength;
+    };
+    // The texts in blocks that are never moved, so that growing never copies them all.
+    std::vector<std::string> blocks_;
+    std::vector<Person> people_;
+};
+
+// What happens to a line that is not a person: `report` gets its number and why.
+class BadLineReport {
+  public:
+    virtual ~BadLineReport() = default;
+    virtual void Bad(std::uint64_t line, std::string_view reason) = 0;
+};
+
+struct GroupInput {
+    bool header = false;  // the first line names the fields and is no person
+    YearRange years = kDefaultYears;
+};
+
+// Reads `fd` to its end: each valid line to `people` and its date to `dates`, each bad one to
+// `report`; blank lines are passed over. False when reading failed (reported on standard error,
+// the input by `inputName`).
+bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input,
+                     GroupPeople& people, GroupBuilder& dates, BadLineReport& report,
+                     Progress& progress);

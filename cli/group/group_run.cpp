@@ -1,0 +1,124 @@
+#include "cli/group/group_run.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+#include <vector>
+
+#include "cli/group/group_matrix.h"
+#include "cli/group/group_output.h"
+#include "cli/group/group_people.h"
+#include "cli/picture/png_loader.h"
+#include "cli/streams/progress.h"
+#include "cli/streams/standard_output.h"
+
+namespace {
+
+// A bad line on standard error, and with --json as an error object among the answers.
+class LineReport : public BadLineReport {
+  public:
+    LineReport(GroupWriter& writer, Progress& progress) : writer_(writer), progress_(progress) {}
+
+    void Bad(std::uint64_t line, std::string_view reason) override {
+        progress_.Clear();
+        std::fprintf(stderr, "pairlore-cli: line %llu: %.*s\n",
+                     static_cast<unsigned long long>(line), static_cast<int>(reason.size()),
+                     reason.data());
+        writer_.BadLine(line, reason);
+        any_ = true;
+    }
+    bool Any() const { return any_; }
+
+  private:
+    GroupWriter& writer_;
+    Progress& progress_;
+    bool any_ = false;
+};
+
+bool WriteMatrix(const GroupIndex& group, const GroupPeople& people, const Options& options) {
+    const bool picture = !options.pngFile.empty();
+    if (people.Size() > (picture ? kMatrixPictureLimit : kMatrixTableLimit)) {
+        const std::string message = MatrixTooLarge(people.Size(), picture);
+        std::fwrite(message.data(), 1, message.size(), stderr);
+        return false;
+    }
+    const std::vector<std::int8_t> scores = GroupScoreMatrix(group);
+    if (!picture) {
+        return WriteStandardOutput(options.json ? GroupMatrixJson(people, scores)
+                                                : GroupMatrixText(people, scores));
+    }
+    if (options.pngFile == kStandardStream && ::isatty(STDOUT_FILENO) != 0) {
+        std::fputs(
+            "pairlore-cli: the picture is not written to a terminal; redirect standard "
+            "output, as in --png - > group.png\n",
+            stderr);
+        return false;
+    }
+    std::vector<std::string> names;
+    names.reserve(people.Size());
+    for (std::uint32_t i = 0; i < people.Size(); ++i)
+        names.emplace_back(people.Name(i));
+    std::string reason;
+    switch (WriteGroupPng(names, scores, options.pngFile, reason)) {
+        case kPairlorePngWritten:
+            return true;
+        case kPairlorePngNotWritten:
+            ReportCannotWrite(
+                options.pngFile == kStandardStream ? kStandardOutputName : options.pngFile, reason);
+            return false;
+        case kPairlorePngNotPainted:
+            break;
+    }
+    std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", reason.c_str());
+    return false;
+}
+
+// What the options ask of the group once it is read.
+bool Answer(const GroupIndex& group, const GroupPeople& people, const Options& options,
+            GroupWriter& writer, Progress& progress) {
+    if (options.matrix) return writer.Finish() && WriteMatrix(group, people, options);
+    if (options.minScore) {
+        writer.Pairs(group, *options.minScore, progress);
+    } else if (options.summary) {
+        writer.Summary(group);
+    } else {
+        writer.Matches(group, options.top, progress);
+    }
+    return writer.Finish();
+}
+
+int Run(int fd, std::string_view inputName, const Options& options) {
+    Progress progress(STDERR_FILENO);
+    GroupPeople people;
+    GroupBuilder dates;
+    GroupWriter writer(people, options.json);
+    LineReport report(writer, progress);
+    const GroupInput input{options.header, options.years};
+    if (!ReadGroupPeople(fd, inputName, input, people, dates, report, progress)) {
+        writer.Finish();
+        return 1;
+    }
+    progress.Stage("arranging the group by dates");
+    const GroupIndex group = std::move(dates).Build();
+    const bool answered = Answer(group, people, options, writer, progress);
+    return answered && !report.Any() ? 0 : 1;
+}
+
+}  // namespace
+
+int RunGroup(const Options& options) {
+    const std::string& file = options.groupFile;
+    if (file == kStandardStream) return Run(STDIN_FILENO, "standard input", options);
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) {
+        ReportCannotRead(file, std::strerror(errno));
+        return 1;
+    }
+    const int status = Run(fd, file, options);
+    ::close(fd);
+    return status;
+}

@@ -1,0 +1,265 @@
+// The picture module: paints the result dialog offscreen with the program's own code. Only
+// --png loads it, so that the text modes never bring in Qt.
+
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QBuffer>
+#include <QFontMetrics>
+#include <QImage>
+#include <QPainter>
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <clocale>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/picture/png_module.h"
+#include "io/write_all.h"
+#include "platform/captioned_picture.h"
+#include "platform/dialog.h"
+#include "platform/paint_capture.h"
+#include "platform/resources.h"
+#include "reading/pair_rules.h"
+#include "resources/program_resources.h"
+#include "resources/resource_ids.h"
+#include "result/shared_result.h"
+#include "result/tdiasub.h"
+
+namespace {
+
+// The parent the result dialog reads the reading from, as it reads the main window's.
+class ReadingOwner : public TWindowsObject, public PairReading {
+  public:
+    explicit ReadingOwner(const PairReading& reading)
+        : TWindowsObject(nullptr), PairReading(reading) {}
+};
+
+void SetError(const char* message, char* error, std::size_t errorSize) {
+    if (errorSize == 0) return;
+    std::strncpy(error, message, errorSize - 1);
+    error[errorSize - 1] = '\0';
+}
+
+// Whether the process is so short of descriptors that Qt could not have started: Qt holds a
+// few at once while it loads its platform, and has let them go when it gives up.
+bool ShortOfDescriptors() {
+    constexpr int kHeldAtOnce = 3;
+    int held[kHeldAtOnce];
+    int n = 0;
+    while (n < kHeldAtOnce && (held[n] = ::dup(STDERR_FILENO)) >= 0)
+        ++n;
+    const bool short_ = n < kHeldAtOnce && errno == EMFILE;
+    while (n > 0)
+        ::close(held[--n]);
+    return short_;
+}
+
+// Why Qt gave up, in one line: a process out of descriptors is told so, since Qt's own words
+// for it speak of reinstalling.
+std::string FatalCause(const QString& message) {
+    if (ShortOfDescriptors()) {
+        struct rlimit limit {};
+        ::getrlimit(RLIMIT_NOFILE, &limit);
+        return std::string(std::strerror(EMFILE)) + " (at most " + std::to_string(limit.rlim_cur) +
+               " may be open at once)";
+    }
+    return message.section(QLatin1Char('\n'), 0, 0).toLocal8Bit().toStdString();
+}
+
+// Qt's notes about its surroundings (no runtime folder, and the like) are no concern of
+// someone asking for a picture; what goes wrong is reported through the error text. When Qt
+// cannot go on, one line says why and the program ends as for any picture it cannot paint,
+// instead of aborting.
+void QuietMessages(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        const std::string cause = FatalCause(message);
+        std::fprintf(stderr, "pairlore-cli: cannot paint the picture: %s\n", cause.c_str());
+        std::_Exit(kPairlorePngNotPainted);
+    }
+    if (type == QtCriticalMsg) {
+        std::fprintf(stderr, "pairlore-cli: %s\n", message.toLocal8Bit().constData());
+    }
+}
+
+// Nothing in the environment may change the picture or ask for a display: of Qt's variables
+// (its platform, theme, style, scale, font resolution, plugins, fatal warnings) none is
+// followed, and the picture is painted offscreen with the platform's own plain theme.
+void PinQtSettings() {
+    std::vector<std::string> names;
+    for (char** variable = environ; *variable != nullptr; ++variable) {
+        const std::string_view entry(*variable);
+        if (entry.starts_with("QT_")) names.emplace_back(entry.substr(0, entry.find('=')));
+    }
+    for (const std::string& name : names)
+        ::unsetenv(name.c_str());
+    ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
+}
+
+// No display is needed, nor used if there is one. Qt sets the C library's locale from the
+// environment; the reader's own output stays in the locale it had, so that it reads the same
+// in every locale.
+std::unique_ptr<QApplication> StartQt() {
+    if (QCoreApplication::instance() != nullptr) return nullptr;
+    PinQtSettings();
+    qInstallMessageHandler(QuietMessages);
+    static int argc = 1;
+    static char name[] = "pairlore-cli";
+    static char* argv[] = {name, nullptr};
+    const std::string locale = std::setlocale(LC_ALL, nullptr);
+    auto qt = std::make_unique<QApplication>(argc, argv);
+    std::setlocale(LC_ALL, locale.c_str());
+    return qt;
+}
+
+// The shared picture, captioned as the desktop program's, or without birthdates the window's own.
+std::string PictureOf(Tdiasub& dialog, const char* own, const char* partner) {
+    if (own == nullptr || partner == nullptr) return RenderPaintPng(dialog);
+    const ShownReading shown{ResultOf(dialog.Parent()), own, partner};
+    return RenderCaptionedPng(dialog, CaptionLines(shown));
+}
+
+bool WritePng(const std::string& png, const char* path, int fd, std::string& reason) {
+    if (path != nullptr) return SavePicture(path, png, reason);
+    if (WriteAll(fd, png)) return true;
+    reason = std::strerror(errno);
+    return false;
+}
+
+// A painted picture written out; an empty one is a picture that could not be painted, told by
+// `notPainted`.
+int WrittenOut(const std::string& png, const char* notPainted, const char* path, int fd,
+               char* error, std::size_t errorSize) {
+    if (png.empty()) {
+        SetError(notPainted, error, errorSize);
+        return kPairlorePngNotPainted;
+    }
+    std::string reason;
+    if (!WritePng(png, path, fd, reason)) {
+        SetError(reason.c_str(), error, errorSize);
+        return kPairlorePngNotWritten;
+    }
+    return kPairlorePngWritten;
+}
+
+int WriteResultPng(int score, char yearMatch, const char* own, const char* partner,
+                   const char* path, int fd, char* error, std::size_t errorSize) {
+    const auto qt = StartQt();
+    UseResources(ProgramResources());
+    ReadingOwner owner(PairReading{static_cast<std::int16_t>(score), yearMatch});
+    auto* dialog = new Tdiasub(&owner, kResultDialog);  // owned by `owner` from here on
+    if (!dialog->Create()) {
+        SetError("the result window cannot be built", error, errorSize);
+        return kPairlorePngNotPainted;
+    }
+    return WrittenOut(PictureOf(*dialog, own, partner), "the result window painted no picture",
+                      path, fd, error, errorSize);
+}
+
+// The colours of the scale, from -3 (a mismatch) through a pale 0 to +3 (an excellent match).
+constexpr std::array<QRgb, 7> kScoreColours = {0xffb2182b, 0xffef8a62, 0xfffddbc7, 0xfff7f7f7,
+                                               0xffd1e5f0, 0xff67a9cf, 0xff2166ac};
+constexpr QRgb kNoPairColour = 0xffbdbdbd;
+constexpr int kCell = 16;
+constexpr int kMargin = 10;
+constexpr int kGap = 6;
+
+QColor ScoreColour(int score) {
+    const int at = std::clamp(score, -3, 3) + 3;
+    return QColor::fromRgb(kScoreColours[static_cast<std::size_t>(at)]);
+}
+
+// The cells with the names to their left and, turned, above them; the legend below.
+QImage PaintGroup(int count, const char* const* names, const std::int8_t* scores) {
+    QFont font = QApplication::font();
+    font.setPixelSize(11);
+    // Plain black text: the cells and the legend keep exactly the colours of the scale.
+    font.setStyleStrategy(QFont::NoAntialias);
+    const QFontMetrics metrics(font);
+    int nameWidth = 0;
+    for (int i = 0; i < count; ++i)
+        nameWidth = std::max(nameWidth, metrics.horizontalAdvance(QString::fromUtf8(names[i])));
+    const int grid = count * kCell;
+    const int origin = kMargin + nameWidth + kGap;
+    const int legendTop = origin + grid + 2 * kGap;
+    const int legendWidth = 7 * (kCell + 28);
+    QImage image(std::max(origin + grid, kMargin + legendWidth) + kMargin,
+                 legendTop + kCell + metrics.height() + kMargin, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setFont(font);
+    painter.setPen(Qt::black);
+    for (int i = 0; i < count; ++i) {
+        const QString name = QString::fromUtf8(names[i]);
+        const QRect row(kMargin, origin + i * kCell, nameWidth, kCell);
+        painter.drawText(row, Qt::AlignRight | Qt::AlignVCenter, name);
+        painter.save();
+        painter.translate(origin + i * kCell, origin - kGap);
+        painter.rotate(-90);
+        painter.drawText(QRect(0, 0, nameWidth, kCell), Qt::AlignLeft | Qt::AlignVCenter, name);
+        painter.restore();
+        for (int j = 0; j < count; ++j) {
+            const QColor colour =
+                i == j ? QColor::fromRgb(kNoPairColour) : ScoreColour(scores[i * count + j]);
+            painter.fillRect(origin + j * kCell, origin + i * kCell, kCell, kCell, colour);
+        }
+    }
+    for (int score = -3; score <= 3; ++score) {
+        const int left = kMargin + (score + 3) * (kCell + 28);
+        painter.fillRect(left, legendTop, kCell, kCell, ScoreColour(score));
+        const QString label = score > 0 ? QString("+%1").arg(score) : QString::number(score);
+        painter.drawText(QRect(left + kCell + 3, legendTop, 24, kCell),
+                         Qt::AlignLeft | Qt::AlignVCenter, label);
+    }
+    painter.drawText(QRect(kMargin, legendTop + kCell, legendWidth, metrics.height() + 2),
+                     Qt::AlignLeft | Qt::AlignVCenter, "Score of each pair, from -3 to +3");
+    return image;
+}
+
+std::string PngOf(const QImage& image) {
+    QByteArray bytes;
+    QBuffer buffer(&bytes);
+    buffer.open(QIODevice::WriteOnly);
+    if (!image.save(&buffer, "PNG")) return {};
+    return bytes.toStdString();
+}
+
+int WriteGroupPng(int count, const char* const* names, const std::int8_t* scores, const char* path,
+                  int fd, char* error, std::size_t errorSize) {
+    const auto qt = StartQt();
+    return WrittenOut(PngOf(PaintGroup(count, names, scores)),
+                      "the group's picture could not be encoded", path, fd, error, errorSize);
+}
+
+}  // namespace
+
+// No exception leaves the module: memory that runs out while painting is a picture not painted.
+extern "C" __attribute__((visibility("default"))) int pairlore_write_result_png(
+    int score, char yearMatch, const char* own, const char* partner, const char* path, int fd,
+    char* error, std::size_t errorSize) {
+    try {
+        return WriteResultPng(score, yearMatch, own, partner, path, fd, error, errorSize);
+    } catch (const std::bad_alloc&) {
+        SetError("out of memory", error, errorSize);
+        return kPairlorePngNotPainted;
+    }
+}
+
+extern "C" __attribute__((visibility("default"))) int pairlore_write_group_png(
+    int count, const char* const* names, const std::int8_t* scores, const char* path, int fd,
+    char* error, std::size_t errorSize) {
+    try {
+        return WriteGroupPng(count, names, scores, path, fd, error, errorSize);
+    } catch (const std::bad_alloc&) {
+        SetError("out of memory", error, errorSize);
+        return kPairlorePngNotPainted;
+    }
+}

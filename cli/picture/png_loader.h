@@ -1,0 +1,30 @@
+#pragma once
+// Loads the picture module next to the executable and has it write a result's picture.
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+#include "cli/picture/png_module.h"
+#include "reading/pair_rules.h"
+
+// The module's path for an executable in `exeFolder`: the installed layout, then the build's.
+std::string PngModulePath(const std::string& exeFolder, bool installedLayout);
+
+// What the picture shows beside the result: the birthdates as given, in its caption, or none.
+struct PictureCaption {
+    bool shown = true;
+    std::string own;
+    std::string partner;
+};
+
+// Writes the picture of `result` to `file`, or to standard output for "-"; when it is not
+// written, `reason` says why (a module that cannot be loaded counts as not painted).
+PairlorePngOutcome WriteResultPng(const PairReading& result, const PictureCaption& caption,
+                                  const std::string& file, std::string& reason);
+
+// Writes the picture of a group's scores (row after row, the diagonal any value) with the
+// people's names, to `file` or to standard output for "-"; as WriteResultPng otherwise.
+PairlorePngOutcome WriteGroupPng(const std::vector<std::string>& names,
+                                 const std::vector<std::int8_t>& scores, const std::string& file,
+                                 std::string& reason);

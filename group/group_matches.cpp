@@ -1,0 +1,212 @@
+#include "group/group_matches.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cmath>
+#include <limits>
+#include <system_error>
+#include <thread>
+
+#include "reading/score_scale.h"
+
+namespace {
+
+constexpr std::uint32_t kAnyLevel = kScoreCount;
+
+// What one key needs to find its dates' matches: its scores with every key, how many people
+// and dates each level (score) holds, and, for a level of few dates, those dates in order.
+class KeyLevels {
+  public:
+    explicit KeyLevels(const GroupIndex& group) : group_(group) {}
+
+    void Start(std::uint32_t key) {
+        totals_ = group_.TotalsOfKey(PartnerScorer(group_.Keys()[key]), &levels_);
+        for (auto& list : lists_)
+            list.clear();
+        built_.fill(false);
+    }
+
+    std::size_t LevelOf(std::uint32_t slot) const { return KeyLevel(group_.Dates()[slot].key); }
+    std::size_t KeyLevel(std::uint32_t key) const { return levels_[key]; }
+    std::uint64_t People(std::size_t level) const { return totals_.people[level]; }
+    // Whether to walk every date outward, passing over those of other levels, or to make a
+    // list of the level's own dates first, which costs a look at every key: whichever is
+    // expected to be cheaper for the key's `dates`, each needing `need` people.
+    bool Walk(std::size_t level, std::uint64_t need, std::size_t dates) const {
+        const auto levelDates = static_cast<double>(totals_.dates[level]);
+        const auto allDates = static_cast<double>(group_.Dates().size());
+        const double perDate = static_cast<double>(totals_.people[level]) / levelDates;
+        const double datesNeeded = std::ceil(static_cast<double>(need) / perDate);
+        const double walk = static_cast<double>(dates) * datesNeeded * allDates / levelDates;
+        const double list =
+            static_cast<double>(group_.Keys().size()) / 4 + levelDates + allDates / 64;
+        return walk <= list;
+    }
+
+    const std::vector<std::uint32_t>& DatesAt(std::size_t level) {
+        if (!built_[level]) Build(level);
+        return lists_[level];
+    }
+
+  private:
+    // The level's dates in order: marked in a bitmap by key, then read off it.
+    void Build(std::size_t level) {
+        const std::size_t count = group_.Dates().size();
+        marks_.assign((count + 63) / 64, 0);
+        for (std::uint32_t other = 0; other < group_.Keys().size(); ++other) {
+            if (KeyLevel(other) != level) continue;
+            for (const std::uint32_t slot : group_.DatesOfKey(other))
+                marks_[slot / 64] |= std::uint64_t{1} << (slot % 64);
+        }
+        std::vector<std::uint32_t>& list = lists_[level];
+        list.reserve(totals_.dates[level]);
+        for (std::size_t word = 0; word < marks_.size(); ++word) {
+            for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1)
+                list.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
+        }
+        built_[level] = true;
+    }
+
+    const GroupIndex& group_;
+    std::vector<std::uint8_t> levels_;  // by key
+    LevelTotals totals_;
+    std::array<std::vector<std::uint32_t>, kScoreCount> lists_;
+    std::array<bool, kScoreCount> built_{};
+    std::vector<std::uint64_t> marks_;
+};
+
+// The `need` people of one level nearest to a date, ties by the order added, taken from
+// `slots` (dates in order) outward from the date's place; with a level to look for, the other
+// dates are passed over.
+class NearestPeople {
+  public:
+    NearestPeople(const GroupIndex& group, const KeyLevels& levels)
+        : group_(group), levels_(levels) {}
+
+    void Take(std::span<const std::uint32_t> slots, std::int32_t day, std::size_t onlyLevel,
+              int score, std::uint64_t need, std::vector<GroupMatch>& out) {
+        score_ = score;
+        const auto dates = group_.Dates();
+        const auto place = std::lower_bound(
+            slots.begin(), slots.end(), day,
+            [&](std::uint32_t slot, std::int32_t d) { return dates[slot].day < d; });
+        std::int64_t low = (place - slots.begin()) - 1;
+        std::size_t high = static_cast<std::size_t>(place - slots.begin());
+        const auto wanted = [&](std::uint32_t slot) {
+            return onlyLevel == kAnyLevel || levels_.LevelOf(slot) == onlyLevel;
+        };
+        constexpr std::int64_t kFar = std::numeric_limits<std::int64_t>::max();
+        std::uint64_t taken = 0;
+        while (taken < need) {
+            while (low >= 0 && !wanted(slots[static_cast<std::size_t>(low)]))
+                --low;
+            while (high < slots.size() && !wanted(slots[high]))
+                ++high;
+            const std::int64_t before =
+                low >= 0 ? day - dates[slots[static_cast<std::size_t>(low)]].day : kFar;
+            const std::int64_t after = high < slots.size() ? dates[slots[high]].day - day : kFar;
+            if (before == kFar && after == kFar) break;
+            std::span<const std::uint32_t> a, b;
+            if (before <= after) a = group_.PeopleOn(dates[slots[static_cast<std::size_t>(low--)]]);
+            if (after <= before) b = group_.PeopleOn(dates[slots[high++]]);
+            taken += Merge(a, b, need - taken, out);
+        }
+    }
+
+  private:
+    // The people of one or two dates as far away, by the order added.
+    std::uint64_t Merge(std::span<const std::uint32_t> a, std::span<const std::uint32_t> b,
+                        std::uint64_t room, std::vector<GroupMatch>& out) const {
+        std::size_t i = 0, j = 0;
+        std::uint64_t taken = 0;
+        while (taken < room && (i < a.size() || j < b.size())) {
+            const bool fromA = j == b.size() || (i < a.size() && a[i] < b[j]);
+            out.push_back({fromA ? a[i++] : b[j++], score_});
+            ++taken;
+        }
+        return taken;
+    }
+
+    const GroupIndex& group_;
+    const KeyLevels& levels_;
+    int score_ = 0;
+};
+
+std::vector<std::uint32_t> EveryDate(std::size_t count) {
+    std::vector<std::uint32_t> slots(count);
+    for (std::size_t i = 0; i < count; ++i)
+        slots[i] = static_cast<std::uint32_t>(i);
+    return slots;
+}
+
+}  // namespace
+
+GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson, std::size_t threads)
+    : group_(group),
+      perPerson_(std::min<std::size_t>(perPerson, group.PersonCount())),
+      kept_(std::min<std::size_t>(perPerson_ + 1, group.PersonCount())) {
+    byDate_.resize(group.Dates().size() * kept_);
+    sizes_.assign(group.Dates().size(), 0);
+    // Each key's dates are its own, so the keys are shared out among threads, each taking every
+    // so many in turn; a small group is not worth starting them for.
+    constexpr std::size_t kKeysAThread = 256;
+    const std::size_t keys = group.Keys().size();
+    threads = std::clamp<std::size_t>(std::min(threads, keys / kKeysAThread), 1, 8);
+    std::vector<std::thread> workers;
+    std::vector<std::size_t> unstarted;  // a thread the system would not give: its keys here
+    for (std::size_t t = 1; t < threads; ++t) {
+        try {
+            workers.emplace_back([this, t, threads] { MatchKeys(t, threads); });
+        } catch (const std::system_error&) {
+            unstarted.push_back(t);
+        }
+    }
+    MatchKeys(0, threads);
+    for (const std::size_t t : unstarted)
+        MatchKeys(t, threads);
+    for (std::thread& worker : workers)
+        worker.join();
+}
+
+// Keys first, first + step, first + 2 * step, ...
+void GroupMatches::MatchKeys(std::size_t first, std::size_t step) {
+    const GroupIndex& group = group_;
+    const auto dates = group.Dates();
+    const std::vector<std::uint32_t> everyDate = EveryDate(dates.size());
+    KeyLevels levels(group);
+    NearestPeople nearest(group, levels);
+    std::vector<GroupMatch> found;
+    for (std::size_t key = first; key < group.Keys().size(); key += step) {
+        levels.Start(static_cast<std::uint32_t>(key));
+        for (const std::uint32_t slot : group.DatesOfKey(static_cast<std::uint32_t>(key))) {
+            found.clear();
+            // Level by level from the highest score, each level's nearest people.
+            for (std::size_t level = 0; level < kScoreCount && found.size() < kept_; ++level) {
+                const std::uint64_t need =
+                    std::min<std::uint64_t>(kept_ - found.size(), levels.People(level));
+                if (need == 0) continue;
+                const int score = kMaxScore - static_cast<int>(level);
+                const std::size_t keyDates =
+                    group.DatesOfKey(static_cast<std::uint32_t>(key)).size();
+                if (levels.Walk(level, need, keyDates)) {
+                    nearest.Take(everyDate, dates[slot].day, level, score, need, found);
+                } else {
+                    nearest.Take(levels.DatesAt(level), dates[slot].day, kAnyLevel, score, need,
+                                 found);
+                }
+            }
+            std::copy(found.begin(), found.end(),
+                      byDate_.begin() + static_cast<std::ptrdiff_t>(slot * kept_));
+            sizes_[slot] = static_cast<std::uint32_t>(found.size());
+        }
+    }
+}
+
+void GroupMatches::MatchesOf(std::uint32_t person, std::vector<GroupMatch>& matches) const {
+    matches.clear();
+    for (const GroupMatch& match : Candidates(group_.DateSlotOf(person))) {
+        if (matches.size() == perPerson_) break;
+        if (match.person != person) matches.push_back(match);
+    }
+}
