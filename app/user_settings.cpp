@@ -5,10 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <cstdlib>
 #include <cstring>
 
 #include "io/atomic_file.h"
+#include "platform/configuration_folder.h"
 #include "reading/year_names.h"
 
 namespace {
@@ -17,11 +17,6 @@ constexpr std::string_view kProgramName = "pairlore";
 constexpr std::string_view kYearsKey = "years=";
 // Far more than the file ever holds; a longer one is not the program's.
 constexpr std::size_t kMaxFileSize = 4096;
-
-std::string AbsoluteVariable(const char* name) {
-    const char* value = std::getenv(name);
-    return value && value[0] == '/' ? value : "";
-}
 
 std::string_view WithoutBlanks(std::string_view text) {
     const auto first = text.find_first_not_of(" \t\r");
@@ -81,12 +76,8 @@ bool MakeFolders(const std::string& folder, std::string& reason) {
 }  // namespace
 
 std::string SettingsPath() {
-    std::string folder = AbsoluteVariable("XDG_CONFIG_HOME");
-    if (folder.empty()) {
-        const std::string home = AbsoluteVariable("HOME");
-        if (home.empty()) return {};
-        folder = home + "/.config";
-    }
+    const std::string folder = ConfigurationFolder();
+    if (folder.empty()) return {};
     return folder + "/" + std::string(kProgramName) + "/settings";
 }
 

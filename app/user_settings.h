@@ -1,8 +1,8 @@
 #pragma once
 // What the desktop program keeps for the user from one run to the next: the range of birth
 // years its entry dialogs accept, as the line "years=1901-2099" (or "years=1901-1999") of one
-// small file in the user's configuration folder. Plain C++: it shows nothing, and a file it
-// cannot use only means the default.
+// small file in the user's configuration folder (ConfigurationFolder). It shows nothing, and a
+// file it cannot use only means the default.
 
 #include <string>
 #include <string_view>

@@ -29,6 +29,7 @@ TEST(SettingsPath, IsInTheUsersConfigurationFolder) {
         {nullptr, "/home/u", "/home/u/.config/pairlore/settings"},
         {"", "/home/u", "/home/u/.config/pairlore/settings"},
         {"relative/config", "/home/u", "/home/u/.config/pairlore/settings"},
+        {"relative/config", nullptr, ""},
         {nullptr, nullptr, ""},
         {nullptr, "relative/home", ""},
     };
