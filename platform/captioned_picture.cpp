@@ -1,6 +1,7 @@
 #include "platform/captioned_picture.h"
 
 #include <QFontMetrics>
+#include <QImage>
 #include <QPainter>
 #include <QWidget>
 
@@ -10,6 +11,9 @@
 #include "platform/window_handle.h"
 
 namespace {
+
+// The band's margin around its lines, in pixels.
+constexpr int kCaptionMargin = 8;
 
 // The colours the window's own face is drawn in: its background and its text.
 QPalette PaletteOf(TWindowsObject& window) {
@@ -35,8 +39,6 @@ void PaintBand(QImage& image, int top, const std::vector<std::string>& caption,
     }
 }
 
-}  // namespace
-
 QImage RenderCaptionedImage(TWindowsObject& window, const std::vector<std::string>& caption) {
     QImage picture = RenderPaintImage(window);
     if (picture.isNull() || caption.empty()) return picture;
@@ -50,6 +52,8 @@ QImage RenderCaptionedImage(TWindowsObject& window, const std::vector<std::strin
     PaintBand(captioned, picture.height(), caption, PaletteOf(window));
     return captioned;
 }
+
+}  // namespace
 
 std::string RenderCaptionedPng(TWindowsObject& window, const std::vector<std::string>& caption) {
     return PngOf(RenderCaptionedImage(window, caption));
