@@ -1,24 +1,48 @@
-# Wraps CMake. Every target first makes sure the Debian packages it needs are there.
+# Wraps CMake. Every target first makes sure the Debian packages it needs are there: run and
+# install only what the programs need, the other targets everything the tests and tools need.
 BUILD      ?= build
 ASAN_BUILD ?= build-asan
 FUZZ_BUILD ?= build-fuzz
 JOBS       ?= $(shell nproc)
 FUZZ_SECONDS ?= 60
 CMAKE_FLAGS ?=
+PREFIX     ?= /usr/local
+DESTDIR    ?=
 
-.PHONY: all deps build run test check format-check shellcheck tidy test-asan bench screenshots package fuzz format clean
+.PHONY: all program-deps deps program build run install test check format-check shellcheck tidy \
+	test-asan bench screenshots package fuzz format clean
 
-all: build
+all: program
+
+program-deps:
+	@scripts/install-deps --for program
 
 deps:
-	@scripts/install-deps
+	@scripts/install-deps --for test
 
-build: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release $(CMAKE_FLAGS)
+# The desktop program and pairlore-cli alone, in $(BUILD)/bin, without the tests and benchmarks.
+program: program-deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_TESTS=OFF -DPAIRLORE_BENCH=OFF \
+	    $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 
-run: build
+run: program
 	$(BUILD)/bin/pairlore
+
+# The programs, their manual pages, completions and desktop files under $(PREFIX), or under
+# $(DESTDIR)$(PREFIX) when DESTDIR is given; through sudo when that folder (or the nearest one
+# above it that exists) is not the user's to write, so that the build stays the user's own.
+install: program
+	@dir="$(DESTDIR)$(PREFIX)"; \
+	while [ ! -e "$$dir" ]; do dir=$$(dirname "$$dir"); done; \
+	run=; [ -w "$$dir" ] || run=sudo; \
+	set -x; $$run env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"
+
+# The programs with the tests and the benchmarks.
+build: deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_TESTS=ON -DPAIRLORE_BENCH=ON \
+	    $(CMAKE_FLAGS)
+	cmake --build $(BUILD) -j $(JOBS)
 
 # The whole suite: the source formatted, the shell scripts checked, the normal build and its
 # tests, the checks of .clang-tidy, then the same tests under the sanitizers, then a short run
@@ -26,7 +50,8 @@ run: build
 test: format-check shellcheck check tidy test-asan fuzz-smoke
 
 check: deps
-	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=Release -DPAIRLORE_TESTS=ON -DPAIRLORE_BENCH=ON \
+	    -DPAIRLORE_WERROR=ON $(CMAKE_FLAGS)
 	cmake --build $(BUILD) -j $(JOBS)
 	QT_QPA_PLATFORM=offscreen ctest --test-dir $(BUILD) --output-on-failure -j $(JOBS)
 
