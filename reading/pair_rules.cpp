@@ -22,10 +22,11 @@ constexpr bool Contains(const std::array<std::int8_t, N>& list, int value) {
 // The tally's columns, in its order.
 enum Column : std::uint8_t { kWithCompatible, kWithIncompatible, kWithNoVerdict };
 
-constexpr Column ColumnOf(char verdict) {
-    return verdict == kCompatible     ? kWithCompatible
-           : verdict == kIncompatible ? kWithIncompatible
-                                      : kWithNoVerdict;
+// A verdict's column, from comparisons rather than a choice: a choice the compiler would branch
+// on, and the verdicts of readings follow no pattern.
+constexpr int ColumnOf(char verdict) {
+    return int{verdict == kIncompatible} * kWithIncompatible +
+           int{verdict == kNoVerdict} * kWithNoVerdict;
 }
 
 constexpr char VerdictOf(const PairRuleRow& row, int partner) {
@@ -34,40 +35,12 @@ constexpr char VerdictOf(const PairRuleRow& row, int partner) {
                                                  : kNoVerdict;
 }
 
-// Rule 1 for a pair: the verdict, and the tally column it selects in rule 5.
-struct SignCell {
-    char verdict = kNoVerdict;
-    Column column = kWithNoVerdict;
-};
-
-// Rule 2 for a pair: the verdict, the change to the score, and a mask that keeps the verdict
-// already held where the pair has no rule (all ones there, none where it sets one).
-struct AnimalCell {
-    char verdict = kNoVerdict;
-    std::int8_t change = 0;
-    char keep = 0;
-};
-
-constexpr Matrix<SignCell> MakeSignCells() {
-    Matrix<SignCell> m{};
+// Rule 1 or rule 2 for every pair of a table.
+constexpr Matrix<char> MakeVerdicts(const std::array<PairRuleRow, 12>& rules) {
+    Matrix<char> m{};
     for (int a = 1; a <= 12; ++a) {
-        for (int b = 1; b <= 12; ++b) {
-            const char verdict = VerdictOf(SignPairRules[a - 1], b);
-            m[a][b] = {verdict, ColumnOf(verdict)};
-        }
-    }
-    return m;
-}
-
-constexpr Matrix<AnimalCell> MakeAnimalCells() {
-    Matrix<AnimalCell> m{};
-    for (int a = 1; a <= 12; ++a) {
-        for (int b = 1; b <= 12; ++b) {
-            const char verdict = VerdictOf(AnimalPairRules[a - 1], b);
-            const int change = verdict == kCompatible ? 1 : verdict == kIncompatible ? -1 : 0;
-            const char keep = verdict == kNoVerdict ? static_cast<char>(~0) : 0;
-            m[a][b] = {verdict, static_cast<std::int8_t>(change), keep};
-        }
+        for (int b = 1; b <= 12; ++b)
+            m[a][b] = VerdictOf(rules[a - 1], b);
     }
     return m;
 }
@@ -114,24 +87,37 @@ constexpr TallyCube MakeTally() {
     return m;
 }
 
-constexpr Matrix<SignCell> kSignCells = MakeSignCells();
-constexpr Matrix<AnimalCell> kAnimalCells = MakeAnimalCells();
+constexpr Matrix<char> kSignVerdicts = MakeVerdicts(SignPairRules);
+constexpr Matrix<char> kAnimalVerdicts = MakeVerdicts(AnimalPairRules);
 constexpr AffinityCube kAffinities = MakeAffinities();
 constexpr Matrix<char> kGrades = MakeGrades();
 constexpr TallyCube kTally = MakeTally();
 
-int TallyAt(int running, char grade, Column column) {
-    return kTally[std::clamp(running, kMinScore, kMaxScore) - kMinScore][grade - 'a'][column];
+// Rule 2: a 'c' pair raises the score, an 'i' pair lowers it.
+constexpr int AnimalChange(char verdict) {
+    return int{verdict == kCompatible} - int{verdict == kIncompatible};
+}
+
+// Rule 2 sets YearMatch to the animal pair's verdict, and leaves it where the pair has none; as
+// a mask rather than a choice, for the same reason.
+constexpr char YearMatchAfter(char animalVerdict, char before) {
+    const char keep = static_cast<char>(-int{animalVerdict == kNoVerdict});
+    return static_cast<char>(animalVerdict | (before & keep));
+}
+
+// Rule 5's further case: 1 when the score is lowered once more.
+constexpr int YearMatchPenalty(int running, char grade, char yearMatch) {
+    return int{running == -1 && grade == 'd' && yearMatch == kIncompatible};
 }
 
 }  // namespace
 
 char SignPairVerdict(int sign1, int sign2) {
-    return kSignCells[sign1][sign2].verdict;
+    return kSignVerdicts[sign1][sign2];
 }
 
 char AnimalPairVerdict(int animal1, int animal2) {
-    return kAnimalCells[animal1][animal2].verdict;
+    return kAnimalVerdicts[animal1][animal2];
 }
 
 int DayAffinity(const PersonSigns& from, const PersonSigns& to) {
@@ -143,29 +129,33 @@ char PairGradeOf(int birthNumber1, int birthNumber2) {
 }
 
 int TallyChange(int running, char grade, char signVerdict) {
-    return TallyAt(running, grade, ColumnOf(signVerdict));
+    return kTally[std::clamp(running, kMinScore, kMaxScore) - kMinScore][grade - 'a']
+                 [ColumnOf(signVerdict)];
 }
 
-// The lookups are read directly rather than through the functions above, so that no step
-// branches on the pair: a reading's inputs are as good as random to the branch predictor.
+ScoreSteps CombineRules(char signVerdict, char animalVerdict, int dayChange, char grade,
+                        PairReading before) {
+    ScoreSteps steps;
+    steps.animalChange = AnimalChange(animalVerdict);
+    steps.running = before.Score + steps.animalChange + dayChange;
+    steps.tally = TallyChange(steps.running, grade, signVerdict);
+    steps.result.YearMatch = YearMatchAfter(animalVerdict, before.YearMatch);
+    steps.penalty = -YearMatchPenalty(steps.running, grade, steps.result.YearMatch);
+    steps.result.Score = static_cast<std::int16_t>(steps.running + steps.tally + steps.penalty);
+    return steps;
+}
+
 void ApplyPairRules(const PersonSigns& person1, const PersonSigns& person2, PairReading& reading,
                     PairTrace* trace) {
-    const SignCell& sign = kSignCells[person1.WesternSign][person2.WesternSign];
-
-    const AnimalCell& animal = kAnimalCells[person1.LunarAnimal][person2.LunarAnimal];
-    const char yearMatch = static_cast<char>(animal.verdict | (reading.YearMatch & animal.keep));
-
+    const char signVerdict = SignPairVerdict(person1.WesternSign, person2.WesternSign);
+    const char animalVerdict = AnimalPairVerdict(person1.LunarAnimal, person2.LunarAnimal);
     const int a = DayAffinity(person1, person2);
     const int b = DayAffinity(person2, person1);
-    const int running = reading.Score + animal.change + a + b;
-
     const char grade = PairGradeOf(person1.BirthNumber, person2.BirthNumber);
-    const int tally = TallyAt(running, grade, sign.column);
-    const int penalty = YearMatchPenalty(running, grade, yearMatch);
-    reading.Score = static_cast<std::int16_t>(running + tally - penalty);
-    reading.YearMatch = yearMatch;
-
+    const ScoreSteps steps = CombineRules(signVerdict, animalVerdict, a + b, grade, reading);
+    reading = steps.result;
     if (trace) {
-        *trace = PairTrace{sign.verdict, animal.change, a, b, running, grade, tally, -penalty};
+        *trace = PairTrace{signVerdict, steps.animalChange, a, b, steps.running, grade,
+                           steps.tally, steps.penalty};
     }
 }

@@ -38,12 +38,21 @@ int DayAffinity(const PersonSigns& from, const PersonSigns& to);
 char PairGradeOf(int birthNumber1, int birthNumber2);
 // Rule 5: the tally's change for a running score (-3..+3), a grade ('a'..'d') and a sign verdict.
 int TallyChange(int running, char grade, char signVerdict);
-// Rule 5's further case: 1 when the score is lowered once more (running -1, grade 'd', YearMatch
-// 'i'), else 0. Branch-free, as the rules are applied.
-constexpr int YearMatchPenalty(int running, char grade, char yearMatch) {
-    return static_cast<int>(running == -1) & static_cast<int>(grade == 'd') &
-           static_cast<int>(yearMatch == kIncompatible);
-}
+
+// How the rules' findings make the result, every step of it.
+struct ScoreSteps {
+    int animalChange = 0;  // rule 2: -1, 0 or +1
+    int running = 0;       // after rules 2 and 3
+    int tally = 0;         // rule 5
+    int penalty = 0;       // rule 5's further case: -1 or 0
+    PairReading result;
+};
+
+// Rules 2, 3 and 5 on what rules 1 to 4 found: the sign verdict, the animal verdict, the sum of
+// the two day affinities and the grade. `before` is the result as rule 2 finds it (Score 0 and
+// YearMatch NUL when a reading starts); an animal pair without a rule leaves its YearMatch.
+ScoreSteps CombineRules(char signVerdict, char animalVerdict, int dayChange, char grade,
+                        PairReading before = {});
 
 // All five rules in order. Expects Score 0 and YearMatch NUL in `reading`; leaves the final
 // values there.

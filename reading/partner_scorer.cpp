@@ -4,11 +4,13 @@
 
 namespace {
 
-constexpr int kAnimalStride = 5 * 4 * 3;
-constexpr int kDayStride = 4 * 3;
-constexpr int kGradeStride = 3;
-constexpr std::array<char, 3> kSignVerdicts = {kCompatible, kIncompatible, kNoVerdict};
+// scores_ by the animal verdict, the day change (5), the grade and the sign verdict, each
+// verdict in the order of kVerdicts.
+constexpr std::array<char, 3> kVerdicts = {kCompatible, kIncompatible, kNoVerdict};
 constexpr std::array<char, 4> kGrades = {'a', 'b', 'c', 'd'};
+constexpr int kGradeStride = static_cast<int>(kVerdicts.size());
+constexpr int kDayStride = static_cast<int>(kGrades.size()) * kGradeStride;
+constexpr int kAnimalStride = 5 * kDayStride;
 
 // The person the rules see: only the five numbers are looked at.
 PersonSigns PersonOf(const ScoreKey& key) {
@@ -21,16 +23,11 @@ PersonSigns PersonOf(const ScoreKey& key) {
     return person;
 }
 
-int SignColumn(char verdict) {
-    for (std::size_t i = 0; i < kSignVerdicts.size(); ++i) {
-        if (kSignVerdicts[i] == verdict) return static_cast<int>(i);
+int VerdictColumn(char verdict) {
+    for (std::size_t i = 0; i < kVerdicts.size(); ++i) {
+        if (kVerdicts[i] == verdict) return static_cast<int>(i);
     }
     return 2;
-}
-
-// An animal verdict moves the score as rule 2 does: 'c' up, 'i' down.
-int AnimalChange(char verdict) {
-    return verdict == kCompatible ? 1 : verdict == kIncompatible ? -1 : 0;
 }
 
 }  // namespace
@@ -51,11 +48,11 @@ ScoreKey ScoreKeyOf(const PersonSigns& person) {
 PartnerScorer::PartnerScorer(const ScoreKey& own) {
     const PersonSigns person1 = PersonOf(own);
     for (int animal = 1; animal <= 12; ++animal) {
-        const int change = AnimalChange(AnimalPairVerdict(own.lunarAnimal, animal));
+        const int animalColumn = VerdictColumn(AnimalPairVerdict(own.lunarAnimal, animal));
         for (int sign = 1; sign <= 12; ++sign) {
-            const int column = SignColumn(SignPairVerdict(own.westernSign, sign));
+            const int signColumn = VerdictColumn(SignPairVerdict(own.westernSign, sign));
             const auto at = static_cast<std::size_t>(animal) * 13 + static_cast<std::size_t>(sign);
-            animalSign_[at] = static_cast<std::uint8_t>((change + 1) * kAnimalStride + column);
+            animalSign_[at] = static_cast<std::uint8_t>(animalColumn * kAnimalStride + signColumn);
         }
     }
     for (int month = 1; month <= 12; ++month) {
@@ -75,17 +72,15 @@ PartnerScorer::PartnerScorer(const ScoreKey& own) {
             }
         }
     }
-    for (int animal = -1; animal <= 1; ++animal) {
+    for (std::size_t animal = 0; animal < kVerdicts.size(); ++animal) {
         for (int day = -2; day <= 2; ++day) {
             for (std::size_t g = 0; g < kGrades.size(); ++g) {
-                for (std::size_t v = 0; v < kSignVerdicts.size(); ++v) {
-                    const int running = animal + day;
-                    const char yearMatch = animal < 0 ? kIncompatible : kNoVerdict;
-                    const int score = running + TallyChange(running, kGrades[g], kSignVerdicts[v]) -
-                                      YearMatchPenalty(running, kGrades[g], yearMatch);
-                    scores_[static_cast<std::size_t>((animal + 1) * kAnimalStride +
-                                                     (day + 2) * kDayStride) +
-                            g * kGradeStride + v] = static_cast<std::int8_t>(score);
+                for (std::size_t sign = 0; sign < kVerdicts.size(); ++sign) {
+                    const ScoreSteps steps =
+                        CombineRules(kVerdicts[sign], kVerdicts[animal], day, kGrades[g]);
+                    scores_[animal * kAnimalStride +
+                            static_cast<std::size_t>(day + 2) * kDayStride + g * kGradeStride +
+                            sign] = static_cast<std::int8_t>(steps.result.Score);
                 }
             }
         }

@@ -63,6 +63,7 @@ class PartnerScorer {
     // The partner's part of the rules, as offsets into scores_.
     std::array<std::uint8_t, std::size_t{13} * 13> animalSign_{};
     std::array<std::uint8_t, std::size_t{13} * 10 * 10> dayBirth_{};
-    // By animal change (3), day change (5), grade (4) and sign verdict (3).
+    // By animal verdict (3), day change (5), grade (4) and sign verdict (3): the score the rules
+    // combine from them.
     std::array<std::int8_t, kCellCount> scores_{};
 };
