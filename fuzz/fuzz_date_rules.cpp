@@ -49,13 +49,12 @@ constexpr std::array<Range, 2> kRanges = {{
 void CheckRules(std::string_view text, const OracleDate& judged, const Range& range) {
     const VerdictPair& expected = Expected(judged.verdict);
     BirthDate date{};
-    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::OwnIncorrect, &date, range.engine) ==
-               expected.expectedWithOwn);
+    FUZZ_CHECK(OwnCheck(CheckBirthdate(text, &date, range.engine)) == expected.expectedWithOwn);
     if (judged.verdict == OracleVerdict::Accepted) {
         FUZZ_CHECK(date.Month == judged.month && date.Day == judged.day &&
                    date.Year == judged.year);
     }
-    FUZZ_CHECK(CheckBirthdate(text, EntryCheck::PartnerIncorrect, nullptr, range.engine) ==
+    FUZZ_CHECK(PartnerCheck(CheckBirthdate(text, nullptr, range.engine)) ==
                expected.expectedWithPartner);
 }
 

@@ -5,10 +5,11 @@
 #include <cstdint>
 #include <string>
 
+#include "reading/date_text.h"
 #include "reading/year_range.h"
 
 // The text buffers that hold a birthdate: at most 39 characters and a NUL.
-inline constexpr std::size_t kBirthdateBufferSize = 40;
+inline constexpr std::size_t kBirthdateBufferSize = kLongestDateText + 1;
 using BirthdateBuffer = char[kBirthdateBufferSize];
 
 struct BirthDate {
@@ -19,10 +20,10 @@ struct BirthDate {
     friend bool operator==(const BirthDate&, const BirthDate&) = default;
 };
 
-// Splits the text at its '/' characters and reads each field like atol, adding 1900 to a
-// year from 1 to 99. Reads nothing past the buffer's 40 characters. A text that did not pass
-// the entry rules still gives a date the derivations can use: month 1-12, day 1-31, a year
-// of the lunar new-year table no later than `years.last`.
+// Reads the text as the entry rules read it, each part's number as far as its digits go (with a
+// sign, as atol takes one), and the year of 1 to 99 as 19YY. Reads nothing past the buffer's 40
+// characters. A text that did not pass the entry rules still gives a date the derivations can
+// use: month 1-12, day 1-31, a year of the lunar new-year table no later than `years.last`.
 BirthDate ParseBirthdate(const char (&buffer)[kBirthdateBufferSize],
                          YearRange years = kDefaultYears);
 

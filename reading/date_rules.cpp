@@ -1,120 +1,130 @@
 #include "reading/date_rules.h"
 
-#include <algorithm>
 #include <array>
 #include <cstdint>
 #include <string>
+#include <utility>
 
-#include "reading/birth_date.h"
-#include "reading/date_characters.h"
-#include "reading/lunar_new_year_table.h"
+#include "reading/calendar.h"
 
 namespace {
 
-constexpr std::size_t kMaxTextLength = kBirthdateBufferSize - 1;
-
-// February holds 29 here; the leap-year rule is a test of its own.
-constexpr std::array<std::int16_t, 12> DaysInMonth = {31, 29, 31, 30, 31, 30,
-                                                      31, 31, 30, 31, 30, 31};
-
-// What a character may be in a birthdate, as bits, so that one look-up answers each test.
-enum CharKind : std::uint8_t { kDigitChar = 1, kBlankChar = 2 };
-
-constexpr std::array<std::uint8_t, 256> kCharKinds = [] {
-    std::array<std::uint8_t, 256> kinds{};
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
-        const char c = static_cast<char>(i);
-        kinds[i] = static_cast<std::uint8_t>((IsDateDigit(c) ? kDigitChar : 0) |
-                                             (IsDateBlank(c) ? kBlankChar : 0));
-    }
-    return kinds;
-}();
-
-bool IsOfKind(char c, unsigned kinds) {
-    return (kCharKinds[static_cast<unsigned char>(c)] & kinds) != 0;
-}
-
-struct Parts {
-    long month = 0, day = 0, year = 0;
-};
-
-// Month, day and year, each part read the same way: leading blanks, then the digits up to the
-// first other character make the number, and the rest of the part may hold only digits and
-// blanks. False when a part holds a forbidden character or a '/' is missing; a third '/' is a
-// forbidden character of the year part, and so is a NUL inside the text.
-bool ReadParts(std::string_view s, Parts& parts) {
-    const char* p = s.data();
-    const char* const end = p + s.size();
-    const auto readPart = [&p, end](long& number) {
-        while (p != end && IsOfKind(*p, kBlankChar))
-            ++p;
-        number = 0;
-        for (unsigned digit; p != end && (digit = DigitValue(*p)) <= 9; ++p)
-            number = WithDigit(number, digit);
-        while (p != end && IsOfKind(*p, kDigitChar | kBlankChar))
-            ++p;
-    };
-    const auto slash = [&p, end] { return p != end && *p++ == '/'; };
-    readPart(parts.month);
-    if (!slash()) return false;
-    readPart(parts.day);
-    if (!slash()) return false;
-    readPart(parts.year);
-    return p == end;
-}
-
-// The years of `years` that the lunar new-year table holds: no date outside it is accepted,
-// so that every accepted date can be derived.
-YearRange WithinTable(YearRange years) {
-    return {std::max(years.first, kFirstTableYear), std::min(years.last, kLastTableYear)};
-}
+using Rule = DateFault::Rule;
 
 std::string YearOutOfRangeMessage(YearRange years) {
-    years = WithinTable(years);
+    years = ReadableYears(years);
     return "Specify a date that falls between the years " + std::to_string(years.first) + " and " +
            std::to_string(years.last);
 }
 
-// Each test is taken whatever the others gave, since from one date to the next which fails
-// follows no pattern.
-bool IsCalendarDate(long month, long day, long year) {
-    const bool inYear = (month >= 1) & (month <= 12);
-    const long days = DaysInMonth[inYear ? static_cast<std::size_t>(month - 1) : 0];
-    const bool leapDay = (month == 2) & (day > 28);
-    return inYear & (day >= 1) & (year >= 1) & (day <= days) & !(leapDay & (year % 4 != 0));
+// What the rules on a text's numbers look at.
+struct Judged {
+    long month, day, year;
+    bool inYear;  // a month 1 to 12
+    YearRange readable;
+};
+
+// Each rule on the numbers, true when the numbers break it, in the order they are applied:
+// the first broken is the fault, and `number` what its words name.
+struct NumberRule {
+    Rule rule;
+    bool (*broken)(const Judged&);
+    long (*number)(const Judged&);
+};
+
+constexpr long Nothing(const Judged&) {
+    return 0;
+}
+constexpr long Month(const Judged& j) {
+    return j.month;
+}
+constexpr long Year(const Judged& j) {
+    return j.year;
+}
+
+constexpr std::array<NumberRule, 6> kNumberRules = {{
+    {Rule::YearOutside,
+     // A year of 0 is no year at all rather than one outside the range.
+     [](const Judged& j) -> bool {
+         const bool within = (j.year >= j.readable.first) & (j.year <= j.readable.last);
+         return (j.year != 0) & !within;
+     },
+     Year},
+    {Rule::NoSuchMonth, [](const Judged& j) -> bool { return !j.inYear; }, Month},
+    {Rule::YearZero, [](const Judged& j) -> bool { return j.year < 1; }, Nothing},
+    {Rule::DayZero, [](const Judged& j) -> bool { return j.day < 1; }, Nothing},
+    {Rule::DaysInMonth,
+     [](const Judged& j) -> bool { return j.day > DaysInMonth(j.inYear ? j.month : 1); }, Month},
+    {Rule::NotLeapYear,
+     [](const Judged& j) -> bool { return (j.month == 2) & (j.day == 29) & !IsLeapYear(j.year); },
+     Year},
+}};
+
+// Whether the numbers keep every rule, each worked out whatever the others give, so that a date
+// that passes takes no branch: which rule fails follows no pattern from one line of a batch to
+// the next (a tenth of a varied batch's time).
+bool KeepsEveryRule(const Judged& j) {
+    return [&j]<std::size_t... rule>(std::index_sequence<rule...>) {
+        return (!kNumberRules[rule].broken(j) & ...);
+    }
+    (std::make_index_sequence<kNumberRules.size()>{});
+}
+
+Judged JudgedOf(const DateNumbers& numbers, YearRange years) {
+    const long month = numbers.month;
+    return {month, numbers.day, numbers.year, month >= 1 && month <= 12, ReadableYears(years)};
+}
+
+// Apart, so that the numbers of a date that passes are never stored for it.
+[[gnu::noinline]] DateFault FirstBroken(const DateNumbers& numbers, YearRange years) {
+    const Judged j = JudgedOf(numbers, years);
+    for (const NumberRule& rule : kNumberRules) {
+        if (rule.broken(j)) return {rule.rule, 0, rule.number(j)};
+    }
+    return {};
+}
+
+EntryCheck CheckFor(const DateFault& fault, EntryCheck incorrect) {
+    if (fault.rule == Rule::None) return EntryCheck::Accepted;
+    return fault.rule == Rule::YearOutside ? EntryCheck::YearOutOfRange : incorrect;
 }
 
 }  // namespace
 
-EntryCheck CheckBirthdate(std::string_view text, EntryCheck incorrect, BirthDate* date,
-                          YearRange years) {
-    Parts parts;
-    if (text.size() > kMaxTextLength || !ReadParts(text, parts)) return incorrect;
-    // The parse splits and converts the same way: an accepted text has no sign and no other
-    // character that would make it read the parts differently.
-    return CheckDateNumbers(parts.month, parts.day, parts.year, incorrect, date, years);
-}
-
-EntryCheck CheckDateNumbers(long month, long day, long year, EntryCheck incorrect, BirthDate* date,
-                            YearRange years) {
-    // Two digits or four come in any mix, so neither test branches on which.
-    year += static_cast<long>((year >= 1) & (year <= 99)) * 1900;
-    if ((year >= 100) & !WithinTable(years).Contains(year)) return EntryCheck::YearOutOfRange;
-    if (!IsCalendarDate(month, day, year)) return incorrect;
+DateFault DateNumbersFault(const DateNumbers& numbers, YearRange years, BirthDate* date) {
+    if (!KeepsEveryRule(JudgedOf(numbers, years))) return FirstBroken(numbers, years);
     if (date) {
-        *date = {static_cast<std::int16_t>(month), static_cast<std::int16_t>(day),
-                 static_cast<std::int16_t>(year)};
+        *date = {static_cast<std::int16_t>(numbers.month), static_cast<std::int16_t>(numbers.day),
+                 static_cast<std::int16_t>(numbers.year)};
     }
-    return EntryCheck::Accepted;
+    return {};
 }
 
-// Both fields first, then the own text completely, then the partner's.
+DateFault CheckBirthdate(std::string_view text, BirthDate* date, YearRange years, DateForms forms) {
+    const DateTextReading reading = ReadDateText(text, forms);
+    if (reading.readFault.rule != Rule::None) return reading.readFault;
+    if (reading.missingPart != Rule::None) {
+        // The year is judged before a part is found missing.
+        const DateFault fault = DateNumbersFault(reading.numbers, years);
+        return fault.rule == Rule::YearOutside ? fault : DateFault{reading.missingPart};
+    }
+    return DateNumbersFault(reading.numbers, years, date);
+}
+
+EntryCheck OwnCheck(const DateFault& fault) {
+    return CheckFor(fault, EntryCheck::OwnIncorrect);
+}
+
+EntryCheck PartnerCheck(const DateFault& fault) {
+    return CheckFor(fault, EntryCheck::PartnerIncorrect);
+}
+
 EntryCheck CheckBirthdates(std::string_view own, std::string_view partner, BirthDate* ownDate,
-                           BirthDate* partnerDate, YearRange years) {
+                           BirthDate* partnerDate, YearRange years, DateForms forms) {
     if (own.empty() || partner.empty()) return EntryCheck::BothFieldsRequired;
-    const EntryCheck ownCheck = CheckBirthdate(own, EntryCheck::OwnIncorrect, ownDate, years);
+    const EntryCheck ownCheck = OwnCheck(CheckBirthdate(own, ownDate, years, forms));
     if (ownCheck != EntryCheck::Accepted) return ownCheck;
-    return CheckBirthdate(partner, EntryCheck::PartnerIncorrect, partnerDate, years);
+    return PartnerCheck(CheckBirthdate(partner, partnerDate, years, forms));
 }
 
 std::string EntryMessage(EntryCheck check, YearRange years) {

@@ -1,9 +1,10 @@
 #include "reading/full_reading.h"
 
-FullReading ReadBirthdates(std::string_view own, std::string_view partner, YearRange years) {
+FullReading ReadBirthdates(std::string_view own, std::string_view partner, YearRange years,
+                           DateForms forms) {
     FullReading reading;
     BirthDate ownDate, partnerDate;
-    reading.check = CheckBirthdates(own, partner, &ownDate, &partnerDate, years);
+    reading.check = CheckBirthdates(own, partner, &ownDate, &partnerDate, years, forms);
     if (reading.check != EntryCheck::Accepted) return reading;
     reading.person1 = DerivePersonSigns(ownDate);
     reading.person2 = DerivePersonSigns(partnerDate);

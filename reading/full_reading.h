@@ -17,4 +17,5 @@ struct FullReading {
 // Validates both texts, their years within `years`; when they are accepted, derives the signs
 // from the dates the validation read (the same numbers the parse reads) and applies the rules.
 FullReading ReadBirthdates(std::string_view own, std::string_view partner,
-                           YearRange years = kDefaultYears);
+                           YearRange years = kDefaultYears,
+                           DateForms forms = DateForms::MonthDayYear);

@@ -21,13 +21,10 @@ std::vector<PersonSigns> DeriveAll(YearRange years) {
     for (int year = years.first; year <= years.last; ++year) {
         for (int month = 1; month <= 12; ++month) {
             for (int day = 1; day <= 31; ++day) {
-                BirthdateBuffer text{};
-                std::snprintf(text, sizeof text, "%d/%d/%d", month, day, year);
-                if (CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, years) !=
-                    EntryCheck::Accepted) {
-                    continue;
-                }
-                all.push_back(DerivePersonSigns(ParseBirthdate(text, years)));
+                const DateNumbers numbers{.month = month, .day = day, .year = year};
+                BirthDate date;
+                if (DateNumbersFault(numbers, years, &date).rule != DateFault::Rule::None) continue;
+                all.push_back(DerivePersonSigns(date));
             }
         }
     }

@@ -92,10 +92,6 @@ PlainAnswer PutResult(const PairReading& result, char* at) {
     return PutRejection(reading.check, fault, years, at);
 }
 
-EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, YearRange years) {
-    return CheckDateNumbers(parts[0], parts[1], parts[2], incorrect, &date, years);
-}
-
 }  // namespace
 
 // Every call on the way to a reading is taken in, the engine's included, so that what one step
@@ -109,18 +105,13 @@ EntryCheck Check(const long (&parts)[3], EntryCheck incorrect, BirthDate& date, 
     if (!plain.ownDate || !plain.partnerDate) return PutTextsAnswer(plain, years, at);
 
     BirthDate own, partner;
-    const EntryCheck ownCheck = Check(plain.own, EntryCheck::OwnIncorrect, own, years);
-    const EntryCheck partnerCheck =
-        Check(plain.partner, EntryCheck::PartnerIncorrect, partner, years);
+    const DateFault ownFault = DateNumbersFault(plain.own, years, &own);
+    const DateFault partnerFault = DateNumbersFault(plain.partner, years, &partner);
     // The own text is judged first, as the rules judge it.
-    if (ownCheck != EntryCheck::Accepted) {
-        const long(&p)[3] = plain.own;
-        return PutRejection(ownCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
-    }
-    if (partnerCheck != EntryCheck::Accepted) {
-        const long(&p)[3] = plain.partner;
-        return PutRejection(partnerCheck, DateNumbersFault(p[0], p[1], p[2], years), years, at);
-    }
+    if (ownFault.rule != DateFault::Rule::None)
+        return PutRejection(OwnCheck(ownFault), ownFault, years, at);
+    if (partnerFault.rule != DateFault::Rule::None)
+        return PutRejection(PartnerCheck(partnerFault), partnerFault, years, at);
     PairReading result;
     ApplyPairRules(DerivePersonSigns(own), DerivePersonSigns(partner), result);
     return PutResult(result, at);

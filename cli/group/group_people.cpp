@@ -58,12 +58,9 @@ class LineReader {
             plain.ownText.empty() || !plain.partnerDate) {
             return false;
         }
-        const long(&parts)[3] = plain.partner;
         BirthDate date;
-        if (CheckDateNumbers(parts[0], parts[1], parts[2], EntryCheck::OwnIncorrect, &date,
-                             input_.years) != EntryCheck::Accepted) {
+        if (DateNumbersFault(plain.partner, input_.years, &date).rule != DateFault::Rule::None)
             return false;
-        }
         people_.Add(plain.ownText, plain.partnerText);
         dates_.Add(date);
         return true;

@@ -1,34 +1,16 @@
 #pragma once
-// The birthdates the command line takes: month/day/year as the entry dialog reads it, and
-// ISO 8601 year-month-day (1994-05-21), which is rewritten here, and only here, into the
-// engine's month/day/year.
+// The birthdates the command line takes, month/day/year as the entry dialog reads it or ISO
+// 8601 year-month-day (1994-05-21), and what it says of one the rules reject.
 
 #include <string>
 #include <string_view>
 
-#include "reading/date_reasons.h"
+#include "reading/date_fault.h"
 #include "reading/full_reading.h"
 #include "reading/year_range.h"
 
-// One typed birthdate as the engine's rules are to read it.
-class EngineBirthdate {
-  public:
-    // `typed` must outlive this.
-    explicit EngineBirthdate(std::string_view typed);
-    EngineBirthdate(const EngineBirthdate&) = delete;
-    EngineBirthdate& operator=(const EngineBirthdate&) = delete;
-
-    // An ISO date as MM/DD/YYYY, anything else (a malformed ISO date too) as typed.
-    std::string_view Text() const { return text_; }
-    // An ISO date of the years 0000 to 0099, which month/day/year cannot write (it reads them
-    // as 19YY): a year outside every range.
-    bool YearBefore100() const { return yearBefore100_; }
-
-  private:
-    char rewritten_[10];  // written before text_ points at it
-    std::string_view text_;
-    bool yearBefore100_ = false;
-};
+// The forms a birthdate of the command line may take.
+inline constexpr DateForms kCommandLineForms = DateForms::MonthDayYearOrIso;
 
 // ReadBirthdates for two birthdates of the command line: the same checks in the same order
 // (the own date before the partner's, a date's year before its calendar), ISO dates included.

@@ -17,14 +17,14 @@ struct ByteKinds {
     std::uint64_t verbatim = 0, dated = 0, slashes = 0, commas = 0, dashes = 0;
 };
 
-#if defined(__SSE2__) && !defined(PAIRLORE_PLAIN_LINE_BYTEWISE)
+#if defined(__SSE2__)
 
 std::uint64_t BitsOf(__m128i lanes, unsigned half) {
     return std::uint64_t{static_cast<std::uint16_t>(_mm_movemask_epi8(lanes))} << half;
 }
 
 // Sixteen bytes at a time.
-ByteKinds KindsOf(const char* bytes) {
+ByteKinds KindsBySixteen(const char* bytes) {
     ByteKinds kinds;
     for (unsigned half = 0; half < kLongestPlainLine; half += 16) {
         const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(bytes + half));
@@ -46,10 +46,10 @@ ByteKinds KindsOf(const char* bytes) {
     return kinds;
 }
 
-#else
+#endif
 
 // A byte at a time, where there is nothing faster.
-ByteKinds KindsOf(const char* bytes) {
+ByteKinds KindsByByte(const char* bytes) {
     ByteKinds kinds;
     for (unsigned i = 0; i < kLongestPlainLine; ++i) {
         const auto c = static_cast<unsigned char>(bytes[i]);
@@ -63,8 +63,6 @@ ByteKinds KindsOf(const char* bytes) {
     }
     return kinds;
 }
-
-#endif
 
 std::uint32_t LittleEndian(std::uint32_t value) {
     if constexpr (std::endian::native == std::endian::big) return __builtin_bswap32(value);
@@ -102,26 +100,25 @@ std::uint64_t BitsBelow(unsigned n) {
     return (std::uint64_t{1} << n) - 1;
 }
 
-// Year-month-day of a year from 0100 on, its ten characters from `start` to `end` (the command
-// line reads the years 0000 to 0099 apart): true with its month, day and year.
+// Year-month-day of a year from 0100 on, its ten characters from `start` to `end`: true with its
+// numbers.
 bool ReadIsoDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigned end,
-                 long (&numbers)[3]) {
+                 DateNumbers& numbers) {
     const std::uint64_t inText = BitsBelow(end) & ~BitsBelow(start);
     const std::uint64_t dashes = std::uint64_t{0x90} << start;  // YYYY-MM-DD
-    numbers[0] = ShortPartNumber(bytes + start + 5, 2);
-    numbers[1] = ShortPartNumber(bytes + start + 8, 2);
-    numbers[2] = YearNumber(bytes + start, 4);
+    numbers = {ShortPartNumber(bytes + start + 5, 2), ShortPartNumber(bytes + start + 8, 2),
+               YearNumber(bytes + start, 4)};
+    // Every test is taken whatever the others gave, since which fails follows no pattern from
+    // line to line.
     return (end - start == 10) & ((kinds.dashes & inText) == dashes) &
            ((kinds.slashes & inText) == 0) & ((kinds.dated & inText) == (inText & ~dashes)) &
-           (numbers[2] >= 100);
+           (numbers.year >= 100);
 }
 
 // The text from `start` to `end` as a date: month/day/year with a month and a day of one or two
-// digits and a year of one to four, or year-month-day. True with its numbers, the
-// month/day/year form's as typed. Every test is taken whatever the others gave, since which
-// fails follows no pattern from line to line.
+// digits and a year of one to four, or year-month-day. True with its numbers.
 bool ReadDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigned end,
-              long (&numbers)[3]) {
+              DateNumbers& numbers) {
     const std::uint64_t inText = BitsBelow(end) & ~BitsBelow(start);
     if ((kinds.dashes & inText) != 0) return ReadIsoDate(bytes, kinds, start, end, numbers);
     std::uint64_t slashes = kinds.slashes & inText;
@@ -133,17 +130,15 @@ bool ReadDate(const char* bytes, const ByteKinds& kinds, unsigned start, unsigne
     // when the form is not a date's, which kPlainLineReach leaves readable.
     const unsigned starts[3] = {start, (first + 1) & 31, (second + 1) & 31};
     const unsigned lengths[3] = {first - start, second - first - 1, end - second - 1};
-    numbers[0] = ShortPartNumber(bytes + starts[0], lengths[0]);
-    numbers[1] = ShortPartNumber(bytes + starts[1], lengths[1]);
-    numbers[2] = YearNumber(bytes + starts[2], lengths[2]);
+    numbers = {ShortPartNumber(bytes + starts[0], lengths[0]),
+               ShortPartNumber(bytes + starts[1], lengths[1]),
+               FullYear(YearNumber(bytes + starts[2], lengths[2]))};
     return ((kinds.dated & inText) == inText) & (slashes == 0) & (second < end) &
            (lengths[0] - 1 <= 1) & (lengths[1] - 1 <= 1) & (lengths[2] - 1 <= 3);
 }
 
-}  // namespace
-
-bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain,
-                   bool firstIsDate) {
+template <ByteKinds (*KindsOf)(const char*)>
+bool ReadLine(std::string_view line, std::size_t readable, PlainLine& plain, bool firstIsDate) {
     if (line.size() > kLongestPlainLine) return false;
     const char* bytes = line.data();
     if (readable < kPlainLineReach) {
@@ -165,4 +160,20 @@ bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain
     plain.ownDate = firstIsDate && ReadDate(bytes, kinds, 0, comma, plain.own);
     plain.partnerDate = ReadDate(bytes, kinds, comma + 1, used, plain.partner);
     return true;
+}
+
+}  // namespace
+
+bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain,
+                   bool firstIsDate) {
+#if defined(__SSE2__)
+    return ReadLine<KindsBySixteen>(line, readable, plain, firstIsDate);
+#else
+    return ReadLine<KindsByByte>(line, readable, plain, firstIsDate);
+#endif
+}
+
+bool ReadPlainLineBytewise(std::string_view line, std::size_t readable, PlainLine& plain,
+                           bool firstIsDate) {
+    return ReadLine<KindsByByte>(line, readable, plain, firstIsDate);
 }

@@ -6,6 +6,8 @@
 #include <cstddef>
 #include <string_view>
 
+#include "reading/date_text.h"
+
 // The longest line read this way: two dates of ten characters, their comma and a CR, and room
 // to spare, as for a name and a birthdate.
 inline constexpr std::size_t kLongestPlainLine = 32;
@@ -21,13 +23,15 @@ struct PlainLine {
     // readable from the start of each.
     std::string_view ownText;
     std::string_view partnerText;
-    // Whether each text is a date the command line reads as it stands, month/day/year with a
-    // month and a day of one or two digits and a year of one to four, or year-month-day of a
-    // year from 0100 on; if so its numbers, month, day and year (of 1-99 as typed).
+    // Whether each text is a date of the usual shapes, month/day/year with a month and a day of
+    // one or two digits and a year of one to four, or year-month-day of a year from 0100 on,
+    // digits and separators alone; if so its numbers, exactly as ReadDateText gives them for
+    // the command line's forms, which then finds no fault in reading it. Any other text is
+    // ReadDateText's to read.
     bool ownDate = false;
     bool partnerDate = false;
-    long own[3] = {0, 0, 0};
-    long partner[3] = {0, 0, 0};
+    DateNumbers own;
+    DateNumbers partner;
 
     PlainLine() = default;
     PlainLine(const PlainLine&) = delete;
@@ -43,3 +47,8 @@ struct PlainLine {
 // text, a name, is not read as a date.
 bool ReadPlainLine(std::string_view line, std::size_t readable, PlainLine& plain,
                    bool firstIsDate = true);
+
+// The same, a byte at a time, as where there is nothing faster; the tests hold the two forms to
+// each other on a machine that has the faster one.
+bool ReadPlainLineBytewise(std::string_view line, std::size_t readable, PlainLine& plain,
+                           bool firstIsDate = true);

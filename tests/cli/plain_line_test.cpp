@@ -1,5 +1,6 @@
-// The usual batch line read sixteen bytes at a time: told from every other line, split and its
-// dates read exactly as the plain rules of CSV and a pattern of digits tell them.
+// The usual batch line, both ways it is read (sixteen bytes at a time and a byte at a time): told
+// from every other line, split and its dates read exactly as the plain rules of CSV and a
+// pattern of digits tell them, and as the rules' own reader reads them.
 
 #include <gtest/gtest.h>
 
@@ -11,6 +12,7 @@
 #include <string>
 
 #include "cli/text/plain_line.h"
+#include "reading/date_text.h"
 
 namespace {
 
@@ -49,6 +51,7 @@ std::optional<std::array<long, 3>> DateByWalk(const std::string& text) {
         ++i;
     }
     if (i != text.size()) return {};
+    if (parts[2] >= 1 && parts[2] <= 99) parts[2] += 1900;  // two-digit years are 19YY
     return parts;
 }
 
@@ -76,14 +79,29 @@ std::optional<Expected> ReadByPattern(std::string line) {
     return expected;
 }
 
+std::array<long, 3> NumbersOf(const DateNumbers& numbers) {
+    return {numbers.month, numbers.day, numbers.year};
+}
+
+// A text this way reads as a date is one the rules' own reader reads with the same numbers and
+// no fault.
+void ExpectReadAsTheRulesRead(std::string_view text, const DateNumbers& numbers) {
+    const DateTextReading reading = ReadDateText(text, DateForms::MonthDayYearOrIso);
+    EXPECT_EQ(reading.readFault, DateFault{}) << text;
+    EXPECT_EQ(NumbersOf(reading.numbers), NumbersOf(numbers)) << text;
+    EXPECT_EQ(reading.missingPart, DateFault::Rule::None) << text;
+}
+
+using Reader = bool (*)(std::string_view, std::size_t, PlainLine&, bool);
+
 // Reads `line` both ways the reader may: from a copy when little may be read past it, and
 // where it stands with `after` following it.
-void ExpectReadAsPattern(const std::string& line, const std::string& after) {
+void ExpectReadAsPattern(Reader reader, const std::string& line, const std::string& after) {
     const std::optional<Expected> expected = ReadByPattern(line);
     const std::string stored = line + after + std::string(kPlainLineReach, 'x');
     for (const std::size_t readable : {line.size(), stored.size()}) {
         PlainLine plain;
-        const bool read = ReadPlainLine({stored.data(), line.size()}, readable, plain);
+        const bool read = reader({stored.data(), line.size()}, readable, plain, true);
         ASSERT_EQ(read, expected.has_value()) << '"' << line << "\" readable " << readable;
         if (!read) continue;
         ASSERT_EQ(plain.fields, expected->fields) << line;
@@ -94,14 +112,19 @@ void ExpectReadAsPattern(const std::string& line, const std::string& after) {
         ASSERT_EQ(plain.partnerDate, expected->partnerDate) << line;
         std::array<long, 6> numbers{};
         for (std::size_t i = 0; i < 3; ++i) {
-            if (plain.ownDate) numbers[i] = plain.own[i];
-            if (plain.partnerDate) numbers[3 + i] = plain.partner[i];
+            if (plain.ownDate) numbers[i] = NumbersOf(plain.own)[i];
+            if (plain.partnerDate) numbers[3 + i] = NumbersOf(plain.partner)[i];
         }
         EXPECT_EQ(numbers, expected->numbers) << line;
+        if (plain.ownDate) ExpectReadAsTheRulesRead(plain.ownText, plain.own);
+        if (plain.partnerDate) ExpectReadAsTheRulesRead(plain.partnerText, plain.partner);
     }
 }
 
-TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
+// Both forms of the reader: sixteen bytes at a time where the machine can, and a byte at a time.
+class PlainLineTest : public ::testing::TestWithParam<Reader> {};
+
+TEST_P(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
     const char* const lines[] = {
         "05/21/94,01/15/60",
         "5/1/1994,1/15/60\r",
@@ -146,7 +169,7 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         "\r",
         "1994-05-21,1/1/1",
         "1/1/1,1994-05-21",
-        "0094-05-21,1/1/1",  // the years 0000 to 0099 are read apart
+        "0094-05-21,1/1/1",  // a year before 0100, which no range holds
         "0100-05-21,1/1/1",
         "1994-5-21,1/1/1",
         "1994-05-211,1/1/1",
@@ -160,16 +183,16 @@ TEST(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         ",",
     };
     for (const char* line : lines) {
-        ExpectReadAsPattern(line, "");
-        ExpectReadAsPattern(line, "1/1/1,1/1/1");  // what follows must not count
+        ExpectReadAsPattern(GetParam(), line, "");
+        ExpectReadAsPattern(GetParam(), line, "1/1/1,1/1/1");  // what follows must not count
     }
-    ExpectReadAsPattern(std::string("5/1/94,1/1/1\0", 13), "");
-    ExpectReadAsPattern(std::string("5/1/94,1/1\0", 11), "");
+    ExpectReadAsPattern(GetParam(), std::string("5/1/94,1/1/1\0", 13), "");
+    ExpectReadAsPattern(GetParam(), std::string("5/1/94,1/1\0", 11), "");
 }
 
 // Lines from the bytes the form is made of, and a few it is not, at every length around the
 // longest.
-TEST(PlainLineTest, AgreesWithThePatternOnLinesOfTheFormsBytes) {
+TEST_P(PlainLineTest, AgreesWithThePatternOnLinesOfTheFormsBytes) {
     const std::string alphabet = "0123456789012345678901234567890123456789//////,,\r .---\"\x80";
     std::mt19937 random(2026);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -198,11 +221,14 @@ TEST(PlainLineTest, AgreesWithThePatternOnLinesOfTheFormsBytes) {
         std::string after;
         for (int n = 0; n < 8; ++n)
             after += alphabet[pick(random)];
-        ExpectReadAsPattern(line, after);
+        ExpectReadAsPattern(GetParam(), line, after);
         plain += ReadByPattern(line).has_value();
         if (HasFatalFailure() || HasFailure()) return;
     }
     EXPECT_GT(plain, 20000);
 }
+
+INSTANTIATE_TEST_SUITE_P(Fastest, PlainLineTest, ::testing::Values(&ReadPlainLine));
+INSTANTIATE_TEST_SUITE_P(Bytewise, PlainLineTest, ::testing::Values(&ReadPlainLineBytewise));
 
 }  // namespace

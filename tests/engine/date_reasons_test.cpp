@@ -11,7 +11,7 @@
 
 namespace {
 
-TEST(RejectionReason, NamesTheRuleBroken) {
+TEST(FaultReason, NamesTheRuleBroken) {
     const struct {
         const char* text;
         const char* reason;
@@ -42,15 +42,15 @@ TEST(RejectionReason, NamesTheRuleBroken) {
          "longer than a birthdate can be (39 characters)"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(RejectionReason(c.text), c.reason) << c.text;
-    EXPECT_EQ(RejectionReason("05/21/2005", kWideYears), "");
-    EXPECT_EQ(RejectionReason("05/21/2100", kWideYears),
+        EXPECT_EQ(FaultReason(FindDateFault(c.text)), c.reason) << c.text;
+    EXPECT_EQ(FaultReason(FindDateFault("05/21/2005", kWideYears), kWideYears), "");
+    EXPECT_EQ(FaultReason(FindDateFault("05/21/2100", kWideYears), kWideYears),
               "the year 2100 is not between 1901 and 2099");
 }
 
 // Over texts built from the characters the rules look at, a reason comes exactly with a
 // rejection.
-TEST(RejectionReason, GivenExactlyWhereTheRulesReject) {
+TEST(FaultReason, GivenExactlyWhereTheRulesReject) {
     const std::string alphabet = "0123456789//// \t-x";
     std::mt19937 random(18);
     std::uniform_int_distribution<std::size_t> pick(0, alphabet.size() - 1);
@@ -61,13 +61,18 @@ TEST(RejectionReason, GivenExactlyWhereTheRulesReject) {
         for (int n = length(random); n > 0; --n)
             text += alphabet[pick(random)];
         for (const YearRange years : {kDefaultYears, kWideYears}) {
-            const bool ok = CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, years) ==
-                            EntryCheck::Accepted;
+            const bool ok = OwnCheck(CheckBirthdate(text, nullptr, years)) == EntryCheck::Accepted;
             accepted += ok;
-            ASSERT_EQ(RejectionReason(text, years).empty(), ok && !text.empty()) << text;
+            ASSERT_EQ(FaultReason(FindDateFault(text, years), years).empty(), ok && !text.empty())
+                << text;
         }
     }
     EXPECT_GT(accepted, 100);
+}
+
+DateNumbers GivenNumbers(long month, long day, long written) {
+    const long year = written >= 1 && written <= 99 ? written + 1900 : written;
+    return {.month = month, .day = day, .year = year};
 }
 
 // A text of three parts of digits has the fault its numbers have, whichever rule it breaks.
@@ -81,7 +86,7 @@ TEST(DateFault, OfTheNumbersAsOfTheirText) {
             std::to_string(month) + "/" + std::to_string(day) + "/" + std::to_string(year);
         for (const YearRange years : {kDefaultYears, kWideYears}) {
             const DateFault fault = FindDateFault(text, years);
-            ASSERT_EQ(DateNumbersFault(month, day, year, years), fault) << text;
+            ASSERT_EQ(DateNumbersFault(GivenNumbers(month, day, year), years), fault) << text;
             faults += fault.rule != DateFault::Rule::None;
         }
     }

@@ -49,8 +49,7 @@ TEST_P(DateRules, AsThePartnersDate) {
 }
 
 TEST_P(DateRules, AloneWithTheGivenIncorrectVerdict) {
-    EXPECT_EQ(CheckBirthdate(GetParam().text, EntryCheck::PartnerIncorrect),
-              AsPartner(GetParam().expected));
+    EXPECT_EQ(PartnerCheck(CheckBirthdate(GetParam().text)), AsPartner(GetParam().expected));
 }
 
 TEST_P(DateRules, AWholeReadingChecksTheSame) {

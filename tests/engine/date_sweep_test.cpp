@@ -141,8 +141,7 @@ TEST(EveryDate, AcceptedInEverySpelling) {
     for (const Ymd& d : AllDates()) {
         for (Spelling spell : kSpellings) {
             const std::string text = spell(d);
-            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect), EntryCheck::Accepted)
-                << '"' << text << '"';
+            ASSERT_EQ(OwnCheck(CheckBirthdate(text)), EntryCheck::Accepted) << '"' << text << '"';
         }
     }
 }
@@ -200,7 +199,7 @@ TEST(EveryDate, AcceptedExactlyWhenItIsOnTheCalendar) {
                         : EntryCheck::OwnIncorrect;
                 const Ymd d{year, month, day};
                 for (Spelling spell : {kSpellings[0], kSpellings[1]}) {
-                    ASSERT_EQ(CheckBirthdate(spell(d), EntryCheck::OwnIncorrect), expected)
+                    ASSERT_EQ(OwnCheck(CheckBirthdate(spell(d))), expected)
                         << '"' << spell(d) << '"';
                 }
             }
@@ -213,7 +212,7 @@ TEST(EveryDate, FebruaryTwentyNinthOnlyInLeapYears) {
     for (int year = 1901; year <= 1999; ++year) {
         const bool leap = chr::year{year}.is_leap();
         leapYears += leap;
-        EXPECT_EQ(CheckBirthdate(Format("2/29/%d", year), EntryCheck::OwnIncorrect),
+        EXPECT_EQ(OwnCheck(CheckBirthdate(Format("2/29/%d", year))),
                   leap ? EntryCheck::Accepted : EntryCheck::OwnIncorrect)
             << year;
     }
@@ -231,11 +230,9 @@ TEST(EveryWideDate, AcceptedInTheRangesThatHoldItsYear) {
             d.year <= 1999 ? EntryCheck::Accepted : EntryCheck::YearOutOfRange;
         for (Spelling spell : kFullYearSpellings) {
             const std::string text = spell(d);
-            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, kWideYears),
-                      EntryCheck::Accepted)
+            ASSERT_EQ(OwnCheck(CheckBirthdate(text, nullptr, kWideYears)), EntryCheck::Accepted)
                 << '"' << text << '"';
-            ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect), byDefault)
-                << '"' << text << '"';
+            ASSERT_EQ(OwnCheck(CheckBirthdate(text)), byDefault) << '"' << text << '"';
         }
     }
 }
@@ -244,7 +241,7 @@ TEST(EveryWideDate, ParsesToItsMonthDayAndYear) {
     for (const Ymd& d : AllWideDates()) {
         for (Spelling spell : kFullYearSpellings) {
             BirthDate checked;
-            ASSERT_EQ(CheckBirthdate(spell(d), EntryCheck::OwnIncorrect, &checked, kWideYears),
+            ASSERT_EQ(OwnCheck(CheckBirthdate(spell(d), &checked, kWideYears)),
                       EntryCheck::Accepted);
             ASSERT_EQ(checked, DateOf(d)) << '"' << spell(d) << '"';
             ASSERT_EQ(SignsOf(spell(d), kWideYears).Date, DateOf(d)) << '"' << spell(d) << '"';
@@ -292,8 +289,7 @@ TEST(EveryWideDate, AcceptedExactlyWhenItIsOnTheCalendar) {
                         ? EntryCheck::Accepted
                         : EntryCheck::OwnIncorrect;
                 const std::string text = kSpellings[1](Ymd{year, month, day});
-                ASSERT_EQ(CheckBirthdate(text, EntryCheck::OwnIncorrect, nullptr, kWideYears),
-                          expected)
+                ASSERT_EQ(OwnCheck(CheckBirthdate(text, nullptr, kWideYears)), expected)
                     << '"' << text << '"';
             }
         }
@@ -306,13 +302,12 @@ TEST(EveryWideDate, FebruaryTwentyNinthEveryFourthYear) {
     for (int year = 1901; year <= 2099; ++year) {
         const bool leap = year % 4 == 0;
         leapYears += leap;
-        EXPECT_EQ(
-            CheckBirthdate(Format("2/29/%d", year), EntryCheck::OwnIncorrect, nullptr, kWideYears),
-            leap ? EntryCheck::Accepted : EntryCheck::OwnIncorrect)
+        EXPECT_EQ(OwnCheck(CheckBirthdate(Format("2/29/%d", year), nullptr, kWideYears)),
+                  leap ? EntryCheck::Accepted : EntryCheck::OwnIncorrect)
             << year;
     }
     EXPECT_EQ(leapYears, 49);
-    EXPECT_EQ(CheckBirthdate("2/29/2100", EntryCheck::OwnIncorrect, nullptr, kWideYears),
+    EXPECT_EQ(OwnCheck(CheckBirthdate("2/29/2100", nullptr, kWideYears)),
               EntryCheck::YearOutOfRange);
 }
 

@@ -54,9 +54,9 @@ class YearRanges : public testing::TestWithParam<RangeCase> {};
 
 TEST_P(YearRanges, EachRangeChecksTheText) {
     const RangeCase& c = GetParam();
-    EXPECT_EQ(CheckBirthdate(c.text, kIncorrect), c.inDefault);
-    EXPECT_EQ(CheckBirthdate(c.text, kIncorrect, nullptr, kDefaultYears), c.inDefault);
-    EXPECT_EQ(CheckBirthdate(c.text, kIncorrect, nullptr, kWideYears), c.inWide);
+    EXPECT_EQ(OwnCheck(CheckBirthdate(c.text)), c.inDefault);
+    EXPECT_EQ(OwnCheck(CheckBirthdate(c.text, nullptr, kDefaultYears)), c.inDefault);
+    EXPECT_EQ(OwnCheck(CheckBirthdate(c.text, nullptr, kWideYears)), c.inWide);
 }
 
 TEST_P(YearRanges, BothTextsAreCheckedInTheRange) {
@@ -76,7 +76,7 @@ TEST_P(YearRanges, AnAcceptedTextReadsAsItsYear) {
         const EntryCheck expected = years == kWideYears ? c.inWide : c.inDefault;
         if (expected != kAccepted) continue;
         BirthDate checked;
-        ASSERT_EQ(CheckBirthdate(c.text, kIncorrect, &checked, years), kAccepted);
+        ASSERT_EQ(OwnCheck(CheckBirthdate(c.text, &checked, years)), kAccepted);
         EXPECT_EQ(checked.Year, c.year) << c.text;
         BirthdateBuffer buffer{};
         c.text.copy(buffer, sizeof buffer - 1);
