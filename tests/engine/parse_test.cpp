@@ -93,7 +93,7 @@ INSTANTIATE_TEST_SUITE_P(
                     Example{"12/31/99", {12, 31, 1999}}, Example{"1/1/1901", {1, 1, 1901}},
                     Example{"12/31/1999", {12, 31, 1999}}, Example{"0005/0021/0094", {5, 21, 1994}},
                     Example{"02/29/96", {2, 29, 1996}}, Example{"5/1/94", {5, 1, 1994}},
-                    Example{"05/21/19 94", {5, 21, 1919}}));
+                    Example{"05/21/19 94", {5, 21, 1919}}, Example{"+5/ +21/+94", {5, 21, 1994}}));
 
 TEST(ParseBirthdate, ReadsTheWholeBufferWhenItIsFull) {
     // 39 characters: the year is the last one before the NUL.
