@@ -1,6 +1,5 @@
 #include "reading/person_signs.h"
 
-#include <algorithm>
 #include <array>
 #include <cstddef>
 
@@ -67,8 +66,15 @@ constexpr std::int16_t LunarAnimalOf(const BirthDate& date) {
     return DayOfYearKey(date.Month, date.Day) < b.newYear ? b.before : b.from;
 }
 
+// The two digits of a number below 100 added up.
 constexpr int DigitSum(int n) {
     return n / 10 + n % 10;
+}
+
+// The digital root of a positive number, its digits added up until one is left: its remainder
+// by 9, a remainder of 0 counting as 9.
+constexpr int DigitalRoot(int n) {
+    return (n - 1) % 9 + 1;
 }
 
 // The sum of a year's four digits, for every year of the table: a reading adds the month's and
@@ -85,7 +91,7 @@ constexpr std::array<std::int8_t, LunarNewYearTable.size()> MakeYearDigitSums() 
 constexpr auto kYearDigitSums = MakeYearDigitSums();
 
 constexpr std::int16_t DayNumberOf(const BirthDate& date) {
-    return static_cast<std::int16_t>((date.Day - 1) % 9 + 1);
+    return static_cast<std::int16_t>(DigitalRoot(date.Day));
 }
 
 // What a reading takes from the month and the day alone, for every month and day (0 unused):
@@ -111,27 +117,6 @@ constexpr std::array<std::array<DaySigns, 32>, 13> MakeDaySigns() {
 
 constexpr auto kDaySigns = MakeDaySigns();
 
-// The most the eight digits MMDDYYYY of a date can add up to (09/29/1999: 48).
-constexpr int kMostDigitSum = [] {
-    int monthDay = 0;
-    for (const auto& month : kDaySigns) {
-        for (const DaySigns& day : month)
-            monthDay = std::max<int>(monthDay, day.digitSum);
-    }
-    return monthDay + *std::max_element(kYearDigitSums.begin(), kYearDigitSums.end());
-}();
-
-// The digital root of every sum of them. The sum is at least 1 (the month is), and the digital
-// root of a positive number is its remainder by 9, a remainder of 0 counting as 9.
-constexpr std::array<std::int8_t, kMostDigitSum + 1> MakeDigitalRoots() {
-    std::array<std::int8_t, kMostDigitSum + 1> roots{};
-    for (int s = 1; s <= kMostDigitSum; ++s)
-        roots[s] = static_cast<std::int8_t>((s - 1) % 9 + 1);
-    return roots;
-}
-
-constexpr auto kDigitalRoots = MakeDigitalRoots();
-
 }  // namespace
 
 PersonSigns DerivePersonSigns(const BirthDate& date) {
@@ -142,6 +127,7 @@ PersonSigns DerivePersonSigns(const BirthDate& date) {
         .WesternSign = day.westernSign,
         .LunarAnimal = LunarAnimalOf(date),
         .DayNumber = day.dayNumber,
-        .BirthNumber = kDigitalRoots[static_cast<std::size_t>(day.digitSum + kYearDigitSums[year])],
+        // The digital root of the eight digits MMDDYYYY.
+        .BirthNumber = static_cast<std::int16_t>(DigitalRoot(day.digitSum + kYearDigitSums[year])),
     };
 }
