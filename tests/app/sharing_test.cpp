@@ -213,8 +213,7 @@ TEST_F(SharingTest, CopyingShowsANoticeThatGoesByItself) {
         HideTip();
         PressKey(result, Qt::Key_C, Qt::ControlModifier);
         shown = QToolTip::isVisible() ? QToolTip::text() : QString();
-        QTest::qWait(3000);
-        goneLater = !QToolTip::isVisible();
+        goneLater = QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 3000);
     });
     EXPECT_EQ(shown, "Copied");
     EXPECT_TRUE(goneLater);
