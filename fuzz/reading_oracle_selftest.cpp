@@ -2,8 +2,6 @@
 // or the fuzzer would hold the engine to a wrong answer. run-fuzzers runs this before
 // fuzzing.
 
-#include <algorithm>
-#include <array>
 #include <cstdio>
 #include <set>
 #include <string>
@@ -13,6 +11,7 @@
 #include "date_oracle.h"
 #include "reading_oracle.h"
 #include "tests/support/hand_worked.h"
+#include "tests/support/printed_signs.h"
 #include "verdict_oracle.h"
 
 namespace {
@@ -245,27 +244,12 @@ void CheckAffinity(const AffinityCase& c) {
     Expect(OracleDayAffinity(from, to) == c.affinity, "day affinity", where);
 }
 
-// The days of the month listed for each day number.
-constexpr std::array<std::array<int, 4>, 9> kDaysOfDayNumber = {{
-    {1, 10, 19, 28},
-    {2, 11, 20, 29},
-    {3, 12, 21, 30},
-    {4, 13, 22, 31},
-    {5, 14, 23, 0},
-    {6, 15, 24, 0},
-    {7, 16, 25, 0},
-    {8, 17, 26, 0},
-    {9, 18, 27, 0},
-}};
-
 void CheckEveryDayOfAYear() {
     for (int month = 1; month <= 12; ++month) {
         for (int day = 1; day <= DaysInMonthOf(month, 1904); ++day) {
             const OraclePerson p = OracleSigns(month, day, 1904);
             const std::string where = std::to_string(month) + "/" + std::to_string(day) + "/04";
-            const auto& days = kDaysOfDayNumber[static_cast<std::size_t>(p.dayNumber - 1)];
-            Expect(std::find(days.begin(), days.end(), day) != days.end(), "day number list",
-                   where);
+            Expect(p.dayNumber == PrintedDayNumberOf(day), "day number list", where);
         }
     }
 }

@@ -5,26 +5,9 @@
 #include "platform/qt_bridge.h"
 #include "platform/window_handle.h"
 #include "support.h"
+#include "tests/support/hand_worked.h"
 
 namespace {
-
-struct Worked {
-    const char* own;
-    const char* partner;
-    int score;
-    char yearMatch;
-    const char* verdict;  // the verdict's first line
-};
-
-// The worked readings of the pair rules.
-const Worked kWorked[] = {
-    {"05/21/94", "01/15/60", 1, '\0', "Compatible !"},
-    {"04/02/58", "03/10/06", 3, 'c', "An Excellent Match !!!"},
-    {"10/26/49", "11/13/67", -3, 'i', "A Mismatch !"},
-    {"11/20/27", "07/11/42", -1, 'i', "Average compatibility, need more"},
-    {"10/10/56", "08/30/83", 2, 'i', "Good Compatibility !"},
-    {"01/20/98", "07/04/76", 0, 'i', "Average"},
-};
 
 constexpr int kHeartX[] = {32, 90, 150, 210, 270, 330, 388};
 
@@ -81,7 +64,7 @@ class FlowTest : public ProgramTest {
 };
 
 TEST_F(FlowTest, WorkedReadingsThroughTheDialogs) {
-    for (const Worked& w : kWorked) {
+    for (const HandWorked& w : kHandWorked) {
         for (bool swapped : {false, true}) {
             const char* own = swapped ? w.partner : w.own;
             const char* partner = swapped ? w.own : w.partner;
@@ -93,7 +76,7 @@ TEST_F(FlowTest, WorkedReadingsThroughTheDialogs) {
             EXPECT_EQ(seen.score, w.score);
             EXPECT_EQ(seen.yearMatch, w.yearMatch);
             EXPECT_GT(seen.redAtHeart, 20);
-            EXPECT_TRUE(seen.spokenName.startsWith(w.verdict)) << seen.spokenName.toStdString();
+            EXPECT_TRUE(seen.spokenName.startsWith(w.verdict1)) << seen.spokenName.toStdString();
             EXPECT_STREQ(Main().YourBirthdate, own);
             EXPECT_EQ(Main().Score, w.score);
             EXPECT_EQ(Main().YearMatch, w.yearMatch);

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "reading/person_signs.h"
+#include "tests/support/printed_signs.h"
 
 namespace {
 
@@ -104,19 +105,13 @@ TEST(LunarAnimal, FirstOfTheCycleOnItsNewYear) {
     }
 }
 
-// The day numbers as the table of days of the month lists them.
-constexpr int kDaysByNumber[9][4] = {
-    {1, 10, 19, 28}, {2, 11, 20, 29}, {3, 12, 21, 30}, {4, 13, 22, 31}, {5, 14, 23},
-    {6, 15, 24},     {7, 16, 25},     {8, 17, 26},     {9, 18, 27},
-};
-
 TEST(DayNumber, EveryDayOfTheMonth) {
     int seen = 0;
-    for (int number = 1; number <= 9; ++number) {
-        for (int day : kDaysByNumber[number - 1]) {
+    for (const PrintedDayNumber& number : kPrintedDayNumbers) {
+        for (int day : number.days) {
             if (day == 0) continue;
             ++seen;
-            EXPECT_EQ(SignsOf(1, day, 1950).DayNumber, number) << "day " << day;
+            EXPECT_EQ(SignsOf(1, day, 1950).DayNumber, number.number) << "day " << day;
         }
     }
     EXPECT_EQ(seen, 31);

@@ -1,6 +1,7 @@
 #pragma once
-// Six readings worked through by hand with every step of the rules: what the engine and the
-// fuzzers' own reading of the rules must both give. A verdict is 'c', 'i', or '\0' for none.
+// Six readings worked through by hand with every step of the rules: what the engine, the
+// programs that show it and the fuzzers' own reading of the rules must all give. A verdict is
+// 'c', 'i', or '\0' for none.
 
 #include <ostream>
 

@@ -1,7 +1,7 @@
 #pragma once
-// The western signs, the lunar animals and the lunar new years as a reference book prints
-// them, typed from the book and not from the engine: what the engine's derivations and names
-// and the fuzzers' own reading of the dates must both give.
+// The western signs, the lunar animals, the lunar new years and the day numbers as a
+// reference book prints them, typed from the book and not from the engine: what the engine's
+// derivations and names and the fuzzers' own reading of the dates must both give.
 
 #include <array>
 #include <string_view>
@@ -58,6 +58,28 @@ inline constexpr PrintedAnimal kPrintedLunarAnimals[12] = {
 constexpr int PrintedAnimalNumber(std::string_view name) {
     for (const PrintedAnimal& animal : kPrintedLunarAnimals) {
         if (animal.name == name) return animal.number;
+    }
+    return 0;
+}
+
+// A day number and the days of the month that have it; a zero pads a shorter list.
+struct PrintedDayNumber {
+    int number;
+    std::array<int, 4> days;
+};
+
+inline constexpr PrintedDayNumber kPrintedDayNumbers[9] = {
+    {1, {1, 10, 19, 28}}, {2, {2, 11, 20, 29}}, {3, {3, 12, 21, 30}},
+    {4, {4, 13, 22, 31}}, {5, {5, 14, 23, 0}},  {6, {6, 15, 24, 0}},
+    {7, {7, 16, 25, 0}},  {8, {8, 17, 26, 0}},  {9, {9, 18, 27, 0}},
+};
+
+// The day number the list gives a day of the month; 0 for a day it does not list.
+constexpr int PrintedDayNumberOf(int day) {
+    for (const PrintedDayNumber& number : kPrintedDayNumbers) {
+        for (int listed : number.days) {
+            if (listed != 0 && listed == day) return number.number;
+        }
     }
     return 0;
 }
