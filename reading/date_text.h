@@ -19,10 +19,9 @@ enum class DateForm : unsigned char {
 enum class DateForms : unsigned char { MonthDayYear, MonthDayYearOrIso };
 
 // The year a month/day/year text means by the year it writes: two digits are 19YY, any other
-// year stays as written. A sum rather than a choice: two digits or four come in any mix, and a
-// branch on which was mispredicted on most lines of a varied batch.
+// year stays as written.
 constexpr long FullYear(long written) {
-    return written + 1900 * static_cast<long>((written >= 1) & (written <= 99));
+    return written >= 1 && written <= 99 ? written + 1900 : written;
 }
 
 // A text's three numbers, each part's digits read up to the first other character; a part
