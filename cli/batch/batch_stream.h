@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch/batch.h"
+#include "cli/streams/line_source.h"
 #include "reading/year_range.h"
 
 // The answers to input that arrives in chunks of any size, cut anywhere: each line is answered
@@ -18,32 +19,40 @@ class BatchStream {
     BatchStream(int outFd, const BatchSettings& settings);
 
     // Takes one chunk of input; false when the output could not be written.
-    bool Feed(std::string_view chunk);
+    bool Feed(std::string_view chunk) { return source_.Feed(chunk, *this); }
     // Writes out the answers given so far; false when writing failed.
     bool Flush();
     // Answers a last line without '\n' and writes out what is left; false when writing failed.
-    bool Finish();
+    bool Finish() { return source_.Finish(*this) && Flush(); }
+    // Reads `fd` to its end, as Feed and Finish would take it.
+    LinesRead Read(int fd, std::string_view inputName) {
+        return source_.Read(fd, inputName, *this);
+    }
     // True when every line answered was a valid reading.
     bool AllValid() const { return allValid_; }
 
   private:
-    // `readable` is how many bytes from the start of `rest` may be read.
-    void EndLine(std::string_view rest, std::size_t readable);
+    friend class LineSource;
+
+    void LinePiece(std::string_view piece) { partial_.Append(piece); }
+    bool LineEnd(std::string_view rest, std::size_t readable);
+    void HeaderLine() { lineNumber_.Next(); }
+    // Whoever waits for the answers to the lines so far gets them before the wait.
+    bool BeforeRead(bool wouldWait) { return !wouldWait || Flush(); }
 
     // Past kFlushAt there is room for any answer the plain way and for most others.
     static constexpr std::size_t kRoom = 1 << 14;
 
     int outFd_;
     BatchSettings settings_;
+    LineSource source_;
     std::string out_;  // the answers so far, in its first used_ bytes
     std::size_t used_ = 0;
     std::string answer_;  // the answer to a line not answered the plain way
     CsvPairReader whole_;
     PartialLine partial_;
-    bool inPartial_ = false;
     bool allValid_ = true;
     LineNumber lineNumber_;
-    bool atFirstLine_ = true;
 };
 
 // Reads `inFd` to its end and writes one object per line to `outFd`; a last line without '\n'

@@ -98,6 +98,9 @@ PlainAnswer PutResult(const PairReading& result, char* at) {
 // gives the next stays in registers.
 [[gnu::flatten]] PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable,
                                               const LineNumber& number, char* at, YearRange years) {
+    // The plain reader takes a CR that ends a line as the line's end, but the line source has
+    // dropped that one: a CR still there is the text's own, for the full way to read.
+    if (!line.empty() && line.back() == '\r') return {};
     PlainLine plain;
     if (!ReadPlainLine(line, readable, plain)) return {};
     if (plain.fields != 2) return PutNotTwoFields(plain, number, at);

@@ -1,14 +1,11 @@
 #include "cli/group/group_people.h"
 
 #include <sys/stat.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
-#include <memory>
+#include <string>
 
+#include "cli/streams/line_source.h"
 #include "cli/streams/progress.h"
-#include "cli/streams/standard_output.h"
 #include "cli/text/birthdate_text.h"
 #include "cli/text/csv_record.h"
 #include "cli/text/plain_line.h"
@@ -18,21 +15,37 @@
 namespace {
 
 constexpr std::size_t kBlockSize = 1 << 22;
-constexpr std::size_t kReadSize = 1 << 20;
 
 // One line's person, or why it is none.
 class LineReader {
   public:
     LineReader(const GroupInput& input, GroupPeople& people, GroupBuilder& dates,
-               BadLineReport& report)
-        : input_(input), people_(people), dates_(dates), report_(report) {}
+               BadLineReport& report, Progress& progress)
+        : input_(input), people_(people), dates_(dates), report_(report), progress_(progress) {}
 
+    // What LineSource gives: a line that goes on with the next chunk is put together here.
+    void LinePiece(std::string_view piece) { partial_.append(piece); }
+    bool LineEnd(std::string_view last, std::size_t readable) {
+        if (partial_.empty()) {
+            Take(last, readable);
+        } else {
+            partial_.append(last);
+            Take(partial_, partial_.size());
+            partial_.clear();
+        }
+        return true;
+    }
+    void HeaderLine() { ++number_; }
+    bool BeforeRead(bool) {
+        progress_.Count(people_.Size(), "people read");
+        return true;
+    }
+
+  private:
     // `readable` is how many bytes from the line's start may be read.
     void Take(std::string_view line, std::size_t readable) {
         ++number_;
-        if (number_ == 1 && input_.header) return;
         if (TakePlain(line, readable)) return;
-        if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
         if (line.find_first_not_of(" \t") == std::string_view::npos) return;
         CsvPair fields;
         std::string_view csvReason;
@@ -47,12 +60,11 @@ class LineReader {
         dates_.Add(date);
     }
 
-    std::uint64_t Lines() const { return number_; }
-
-  private:
     // The usual line, a name of printable ASCII and a month/day/year date that the rules
-    // accept, read in one pass; false for any other, which the full way reads and words.
+    // accept, read in one pass; false for any other, which the full way reads and words. A CR
+    // that ends the line is the text's own, past the line source, and the full way's to read.
     bool TakePlain(std::string_view line, std::size_t readable) {
+        if (!line.empty() && line.back() == '\r') return false;
         PlainLine plain;
         if (!ReadPlainLine(line, readable, plain, false) || plain.fields != 2 ||
             plain.ownText.empty() || !plain.partnerDate) {
@@ -78,6 +90,8 @@ class LineReader {
     GroupPeople& people_;
     GroupBuilder& dates_;
     BadLineReport& report_;
+    Progress& progress_;
+    std::string partial_;  // a line that goes on in the next chunk
     CsvPairReader csv_;
     std::string reason_;
     std::uint64_t number_ = 0;
@@ -119,7 +133,7 @@ std::string_view GroupPeople::Shown(std::uint32_t person) const {
 bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input,
                      GroupPeople& people, GroupBuilder& dates, BadLineReport& report,
                      Progress& progress) {
-    LineReader lines(input, people, dates, report);
+    LineReader lines(input, people, dates, report, progress);
     // A file's size tells about how many people it holds: a line of a short name and a date
     // takes some sixteen bytes.
     struct stat status {};
@@ -128,34 +142,6 @@ bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input
         people.Reserve(estimate);
         dates.Reserve(estimate);
     }
-    const auto buffer = std::make_unique_for_overwrite<char[]>(kReadSize);
-    std::string partial;  // a line that goes on in the next chunk
-    for (;;) {
-        const ssize_t n = ::read(fd, buffer.get(), kReadSize);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            ReportCannotRead(inputName, std::strerror(errno));
-            return false;
-        }
-        if (n == 0) break;
-        std::string_view chunk(buffer.get(), static_cast<std::size_t>(n));
-        for (;;) {
-            const void* found = std::memchr(chunk.data(), '\n', chunk.size());
-            if (found == nullptr) break;
-            const auto end =
-                static_cast<std::size_t>(static_cast<const char*>(found) - chunk.data());
-            if (partial.empty()) {
-                lines.Take(chunk.substr(0, end), chunk.size());
-            } else {
-                partial.append(chunk.substr(0, end));
-                lines.Take(partial, partial.size());
-                partial.clear();
-            }
-            chunk.remove_prefix(end + 1);
-        }
-        partial.append(chunk);
-        progress.Count(people.Size(), "people read");
-    }
-    if (!partial.empty()) lines.Take(partial, partial.size());
-    return true;
+    LineSource source(input.header);
+    return source.Read(fd, inputName, lines) == LinesRead::Ended;
 }

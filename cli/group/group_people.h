@@ -47,9 +47,9 @@ struct GroupInput {
     YearRange years = kDefaultYears;
 };
 
-// Reads `fd` to its end: each valid line to `people` and its date to `dates`, each bad one to
-// `report`; blank lines are passed over. False when reading failed (reported on standard error,
-// the input by `inputName`).
+// Reads `fd` to its end as LineSource gives its lines, an input that does not block waited for:
+// each valid line to `people` and its date to `dates`, each bad one to `report`; blank lines are
+// passed over. False when reading failed (reported on standard error, the input by `inputName`).
 bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input,
                      GroupPeople& people, GroupBuilder& dates, BadLineReport& report,
                      Progress& progress);

@@ -11,7 +11,6 @@ constexpr std::string_view kQuoteInside = "a quote stands inside a field that is
 }  // namespace
 
 bool CsvPairReader::Split(std::string_view line, CsvPair& fields, std::string_view& reason) {
-    if (!line.empty() && line.back() == '\r') line.remove_suffix(1);
     // Most lines hold no quote at all: two plain fields either side of the one comma.
     if (line.find('"') == std::string_view::npos) {
         const auto comma = line.find(',');
@@ -33,16 +32,11 @@ bool CsvPairReader::Split(std::string_view line, CsvPair& fields, std::string_vi
 void CsvPairReader::Append(std::string_view piece) {
     if (piece.empty()) return;
     if (!started_) Begin();
-    // The line's last byte is held back until more comes, so that a CR ending it is dropped.
-    if (held_) Take({&heldByte_, 1});
-    Take(piece.substr(0, piece.size() - 1));
-    heldByte_ = piece.back();
-    held_ = true;
+    Take(piece);
 }
 
 bool CsvPairReader::EndLine(CsvPair& fields, std::string_view& reason) {
     if (!started_) Begin();
-    if (held_ && heldByte_ != '\r') Take({&heldByte_, 1});
     const bool split = Finish(fields, reason);
     started_ = false;
     return split;
@@ -56,7 +50,6 @@ void CsvPairReader::Begin() {
         length_[i] = 0;
     }
     started_ = true;
-    held_ = false;
 }
 
 // Goes on with the line through `text`, a field's plain runs taken in one piece.

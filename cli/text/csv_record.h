@@ -26,7 +26,7 @@ class CsvPairReader {
     // FieldLength tells how long it was.
     explicit CsvPairReader(std::size_t kept = std::string::npos) : kept_(kept) {}
 
-    // One line, given without its '\n'; a trailing CR is dropped.
+    // One line, given without its line's end ('\n' and a CR before it).
     bool Split(std::string_view line, CsvPair& fields, std::string_view& reason);
 
     // The same for a line in pieces, cut anywhere: Append each, then EndLine splits the whole,
@@ -54,6 +54,4 @@ class CsvPairReader {
     std::string text_[2];
     std::uint64_t length_[2] = {0, 0};
     bool started_ = false;
-    bool held_ = false;  // the last byte so far waits in heldByte_: a CR there may end the line
-    char heldByte_ = 0;
 };

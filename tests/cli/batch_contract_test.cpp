@@ -2,20 +2,17 @@
 
 #include <fcntl.h>
 #include <gtest/gtest.h>
-#include <spawn.h>
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <csignal>
 #include <functional>
 #include <random>
 #include <thread>
 
 #include "reading/full_reading.h"
-#include "reading/verdict.h"
 #include "result_pairs.h"
+#include "tests/support/printed_verdicts.h"
 #include "tests/support/run_program.h"
 #include "tests/support/running_program.h"
 #include "tests/support/strict_json.h"
@@ -131,13 +128,14 @@ void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected
     } else {
         EXPECT_EQ(ym->text, std::string(1, e.yearMatch));
     }
-    const VerdictLines lines = VerdictFor(e.score, e.yearMatch);
+    const PrintedVerdict* printed = PrintedVerdictFor(e.score, e.yearMatch);
+    ASSERT_NE(printed, nullptr) << outLine;
     const JsonValue* verdict = v->Member("verdict");
     ASSERT_NE(verdict, nullptr);
-    ASSERT_EQ(verdict->items.size(), lines.second.empty() ? 1u : 2u);
-    EXPECT_EQ(verdict->items[0].text, lines.first);
-    if (!lines.second.empty()) {
-        EXPECT_EQ(verdict->items[1].text, lines.second);
+    ASSERT_EQ(verdict->items.size(), printed->second.empty() ? 1u : 2u);
+    EXPECT_EQ(verdict->items[0].text, printed->first);
+    if (!printed->second.empty()) {
+        EXPECT_EQ(verdict->items[1].text, printed->second);
     }
 }
 
@@ -531,41 +529,6 @@ TEST(BatchContractTest, KeepGoingLeavesFailureToReadingAndWriting) {
         "05/21/94,01/15/60\n");
     EXPECT_EQ(full.status, 1);
     EXPECT_NE(full.err.find("cannot write standard output"), std::string::npos) << full.err;
-}
-
-// Standard input that does not block: each read that would wait is waited for, as a blocking
-// read waits, until the input ends.
-TEST(BatchContractTest, ReadsAllOfANonBlockingStandardInput) {
-    int fds[2];
-    ASSERT_EQ(pipe2(fds, O_CLOEXEC), 0);
-    ASSERT_EQ(fcntl(fds[0], F_SETFL, fcntl(fds[0], F_GETFL) | O_NONBLOCK), 0);
-    TemporaryFolder folder;
-    const std::string outFile = folder.Path() + "/out";
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[0], STDIN_FILENO);
-    posix_spawn_file_actions_addopen(&actions, STDOUT_FILENO, outFile.c_str(),
-                                     O_WRONLY | O_CREAT | O_TRUNC, 0600);
-    std::string program = PAIRLORE_CLI, option = "--batch";
-    char* argv[] = {program.data(), option.data(), nullptr};
-    pid_t pid = -1;
-    ASSERT_EQ(posix_spawn(&pid, argv[0], &actions, nullptr, argv, environ), 0);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[0]);
-    // Lines come with pauses between them, so that the program finds the pipe empty. A program
-    // that gave up early closes the pipe: that is a failure to see, not a signal to die of.
-    signal(SIGPIPE, SIG_IGN);
-    for (const std::string_view part : {"05/21/94,01/15/60\n", "04/02/58,", "03/10/06\n"}) {
-        std::this_thread::sleep_for(std::chrono::milliseconds(300));
-        ASSERT_EQ(write(fds[1], part.data(), part.size()), static_cast<ssize_t>(part.size()));
-    }
-    close(fds[1]);
-    int status = -1;
-    ASSERT_EQ(waitpid(pid, &status, 0), pid);
-    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
-    const std::vector<std::string> out = SplitOutput(ReadWholeFile(outFile));
-    ASSERT_EQ(out.size(), 2u);
-    EXPECT_EQ(ParseStrictJson(out[1])->Member("score")->number, 3);
 }
 
 }  // namespace

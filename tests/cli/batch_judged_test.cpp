@@ -5,11 +5,13 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "cli/batch/batch.h"
 #include "fuzz/batch_judge.h"
 #include "reading/year_range.h"
+#include "tests/cli/batch_output.h"
 
 namespace {
 
@@ -53,15 +55,24 @@ TEST(BatchJudgedTest, EveryAnswerIsTheJudgesOwn) {
     for (const Range& range :
          {Range{kDefaultYears, kOracleDefaultYears}, Range{kWideYears, kOracleWideYears}}) {
         for (const bool explain : {false, true}) {
+            const std::vector<std::string> lines = Lines(range);
+            std::string input;
+            for (const std::string& line : lines)
+                input += line + "\n";
+            BatchSettings settings;
+            settings.explain = explain;
+            settings.years = range.engine;
+            const BatchOutput output = RunBatchStream(input, settings);
+            std::string_view out = output.answers;
             std::uint64_t number = 0;
-            for (const std::string& line : Lines(range)) {
-                std::string out;
-                AppendBatchLine(line, ++number, explain, out, range.engine);
-                ASSERT_FALSE(out.empty());
-                out.pop_back();  // the '\n'
+            for (const std::string& line : lines) {
+                const auto end = out.find('\n');
+                ASSERT_NE(end, std::string_view::npos) << "no answer to " << line;
                 // The judge aborts on any difference, naming it.
-                JudgeBatchLine(line, number, explain, out, range.judge);
+                JudgeBatchLine(line, ++number, explain, out.substr(0, end), range.judge);
+                out.remove_prefix(end + 1);
             }
+            EXPECT_TRUE(out.empty()) << out;
         }
     }
 }

@@ -10,6 +10,7 @@
 #include "cli/batch/batch.h"
 #include "reading/birth_date.h"
 #include "reading/year_range.h"
+#include "tests/cli/batch_output.h"
 #include "tests/support/strict_json.h"
 
 namespace {
@@ -20,10 +21,11 @@ constexpr std::string_view kPartner = "His/Her Birthdate Entry is incorrect";
 constexpr std::string_view kRange = "Specify a date that falls between the years 1901 and 1999";
 constexpr std::string_view kComma = "Expected two birthdates separated by a comma";
 
-JsonValue Line(std::string_view line, std::uint64_t number, bool* valid = nullptr) {
-    std::string out;
-    const bool ok = AppendBatchLine(line, number, false, out);
-    if (valid != nullptr) *valid = ok;
+// The answer to `line` as a batch's only line, parsed.
+JsonValue Line(std::string_view line, bool* valid = nullptr) {
+    const BatchOutput output = RunBatchStream(std::string(line) + "\n", {});
+    const std::string& out = output.answers;
+    if (valid != nullptr) *valid = output.allValid;
     EXPECT_FALSE(out.empty());
     EXPECT_EQ(out.back(), '\n');
     EXPECT_EQ(out.find('\n'), out.size() - 1) << "one line per object";
@@ -88,14 +90,13 @@ const ErrorCase kErrors[] = {
 };
 
 TEST(BatchLineTest, RejectedLinesCarryTheEntryMessage) {
-    std::uint64_t number = 0;
     for (const ErrorCase& c : kErrors) {
         bool valid = true;
-        const JsonValue v = Line(c.line, ++number, &valid);
+        const JsonValue v = Line(c.line, &valid);
         EXPECT_FALSE(valid) << c.line;
         ASSERT_NE(v.Member("error"), nullptr) << c.line;
         EXPECT_EQ(v.Member("error")->text, c.message) << c.line;
-        EXPECT_EQ(v.Member("line")->number, static_cast<double>(number));
+        EXPECT_EQ(v.Member("line")->number, 1);
         EXPECT_EQ(v.Member("score"), nullptr);
         ASSERT_NE(v.Member("reason"), nullptr) << c.line;
         EXPECT_EQ(v.Member("reason")->text, c.reason) << c.line;
@@ -135,8 +136,7 @@ const EchoCase kEchoes[] = {
 TEST(BatchLineTest, AnswersGiveBothTextsBack) {
     for (const bool explain : {false, true}) {
         for (const EchoCase& c : kEchoes) {
-            std::string out;
-            AppendBatchLine(c.line, 1, explain, out);
+            const std::string out = BatchAnswer(c.line, explain);
             const auto v = ParseStrictJson(out);
             ASSERT_TRUE(v.has_value()) << out;
             ASSERT_GE(v->members.size(), 3u) << out;
@@ -180,9 +180,9 @@ const ResultCase kResults[] = {
 TEST(BatchLineTest, AcceptedLinesCarryScoreYearMatchAndVerdict) {
     for (const ResultCase& c : kResults) {
         bool valid = false;
-        const JsonValue v = Line(c.line, 7, &valid);
+        const JsonValue v = Line(c.line, &valid);
         EXPECT_TRUE(valid) << c.line;
-        EXPECT_EQ(v.Member("line")->number, 7);
+        EXPECT_EQ(v.Member("line")->number, 1);
         EXPECT_EQ(v.Member("score")->number, c.score) << c.line;
         if (c.yearMatch == nullptr) {
             EXPECT_EQ(v.Member("year_match")->kind, JsonValue::Kind::Null) << c.line;
@@ -203,11 +203,11 @@ TEST(BatchLineTest, FortyBytesAreOneTooMany) {
     const std::string own39 = std::string(31, '0') + "05/21/94";
     const std::string own40 = "0" + own39;
     ASSERT_EQ(own39.size(), 39u);
-    EXPECT_EQ(Line(own39 + ",01/15/60", 1).Member("score")->number, 1);
-    EXPECT_EQ(Line("01/15/60," + own39, 1).Member("score")->number, 1);
-    EXPECT_EQ(Line(own40 + ",01/15/60", 1).Member("error")->text, kOwn);
-    EXPECT_EQ(Line("01/15/60," + own40, 1).Member("error")->text, kPartner);
-    EXPECT_EQ(Line("01/15/60," + own39 + "\r", 1).Member("score")->number, 1);
+    EXPECT_EQ(Line(own39 + ",01/15/60").Member("score")->number, 1);
+    EXPECT_EQ(Line("01/15/60," + own39).Member("score")->number, 1);
+    EXPECT_EQ(Line(own40 + ",01/15/60").Member("error")->text, kOwn);
+    EXPECT_EQ(Line("01/15/60," + own40).Member("error")->text, kPartner);
+    EXPECT_EQ(Line("01/15/60," + own39 + "\r").Member("score")->number, 1);
 }
 
 TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
@@ -259,26 +259,29 @@ std::vector<std::string> TrickyLines() {
 }
 
 std::string Direct(std::string_view line) {
-    std::string out;
-    AppendBatchLine(line, 1, false, out);
-    return out;
+    return BatchAnswer(line);
 }
 
+// The line and its '\n' fed to a batch in pieces of up to 50 bytes, so that its end, a CR
+// before it included, falls anywhere among them.
 std::string InPieces(std::string_view line, std::mt19937& random) {
-    PartialLine partial;
-    std::uniform_int_distribution<std::size_t> size(0, 50);
-    while (!line.empty()) {
-        const std::size_t n = std::min(size(random), line.size());
-        partial.Append(line.substr(0, n));
-        line.remove_prefix(n);
+    std::uniform_int_distribution<std::size_t> size(1, 50);
+    std::vector<std::size_t> pieces(1 + line.size() / 10);
+    for (std::size_t& piece : pieces)
+        piece = size(random);
+    return RunBatchStream(std::string(line) + "\n", {}, pieces).answers;
+}
+
+// However long a line in pieces: at most one byte more than a birthdate holds of each field.
+TEST(PartialLineTest, KeepsAFewBytesOfEachField) {
+    for (const std::string& line : TrickyLines()) {
+        PartialLine partial;
+        for (std::size_t at = 0; at < line.size(); at += 7)
+            partial.Append(std::string_view(line).substr(at, 7));
+        const BatchLine kept = partial.End();
+        EXPECT_LE(kept.fields.first.size(), kBirthdateBufferSize);
+        EXPECT_LE(kept.fields.second.size(), kBirthdateBufferSize);
     }
-    std::string out;
-    const BatchLine kept = partial.End();
-    // However long the line: at most one byte more than a birthdate holds of each field.
-    EXPECT_LE(kept.fields.first.size(), kBirthdateBufferSize);
-    EXPECT_LE(kept.fields.second.size(), kBirthdateBufferSize);
-    AppendBatchAnswer(kept, LineNumber(1), false, out);
-    return out;
 }
 
 TEST(PartialLineTest, AnswersAsTheWholeLineWouldInAnyPieces) {
@@ -311,7 +314,7 @@ TEST(PartialLineTest, EachEndStartsAFreshLine) {
     EXPECT_TRUE(partial.Empty());
     partial.Append("\"05/21/94");
     EXPECT_FALSE(partial.End().split);
-    partial.Append("05/21/94,\"01/15/60\"\r");
+    partial.Append("05/21/94,\"01/15/60\"");
     const BatchLine line = partial.End();
     ASSERT_TRUE(line.split);
     EXPECT_EQ(line.fields.first, "05/21/94");
@@ -349,9 +352,7 @@ const RangeLine kRangeLines[] = {
 };
 
 std::string LineIn(std::string_view line, YearRange years, bool explain = false) {
-    std::string out;
-    AppendBatchLine(line, 3, explain, out, years);
-    return out;
+    return BatchAnswer(line, explain, years);
 }
 
 // An answer from its score on.

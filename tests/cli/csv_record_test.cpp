@@ -16,18 +16,18 @@ struct SplitCase {
 
 const SplitCase kSplits[] = {
     {"05/21/94,01/15/60", "05/21/94", "01/15/60"},
-    {"05/21/94,01/15/60\r", "05/21/94", "01/15/60"},
     {"\"05/21/94\",\"01/15/60\"", "05/21/94", "01/15/60"},
-    {"\"05/21/94\",01/15/60\r", "05/21/94", "01/15/60"},
     {"\"Smith, Ann\",1994-05-21", "Smith, Ann", "1994-05-21"},
     {"\"say \"\"hi\"\"\",x", "say \"hi\"", "x"},
     {"\"\",\"\"", "", ""},
     {",", "", ""},
     {"a,\"b\r\"", "a", "b\r"},
     {"\"a,b\",\"c,\"\"d\"", "a,b", "c,\"d"},
-    {"a,b\r\r", "a", "b\r"},  // one CR ends the line; the one before it is the field's
-    {"\"\"\"\",\"\r\"\r", "\"", "\r"},
-    {"\r,\r\r", "\r", "\r"},
+    // A line comes without its end, so a CR is text like any other.
+    {"05/21/94,01/15/60\r", "05/21/94", "01/15/60\r"},
+    {"a,b\r\r", "a", "b\r\r"},
+    {"\"\"\"\",\"\r\"", "\"", "\r"},
+    {"\r,\r\r", "\r", "\r\r"},
 };
 
 class CsvPairSplit : public testing::TestWithParam<SplitCase> {};
@@ -59,16 +59,17 @@ const RejectCase kRejects[] = {
     {"\r", kOne},
     {"05/21/94", kOne},
     {"\"05/21/94\"", kOne},
-    {"\"a,b\"\r", kOne},
+    {"\"a,b\"", kOne},
     {"a,b,c", kMore},
     {"\"a\",\"b\",c", kMore},
     {"a,b,\"c", kMore},  // the third field is one too many before it is unclosed
     {"\"a,b", kUnclosed},
     {"a,\"b", kUnclosed},
-    {"a,\"b\r", kUnclosed},  // the CR that ends the line is no part of the field
+    {"a,\"b\r", kUnclosed},
     {"\"a\"x,b", kAfter},
     {"a,\"b\" ", kAfter},
     {"\"a\"\r,b", kAfter},
+    {"a,\"b\"\r", kAfter},
     {"a\"b,c", kInside},
     {"a, \"b\"", kInside},
     {"a\",\"b", kInside},

@@ -133,8 +133,10 @@ TEST(PlainAnswerTest, AStreamAnswersAsTheFullWayLineByLine) {
         for (std::uint64_t n = 1; n <= 20000; ++n) {
             const std::string line = RandomLine(random);
             input += line + "\n";
+            // The line as the line source gives it: without the CR that ends it.
+            const std::string given = line.ends_with('\r') ? line.substr(0, line.size() - 1) : line;
             bool valid = false;
-            expected += FullAnswer(line, n, years, &valid);
+            expected += FullAnswer(given, n, years, &valid);
             allValid &= valid;
         }
         const int fd = ::memfd_create("answers", 0);
