@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <initializer_list>
 #include <random>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -11,6 +13,7 @@
 #include "reading/birth_date.h"
 #include "reading/year_range.h"
 #include "tests/cli/batch_output.h"
+#include "tests/support/hand_worked.h"
 #include "tests/support/strict_json.h"
 
 namespace {
@@ -157,43 +160,55 @@ TEST(BatchLineTest, AnswersGiveBothTextsBack) {
 }
 
 struct ResultCase {
-    std::string_view line;
-    int score;
-    const char* yearMatch;  // nullptr for null
-    std::vector<std::string> verdict;
+    std::string line;
+    const HandWorked& worked;
 };
 
-const ResultCase kResults[] = {
-    {"05/21/94,01/15/60", 1, nullptr, {"Compatible !"}},
-    {"01/15/60,05/21/94", 1, nullptr, {"Compatible !"}},
-    {"04/02/58,03/10/06", 3, "c", {"An Excellent Match !!!"}},
-    {"10/26/49,11/13/67", -3, "i", {"A Mismatch !"}},
-    {"11/20/27,07/11/42\r",
-     -1,
-     "i",
-     {"Average compatibility, need more", "consideration and observation before marriage."}},
-    {"10/10/56,08/30/83", 2, "i", {"Good Compatibility !"}},
-    {"01/20/98,07/04/76", 0, "i", {"Average"}},
-    {" 10/10/1956 ,\t08/30/83", 2, "i", {"Good Compatibility !"}},
-};
+// A line of the pieces given, one after another.
+std::string LineOf(std::initializer_list<std::string_view> pieces) {
+    std::ostringstream line;
+    for (const std::string_view piece : pieces)
+        line << piece;
+    return line.str();
+}
+
+// The readings worked by hand as lines: as written, with the persons exchanged, with a CR at
+// the end, and with blanks around the dates and the own date's year in four digits (MM/DD/YY
+// as MM/DD/19YY).
+std::vector<ResultCase> ResultCases() {
+    std::vector<ResultCase> cases;
+    for (const HandWorked& w : kHandWorked) {
+        const std::string_view own = w.own;
+        cases.push_back({LineOf({own, ",", w.partner}), w});
+        cases.push_back({LineOf({w.partner, ",", own}), w});
+        cases.push_back({LineOf({own, ",", w.partner, "\r"}), w});
+        cases.push_back(
+            {LineOf({" ", own.substr(0, 6), "19", own.substr(6), " ,\t", w.partner}), w});
+    }
+    return cases;
+}
 
 TEST(BatchLineTest, AcceptedLinesCarryScoreYearMatchAndVerdict) {
-    for (const ResultCase& c : kResults) {
+    for (const ResultCase& c : ResultCases()) {
+        const HandWorked& w = c.worked;
         bool valid = false;
         const JsonValue v = Line(c.line, &valid);
         EXPECT_TRUE(valid) << c.line;
         EXPECT_EQ(v.Member("line")->number, 1);
-        EXPECT_EQ(v.Member("score")->number, c.score) << c.line;
-        if (c.yearMatch == nullptr) {
+        EXPECT_EQ(v.Member("score")->number, w.score) << c.line;
+        if (w.yearMatch == '\0') {
             EXPECT_EQ(v.Member("year_match")->kind, JsonValue::Kind::Null) << c.line;
         } else {
-            EXPECT_EQ(v.Member("year_match")->text, c.yearMatch) << c.line;
+            EXPECT_EQ(v.Member("year_match")->text, std::string(1, w.yearMatch)) << c.line;
         }
         const JsonValue* verdict = v.Member("verdict");
         ASSERT_NE(verdict, nullptr);
-        ASSERT_EQ(verdict->items.size(), c.verdict.size()) << c.line;
-        for (std::size_t i = 0; i < c.verdict.size(); ++i)
-            EXPECT_EQ(verdict->items[i].text, c.verdict[i]);
+        const std::string_view second = w.verdict2;
+        ASSERT_EQ(verdict->items.size(), second.empty() ? 1u : 2u) << c.line;
+        EXPECT_EQ(verdict->items[0].text, w.verdict1) << c.line;
+        if (!second.empty()) {
+            EXPECT_EQ(verdict->items[1].text, second) << c.line;
+        }
         EXPECT_EQ(v.Member("error"), nullptr);
     }
 }
