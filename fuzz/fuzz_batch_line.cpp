@@ -4,15 +4,16 @@
 // of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an empty
 // chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the same
 // output, one line per input line, each the answer the batch judge expects, in both plain
-// and explain modes. An input that begins with 0xFE is read in the wide range 1901-2099 (the
-// rest of it as above), any other in the default years: one range for each input, since the
-// batch keeps its partner ranks for the range it read last.
+// and explain modes and in both year ranges. The cut runs of the two ranges go side by side,
+// each chunk fed to one batch and then the other, so that an answer that took anything from
+// another batch would show.
 
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <string>
@@ -31,9 +32,8 @@ struct Range {
     OracleYears judge;
 };
 
-constexpr Range kDefaultRange = {kDefaultYears, kOracleDefaultYears};
-constexpr Range kWideRange = {kWideYears, kOracleWideYears};
-constexpr char kWideMark = '\xfe';
+constexpr std::array<Range, 2> kRanges = {Range{kDefaultYears, kOracleDefaultYears},
+                                          Range{kWideYears, kOracleWideYears}};
 
 // Files in memory for the batch's input and output, emptied before each run.
 int MemoryFile(const char* name) {
@@ -47,9 +47,11 @@ int InputFd() {
     return fd;
 }
 
-int OutputFd() {
-    static const int fd = MemoryFile("batch output");
-    return fd;
+// One for each range.
+int OutputFd(std::size_t range) {
+    static const std::array<int, kRanges.size()> fds = {MemoryFile("batch output"),
+                                                        MemoryFile("batch output")};
+    return fds[range];
 }
 
 int Emptied(int fd) {
@@ -86,24 +88,33 @@ Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
         FUZZ_CHECK(n > 0);
         done += static_cast<std::size_t>(n);
     }
-    const int out = Emptied(OutputFd());
+    const int out = Emptied(OutputFd(0));
     const int status = RunBatch(in, "standard input", out, {explain, false, false, years});
     FUZZ_CHECK(status == 0 || status == 1);
     return {ReadBack(out), status == 0};
 }
 
-// Chunk lengths taken in turn, again and again; zero lengths feed empty chunks.
-Run Stream(std::string_view text, bool explain, YearRange years,
-           const std::vector<std::size_t>& lengths) {
-    const int fd = Emptied(OutputFd());
-    BatchStream stream(fd, {explain, false, false, years});
+// A batch in each range, fed the same chunks side by side: chunk lengths taken in turn, again
+// and again; zero lengths feed empty chunks.
+std::array<Run, kRanges.size()> Streams(std::string_view text, bool explain,
+                                        const std::vector<std::size_t>& lengths) {
+    std::vector<BatchStream> streams;
+    streams.reserve(kRanges.size());
+    for (std::size_t r = 0; r < kRanges.size(); ++r)
+        streams.emplace_back(Emptied(OutputFd(r)),
+                             BatchSettings{explain, false, false, kRanges[r].engine});
     for (std::size_t i = 0; !text.empty(); ++i) {
         const std::size_t n = std::min(lengths[i % lengths.size()], text.size());
-        FUZZ_CHECK(stream.Feed(text.substr(0, n)));
+        for (BatchStream& stream : streams)
+            FUZZ_CHECK(stream.Feed(text.substr(0, n)));
         text.remove_prefix(n);
     }
-    FUZZ_CHECK(stream.Finish());
-    return {ReadBack(fd), stream.AllValid()};
+    std::array<Run, kRanges.size()> runs;
+    for (std::size_t r = 0; r < kRanges.size(); ++r) {
+        FUZZ_CHECK(streams[r].Finish());
+        runs[r] = {ReadBack(OutputFd(r)), streams[r].AllValid()};
+    }
+    return runs;
 }
 
 // Each input line against its output line: as many of them, in order, nothing left over.
@@ -139,25 +150,29 @@ std::vector<std::size_t> CutLengths(std::string_view cuts, std::string_view text
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    std::string_view input(reinterpret_cast<const char*>(data), size);
-    const bool wide = !input.empty() && input.front() == kWideMark;
-    if (wide) input.remove_prefix(1);
-    const Range& range = wide ? kWideRange : kDefaultRange;
+    const std::string_view input(reinterpret_cast<const char*>(data), size);
     const auto mark = input.rfind('\xff');
     const bool given = mark != std::string_view::npos;
     const std::string_view text = given ? input.substr(0, mark) : input;
     const std::string_view cuts = given ? input.substr(mark + 1) : std::string_view();
     const std::vector<std::size_t> lengths = CutLengths(cuts, text, given);
 
-    const YearRange years = range.engine;
     for (const bool explain : {false, true}) {
-        // The descriptor reader once; its million-byte buffer is costly under the sanitizers.
-        const Run whole = explain ? Stream(text, explain, years, {text.size()})
-                                  : FromDescriptor(text, explain, years);
-        Judge(text, explain, range.judge, whole);
-        const Run cut = Stream(text, explain, years, lengths);
-        FUZZ_CHECK(cut.output == whole.output);
-        FUZZ_CHECK(cut.allValid == whole.allValid);
+        // The descriptor reader in one mode; its million-byte buffer is costly under the
+        // sanitizers.
+        std::array<Run, kRanges.size()> whole;
+        if (explain) {
+            whole = Streams(text, explain, {text.size()});
+        } else {
+            for (std::size_t r = 0; r < kRanges.size(); ++r)
+                whole[r] = FromDescriptor(text, explain, kRanges[r].engine);
+        }
+        const std::array<Run, kRanges.size()> cut = Streams(text, explain, lengths);
+        for (std::size_t r = 0; r < kRanges.size(); ++r) {
+            Judge(text, explain, kRanges[r].judge, whole[r]);
+            FUZZ_CHECK(cut[r].output == whole[r].output);
+            FUZZ_CHECK(cut[r].allValid == whole[r].allValid);
+        }
     }
     return 0;
 }

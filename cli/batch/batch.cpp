@@ -4,38 +4,16 @@
 #include <array>
 #include <charconv>
 #include <cstring>
-#include <optional>
-#include <vector>
 
-#include "cli/batch/batch_members.h"
+#include "cli/batch/batch_cache.h"
 #include "cli/batch/plain_answer.h"
 #include "cli/text/birthdate_text.h"
 #include "cli/text/explain_json.h"
 #include "cli/text/json.h"
-#include "cli/text/reading_json.h"
-#include "reading/date_index.h"
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 
 namespace {
-
-// Ranking an own date means a reading with every partner, so each is worked out once and kept:
-// at most one small record per possible date and range asked for.
-const ScoreHistogram& HistogramFor(const PersonSigns& own, YearRange years) {
-    struct RangeCache {
-        YearRange years;
-        std::vector<std::optional<ScoreHistogram>> histograms;
-    };
-    static std::vector<RangeCache> caches;
-    auto cache = std::find_if(caches.begin(), caches.end(),
-                              [&](const RangeCache& c) { return c.years == years; });
-    if (cache == caches.end())
-        cache =
-            caches.insert(caches.end(), {years, decltype(RangeCache::histograms)(kDateIndexCount)});
-    std::optional<ScoreHistogram>& slot = cache->histograms[DateIndex(own.Date)];
-    if (!slot) slot = PartnerScores(own, years);
-    return *slot;
-}
 
 // `{"line":N,` in one piece: a line's number and the punctuation around it.
 void AppendLineHead(const LineNumber& number, std::string& out) {
@@ -115,11 +93,12 @@ void LineNumber::Next() {
 }
 
 bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
-                       std::string& out, YearRange years) {
+                       BatchCache& cache, std::string& out) {
+    const YearRange years = cache.Years();
     AppendLineHead(number, out);
     if (!line.split) {
-        out += NotTwoFieldsMember().text;
-        out += ReasonMemberFor(line.reason).text;
+        out += cache.NotTwoFields().text;
+        out += cache.Reason(line.reason).text;
         out += "}\n";
         return false;
     }
@@ -127,17 +106,16 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     AppendEcho(fields, out);
     const FullReading reading = ReadCommandLineBirthdates(fields.first, fields.second, years);
     if (reading.check != EntryCheck::Accepted) {
-        out += ErrorMemberFor(reading.check, years).text;
-        out += ReasonMemberFor(
-                   FindRejection(fields.first, fields.second, reading.check, years).fault, years)
+        out += cache.Error(reading.check).text;
+        out += cache.Reason(FindRejection(fields.first, fields.second, reading.check, years).fault)
                    .text;
         out += "}\n";
         return false;
     }
-    AppendResultFields(reading.result, out);
+    out += cache.Result(reading.result).text;
     if (explain) {
         out += ',';
-        const ScoreRank rank = ReadingRank(reading, &HistogramFor(reading.person1, years), years);
+        const ScoreRank rank = ReadingRank(reading, &cache.PartnerScores(reading.person1), years);
         AppendExplainFields(reading, rank, years, out);
     }
     out += "}\n";
@@ -146,19 +124,20 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
 
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out, YearRange years) {
+    BatchCache cache(years);
     const LineNumber number(lineNumber);
     if (!explain) {
         const std::size_t start = out.size();
         out.resize(start + kPlainAnswerRoom);
         const PlainAnswer plain =
-            WritePlainAnswer(line, line.size(), number, out.data() + start, years);
+            WritePlainAnswer(line, line.size(), number, cache, out.data() + start);
         out.resize(plain.end ? static_cast<std::size_t>(plain.end - out.data()) : start);
         if (plain.end) return plain.valid;
     }
     CsvPairReader reader;
     BatchLine split;
     split.split = reader.Split(line, split.fields, split.reason);
-    return AppendBatchAnswer(split, number, explain, out, years);
+    return AppendBatchAnswer(split, number, explain, cache, out);
 }
 
 BatchLine PartialLine::End() {

@@ -58,12 +58,14 @@ class LineNumber {
     std::size_t size_;
 };
 
-// Appends one JSON object and '\n' for one input line, its dates within `years`; with
-// `explain`, the fields of --json --explain too. True when the line was a valid reading.
-bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
-                       std::string& out, YearRange years = kDefaultYears);
+class BatchCache;
 
-// The same for one line given whole, without its '\n'.
+// Appends one JSON object and '\n' for one input line, its dates within the years of `cache`;
+// with `explain`, the fields of --json --explain too. True when the line was a valid reading.
+bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
+                       BatchCache& cache, std::string& out);
+
+// The same for one line given whole, without its '\n', as the only line of a batch of its own.
 bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                      std::string& out, YearRange years = kDefaultYears);
 

@@ -19,15 +19,18 @@ int WriteFailed() {
 }  // namespace
 
 BatchStream::BatchStream(int outFd, const BatchSettings& settings)
-    : outFd_(outFd), settings_(settings), source_(settings.header), out_(kFlushAt + kRoom, '\0') {}
+    : outFd_(outFd),
+      settings_(settings),
+      source_(settings.header),
+      out_(kFlushAt + kRoom, '\0'),
+      cache_(settings.years) {}
 
 bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
     lineNumber_.Next();
     if (partial_.Empty() && !settings_.explain) {
         if (out_.size() - used_ < kPlainAnswerRoom) out_.resize(used_ + kRoom);
         char* const at = out_.data() + used_;
-        const PlainAnswer answer =
-            WritePlainAnswer(rest, readable, lineNumber_, at, settings_.years);
+        const PlainAnswer answer = WritePlainAnswer(rest, readable, lineNumber_, cache_, at);
         if (answer.end != nullptr) {
             used_ += static_cast<std::size_t>(answer.end - at);
             allValid_ &= answer.valid;
@@ -42,7 +45,7 @@ bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
         line.split = whole_.Split(rest, line.fields, line.reason);
     }
     answer_.clear();
-    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, answer_, settings_.years);
+    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, cache_, answer_);
     if (out_.size() - used_ < answer_.size()) out_.resize(used_ + answer_.size() + kRoom);
     std::memcpy(out_.data() + used_, answer_.data(), answer_.size());
     used_ += answer_.size();

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "cli/batch/batch.h"
+#include "cli/batch/batch_cache.h"
 #include "cli/streams/line_source.h"
 #include "reading/year_range.h"
 
@@ -48,6 +49,7 @@ class BatchStream {
     LineSource source_;
     std::string out_;  // the answers so far, in its first used_ bytes
     std::size_t used_ = 0;
+    BatchCache cache_;
     std::string answer_;  // the answer to a line not answered the plain way
     CsvPairReader whole_;
     PartialLine partial_;

@@ -2,7 +2,6 @@
 
 #include <cstring>
 
-#include "cli/batch/batch_members.h"
 #include "cli/text/birthdate_text.h"
 #include "cli/text/csv_record.h"
 #include "cli/text/padded_text.h"
@@ -60,8 +59,8 @@ char* PutLast(const PaddedText& first, const PaddedText& second, char* at) {
     return at;
 }
 
-PlainAnswer PutResult(const PairReading& result, char* at) {
-    const PaddedText& fields = WrittenResultFields(result);
+PlainAnswer PutResult(const PairReading& result, BatchCache& cache, char* at) {
+    const PaddedText& fields = cache.Result(result).padded;
     if (!fields.fits) return {};
     PutPadded(fields, at);
     Put(kEnd, at);
@@ -71,25 +70,25 @@ PlainAnswer PutResult(const PairReading& result, char* at) {
 // The others are kept apart from the way of the usual line, which they would only lengthen.
 
 [[gnu::noinline]] PlainAnswer PutNotTwoFields(const PlainLine& plain, const LineNumber& number,
-                                              char* at) {
+                                              BatchCache& cache, char* at) {
     PutHead(number, at);
     const std::string_view reason = plain.fields == 1 ? kOneField : kMoreFields;
-    return {PutLast(NotTwoFieldsMember().padded, ReasonMemberFor(reason).padded, at), false};
+    return {PutLast(cache.NotTwoFields().padded, cache.Reason(reason).padded, at), false};
 }
 
 [[gnu::noinline]] PlainAnswer PutRejection(EntryCheck check, const DateFault& fault,
-                                           YearRange years, char* at) {
-    return {PutLast(ErrorMemberFor(check, years).padded, ReasonMemberFor(fault, years).padded, at),
-            false};
+                                           BatchCache& cache, char* at) {
+    return {PutLast(cache.Error(check).padded, cache.Reason(fault).padded, at), false};
 }
 
 // Texts that are not both plain dates, read as any other: ISO dates, blanks and all.
-[[gnu::noinline]] PlainAnswer PutTextsAnswer(const PlainLine& plain, YearRange years, char* at) {
+[[gnu::noinline]] PlainAnswer PutTextsAnswer(const PlainLine& plain, BatchCache& cache, char* at) {
+    const YearRange years = cache.Years();
     const FullReading reading = ReadCommandLineBirthdates(plain.ownText, plain.partnerText, years);
-    if (reading.check == EntryCheck::Accepted) return PutResult(reading.result, at);
+    if (reading.check == EntryCheck::Accepted) return PutResult(reading.result, cache, at);
     const DateFault fault =
         FindRejection(plain.ownText, plain.partnerText, reading.check, years).fault;
-    return PutRejection(reading.check, fault, years, at);
+    return PutRejection(reading.check, fault, cache, at);
 }
 
 }  // namespace
@@ -97,25 +96,27 @@ PlainAnswer PutResult(const PairReading& result, char* at) {
 // Every call on the way to a reading is taken in, the engine's included, so that what one step
 // gives the next stays in registers.
 [[gnu::flatten]] PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable,
-                                              const LineNumber& number, char* at, YearRange years) {
+                                              const LineNumber& number, BatchCache& cache,
+                                              char* at) {
     // The plain reader takes a CR that ends a line as the line's end, but the line source has
     // dropped that one: a CR still there is the text's own, for the full way to read.
     if (!line.empty() && line.back() == '\r') return {};
     PlainLine plain;
     if (!ReadPlainLine(line, readable, plain)) return {};
-    if (plain.fields != 2) return PutNotTwoFields(plain, number, at);
+    if (plain.fields != 2) return PutNotTwoFields(plain, number, cache, at);
     PutHeadAndEcho(number, plain, at);
-    if (!plain.ownDate || !plain.partnerDate) return PutTextsAnswer(plain, years, at);
+    if (!plain.ownDate || !plain.partnerDate) return PutTextsAnswer(plain, cache, at);
 
+    const YearRange years = cache.Years();
     BirthDate own, partner;
     const DateFault ownFault = DateNumbersFault(plain.own, years, &own);
     const DateFault partnerFault = DateNumbersFault(plain.partner, years, &partner);
     // The own text is judged first, as the rules judge it.
     if (ownFault.rule != DateFault::Rule::None)
-        return PutRejection(OwnCheck(ownFault), ownFault, years, at);
+        return PutRejection(OwnCheck(ownFault), ownFault, cache, at);
     if (partnerFault.rule != DateFault::Rule::None)
-        return PutRejection(PartnerCheck(partnerFault), partnerFault, years, at);
+        return PutRejection(PartnerCheck(partnerFault), partnerFault, cache, at);
     PairReading result;
     ApplyPairRules(DerivePersonSigns(own), DerivePersonSigns(partner), result);
-    return PutResult(result, at);
+    return PutResult(result, cache, at);
 }

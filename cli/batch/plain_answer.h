@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "cli/batch/batch.h"
-#include "reading/year_range.h"
+#include "cli/batch/batch_cache.h"
 
 // The room an answer written this way needs.
 inline constexpr std::size_t kPlainAnswerRoom = 640;
@@ -15,10 +15,10 @@ struct PlainAnswer {
     bool valid = false;   // the line was a valid reading
 };
 
-// Writes at `at` the answer AppendBatchAnswer would append for `line` (without its '\n'), a
-// reading or a rejection, when ReadPlainLine reads the line. Any other line is left to
+// Writes at `at` the answer AppendBatchAnswer would append for `line` (without its '\n') with
+// `cache`, a reading or a rejection, when ReadPlainLine reads the line. Any other line is left to
 // AppendBatchAnswer, and what was written at `at` counts for nothing. `at` must have
 // kPlainAnswerRoom bytes; `readable` is how many bytes from the line's start may be read, as
 // ReadPlainLine takes it.
 PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable, const LineNumber& number,
-                             char* at, YearRange years = kDefaultYears);
+                             BatchCache& cache, char* at);

@@ -3,17 +3,11 @@
 
 #include <string>
 
-#include "cli/text/padded_text.h"
-
 #include "reading/full_reading.h"
 
 // "score", "year_match", "verdict" (its lines) and "verdict_text" (one sentence) of an accepted
 // reading.
 void AppendResultFields(const PairReading& result, std::string& out);
-
-// The fields AppendResultFields writes for `result`, as written once for each result a reading
-// can give; one that does not fit its room, or a result no reading gives, is not written there.
-const PaddedText& WrittenResultFields(const PairReading& result);
 
 // "error" with the entry dialog's message for a rejected reading.
 void AppendErrorField(std::string_view message, std::string& out);

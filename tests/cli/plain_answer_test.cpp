@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "cli/batch/batch.h"
+#include "cli/batch/batch_cache.h"
 #include "cli/batch/batch_stream.h"
 #include "cli/batch/plain_answer.h"
 #include "cli/text/csv_record.h"
@@ -23,8 +24,9 @@ std::string FullAnswer(std::string_view line, std::uint64_t number, YearRange ye
     CsvPairReader reader;
     BatchLine split;
     split.split = reader.Split(line, split.fields, split.reason);
+    BatchCache cache(years);
     std::string out;
-    const bool ok = AppendBatchAnswer(split, LineNumber(number), false, out, years);
+    const bool ok = AppendBatchAnswer(split, LineNumber(number), false, cache, out);
     if (valid) *valid = ok;
     return out;
 }
@@ -74,6 +76,7 @@ TEST(PlainAnswerTest, AnswersEveryLineItTakesAsTheFullWayDoes) {
     std::mt19937 random(524);
     int taken = 0, rejections = 0;
     for (const YearRange years : {kDefaultYears, kWideYears}) {
+        BatchCache cache(years);
         for (int i = 0; i < 60000; ++i) {
             const std::string line = RandomLine(random);
             const std::uint64_t number = random() % 100000;
@@ -85,7 +88,7 @@ TEST(PlainAnswerTest, AnswersEveryLineItTakesAsTheFullWayDoes) {
             for (const std::size_t readable : {line.size(), stored.size()}) {
                 std::string out(kPlainAnswerRoom, '\0');
                 const PlainAnswer answer = WritePlainAnswer({stored.data(), line.size()}, readable,
-                                                            LineNumber(number), out.data(), years);
+                                                            LineNumber(number), cache, out.data());
                 if (answer.end == nullptr) continue;
                 out.resize(static_cast<std::size_t>(answer.end - out.data()));
                 ASSERT_EQ(out, expected) << line;
