@@ -93,7 +93,8 @@ template <class Sink>
 bool LineSource::Finish(Sink& sink) {
     if (!begun_ && !heldReturn_) return true;
     heldReturn_ = false;
-    return End({}, 0, sink);
+    // An empty last piece that points somewhere, as every piece does.
+    return End(std::string_view("", 0), 0, sink);
 }
 
 template <class Sink>

@@ -27,6 +27,7 @@ class Lines {
     }
     bool LineEnd(std::string_view last, std::size_t readable) {
         EXPECT_GE(readable, inPieces_ ? std::size_t{0} : last.size());
+        EXPECT_NE(last.data(), nullptr) << "a piece that points nowhere, even an empty one";
         line_ += last;
         lines.push_back(line_);
         line_.clear();
