@@ -18,13 +18,6 @@ inline constexpr std::string_view kMissingCommaMessage =
 // answered from a few dozen bytes.
 inline constexpr std::size_t kLongestEcho = kBirthdateBufferSize - 1;
 
-// The pieces an answer starts with, as every way of writing one puts them: the line's number,
-// then the two texts as given when the line is two fields.
-inline constexpr std::string_view kAnswerHead = "{\"line\":";
-inline constexpr std::string_view kYouMember = "\"you\":\"";
-inline constexpr std::string_view kPartnerMember = "\",\"partner\":\"";
-inline constexpr std::string_view kEchoEnd = "\",";
-
 // How a batch reads its lines.
 struct BatchSettings {
     bool explain = false;    // the fields of --json --explain too
@@ -62,12 +55,10 @@ class BatchCache;
 
 // Appends one JSON object and '\n' for one input line, its dates within the years of `cache`;
 // with `explain`, the fields of --json --explain too. True when the line was a valid reading.
+// This is the full way, which answers any line; BatchStream takes it for every line that the
+// one-pass way (WritePlainAnswer) leaves.
 bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
                        BatchCache& cache, std::string& out);
-
-// The same for one line given whole, without its '\n', as the only line of a batch of its own.
-bool AppendBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
-                     std::string& out, YearRange years = kDefaultYears);
 
 // A line that arrives in pieces, of any length, kept in a few dozen bytes: each field up to one
 // byte more than a birthdate can hold, since a longer one is rejected whatever it holds and

@@ -10,6 +10,9 @@
 #include <tuple>
 
 #include "cli/batch/batch.h"
+#include "cli/batch/batch_cache.h"
+#include "cli/batch/plain_answer.h"
+#include "cli/text/csv_record.h"
 #include "reading/birth_date.h"
 #include "reading/year_range.h"
 #include "tests/cli/batch_output.h"
@@ -225,9 +228,19 @@ TEST(BatchLineTest, FortyBytesAreOneTooMany) {
     EXPECT_EQ(Line("01/15/60," + own39 + "\r").Member("score")->number, 1);
 }
 
+// The full way's answer to a whole line, appended to `out`.
+void AppendFullAnswer(std::string_view line, const LineNumber& number, bool explain,
+                      BatchCache& cache, std::string& out) {
+    CsvPairReader reader;
+    BatchLine split;
+    split.split = reader.Split(line, split.fields, split.reason);
+    AppendBatchAnswer(split, number, explain, cache, out);
+}
+
 TEST(BatchLineTest, AppendsWithoutTouchingWhatIsThere) {
+    BatchCache cache(kDefaultYears);
     std::string out = "before\n";
-    AppendBatchLine("05/21/94,01/15/60", 18446744073709551615ull, false, out);
+    AppendFullAnswer("05/21/94,01/15/60", LineNumber(18446744073709551615ull), false, cache, out);
     EXPECT_EQ(out.substr(0, 7), "before\n");
     EXPECT_TRUE(out.substr(7).starts_with(R"({"line":18446744073709551615,)")) << out;
 }
@@ -423,12 +436,22 @@ TEST(PartialLineTest, IsoLinesAnswerAsWholeLines) {
     }
 }
 
-// Line numbers go up to the largest 64-bit number, with and without the worked reading.
+// Line numbers go up to the largest 64-bit number, in both ways of answering a line and with and
+// without the worked reading.
 TEST(BatchLineTest, TheLargestLineNumberInBothModes) {
-    for (const bool explain : {false, true}) {
-        for (const std::string line : {"05/21/94,01/15/60", "x", "1/1/1,1/1/2000"}) {
-            std::string out;
-            AppendBatchLine(line, 18446744073709551615ull, explain, out);
+    const LineNumber largest(18446744073709551615ull);
+    for (const std::string line : {"05/21/94,01/15/60", "x", "1/1/1,1/1/2000"}) {
+        BatchCache cache(kDefaultYears);
+        std::vector<std::string> answers(2);
+        AppendFullAnswer(line, largest, false, cache, answers[0]);
+        AppendFullAnswer(line, largest, true, cache, answers[1]);
+        // And the one-pass way, which takes each of these lines.
+        std::string room(kPlainAnswerRoom, '\0');
+        const PlainAnswer plain = WritePlainAnswer(line, line.size(), largest, cache, room.data());
+        ASSERT_NE(plain.end, nullptr) << line;
+        answers.push_back(room.substr(0, static_cast<std::size_t>(plain.end - room.data())));
+        EXPECT_EQ(answers[2], answers[0]);
+        for (const std::string& out : answers) {
             const auto object = ParseStrictJson(out);
             ASSERT_TRUE(object.has_value()) << out;
             EXPECT_TRUE(out.starts_with(R"({"line":18446744073709551615,)")) << out;
