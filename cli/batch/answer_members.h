@@ -27,7 +27,7 @@ inline constexpr std::string_view kYouMember = "\"you\":";
 inline constexpr std::string_view kPartnerMember = ",\"partner\":";
 inline constexpr std::string_view kAnswerEnd = "}\n";
 
-// Writes an answer at a place with room for the longest answer the one-pass way writes,
+// Writes an answer at a place with space for the longest answer the one-pass way writes,
 // kPaddedAnswerSize bytes, copying each piece whole with its padding so that no copy depends
 // on a length. A text must be as the plain reader gives it: of bytes JSON takes as they are,
 // with kPlainTextRoom bytes readable. A member too long for its padding spoils the answer, which
@@ -41,7 +41,7 @@ class PaddedWriter {
         at_ += piece.size();
     }
     void Put(const LineNumber& number) {
-        std::memcpy(at_, number.Room(), LineNumber::kRoom);
+        std::memcpy(at_, number.PaddedDigits(), LineNumber::kPaddedSize);
         at_ += number.Digits().size();
     }
     void Put(const BatchMember& member) {
@@ -86,8 +86,8 @@ class StringWriter {
 // The most an answer written by a PaddedWriter takes, its last copies included: the line's
 // number, two texts, two members and the end.
 inline constexpr std::size_t kPaddedAnswerSize =
-    kLineMember.size() + LineNumber::kRoom + 1 + kYouMember.size() + kPartnerMember.size() +
-    2 * (kPlainTextRoom + 2) + 1 + 2 * PaddedText::kRoom + kAnswerEnd.size();
+    kLineMember.size() + LineNumber::kPaddedSize + 1 + kYouMember.size() + kPartnerMember.size() +
+    2 * (kPlainTextRoom + 2) + 1 + 2 * PaddedText::kSize + kAnswerEnd.size();
 
 // A line that is not two fields is answered by WriteNotTwoFields. An answer to two texts is
 // WriteOpening, then WriteRejection or WriteResult: the one-pass way writes the opening before

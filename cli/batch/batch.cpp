@@ -10,7 +10,7 @@
 #include "reading/partner_rank.h"
 
 LineNumber::LineNumber(std::uint64_t number)
-    : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kRoom, number).ptr -
+    : size_(static_cast<std::size_t>(std::to_chars(digits_, digits_ + kPaddedSize, number).ptr -
                                      digits_)) {}
 
 // Carries into the digits before the last 9s; past all nines the number gains a digit in front.

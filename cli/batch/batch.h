@@ -37,17 +37,17 @@ struct BatchLine {
 // line rather than writing the whole number afresh each time.
 class LineNumber {
   public:
-    // Room for every 64-bit number, and to spare, so that a copy may take them all.
-    static constexpr std::size_t kRoom = 24;
+    // Space for every 64-bit number, and to spare, so that a copy of one size takes them all.
+    static constexpr std::size_t kPaddedSize = 24;
 
     explicit LineNumber(std::uint64_t number = 0);
     void Next();
     std::string_view Digits() const { return {digits_, size_}; }
-    // The digits from their start, then what fills the rest of the room.
-    const char* Room() const { return digits_; }
+    // The digits, then zeros up to kPaddedSize bytes.
+    const char* PaddedDigits() const { return digits_; }
 
   private:
-    char digits_[kRoom] = {};
+    char digits_[kPaddedSize] = {};
     std::size_t size_;
 };
 

@@ -21,7 +21,7 @@
 #include "reading/score_scale.h"
 #include "reading/year_range.h"
 
-// A member as written, and again in a room of fixed size when it fits one.
+// A member as written, and again padded to a fixed size when it fits.
 struct BatchMember {
     std::string text;
     PaddedText padded;

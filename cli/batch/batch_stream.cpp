@@ -22,13 +22,13 @@ BatchStream::BatchStream(int outFd, const BatchSettings& settings)
     : outFd_(outFd),
       settings_(settings),
       source_(settings.header),
-      out_(kFlushAt + kRoom, '\0'),
+      out_(kFlushAt + kSpare, '\0'),
       cache_(settings.years) {}
 
 bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
     lineNumber_.Next();
     if (partial_.Empty() && !settings_.explain) {
-        if (out_.size() - used_ < kPlainAnswerRoom) out_.resize(used_ + kRoom);
+        if (out_.size() - used_ < kPlainAnswerSpace) out_.resize(used_ + kSpare);
         char* const at = out_.data() + used_;
         const PlainAnswer answer = WritePlainAnswer(rest, readable, lineNumber_, cache_, at);
         if (answer.end != nullptr) {
@@ -46,7 +46,7 @@ bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
     }
     answer_.clear();
     allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, cache_, answer_);
-    if (out_.size() - used_ < answer_.size()) out_.resize(used_ + answer_.size() + kRoom);
+    if (out_.size() - used_ < answer_.size()) out_.resize(used_ + answer_.size() + kSpare);
     std::memcpy(out_.data() + used_, answer_.data(), answer_.size());
     used_ += answer_.size();
     return used_ < kFlushAt || Flush();

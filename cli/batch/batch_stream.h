@@ -41,8 +41,8 @@ class BatchStream {
     // Whoever waits for the answers to the lines so far gets them before the wait.
     bool BeforeRead(bool wouldWait) { return !wouldWait || Flush(); }
 
-    // Past kFlushAt there is room for any answer the plain way and for most others.
-    static constexpr std::size_t kRoom = 1 << 14;
+    // Past kFlushAt, space for any answer the plain way and for most others.
+    static constexpr std::size_t kSpare = 1 << 14;
 
     int outFd_;
     BatchSettings settings_;

@@ -7,7 +7,7 @@
 #include "reading/full_reading.h"
 #include "reading/pair_rules.h"
 
-static_assert(kPaddedAnswerSize <= kPlainAnswerRoom);
+static_assert(kPaddedAnswerSize <= kPlainAnswerSpace);
 
 namespace {
 

@@ -7,8 +7,8 @@
 #include "cli/batch/batch.h"
 #include "cli/batch/batch_cache.h"
 
-// The room an answer written this way needs.
-inline constexpr std::size_t kPlainAnswerRoom = 640;
+// The space an answer written this way needs.
+inline constexpr std::size_t kPlainAnswerSpace = 640;
 
 struct PlainAnswer {
     char* end = nullptr;  // where the answer ends; null when the line is left to AppendBatchAnswer
@@ -18,7 +18,7 @@ struct PlainAnswer {
 // Writes at `at` the answer AppendBatchAnswer would append for `line` (without its '\n') with
 // `cache`, a reading or a rejection, when ReadPlainLine reads the line. Any other line is left to
 // AppendBatchAnswer, and what was written at `at` counts for nothing. `at` must have
-// kPlainAnswerRoom bytes; `readable` is how many bytes from the line's start may be read, as
+// kPlainAnswerSpace bytes; `readable` is how many bytes from the line's start may be read, as
 // ReadPlainLine takes it.
 PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable, const LineNumber& number,
                              BatchCache& cache, char* at);

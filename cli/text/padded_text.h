@@ -1,5 +1,5 @@
 #pragma once
-// A short text in room of a fixed size, so that a copy may take the whole room rather than
+// A short text padded to a fixed size, so that a copy may take all kSize bytes rather than
 // branch on the text's length.
 
 #include <array>
@@ -8,22 +8,22 @@
 #include <string_view>
 
 struct PaddedText {
-    static constexpr std::size_t kRoom = 256;
+    static constexpr std::size_t kSize = 256;
 
-    std::array<char, kRoom> room{};
+    std::array<char, kSize> bytes{};
     std::size_t size = 0;
-    bool fits = false;  // the text was at most kRoom bytes and stands in `room`
+    bool fits = false;  // the text was at most kSize bytes and stands in `bytes`
 
     PaddedText() = default;
-    explicit PaddedText(std::string_view text) : size(text.size()), fits(text.size() <= kRoom) {
-        if (fits) std::memcpy(room.data(), text.data(), text.size());
+    explicit PaddedText(std::string_view text) : size(text.size()), fits(text.size() <= kSize) {
+        if (fits) std::memcpy(bytes.data(), text.data(), text.size());
     }
-    std::string_view View() const { return {room.data(), size}; }
+    std::string_view View() const { return {bytes.data(), size}; }
 };
 
-// Copies the whole room of a text that fits to `at`, and moves `at` past the text; `at` must have
-// PaddedText::kRoom bytes.
+// Copies all kSize bytes of a text that fits to `at`, and moves `at` past the text; `at` must
+// have PaddedText::kSize bytes.
 inline void PutPadded(const PaddedText& text, char*& at) {
-    std::memcpy(at, text.room.data(), PaddedText::kRoom);
+    std::memcpy(at, text.bytes.data(), PaddedText::kSize);
     at += text.size;
 }

@@ -446,10 +446,10 @@ TEST(BatchLineTest, TheLargestLineNumberInBothModes) {
         AppendFullAnswer(line, largest, false, cache, answers[0]);
         AppendFullAnswer(line, largest, true, cache, answers[1]);
         // And the one-pass way, which takes each of these lines.
-        std::string room(kPlainAnswerRoom, '\0');
-        const PlainAnswer plain = WritePlainAnswer(line, line.size(), largest, cache, room.data());
+        std::string space(kPlainAnswerSpace, '\0');
+        const PlainAnswer plain = WritePlainAnswer(line, line.size(), largest, cache, space.data());
         ASSERT_NE(plain.end, nullptr) << line;
-        answers.push_back(room.substr(0, static_cast<std::size_t>(plain.end - room.data())));
+        answers.push_back(space.substr(0, static_cast<std::size_t>(plain.end - space.data())));
         EXPECT_EQ(answers[2], answers[0]);
         for (const std::string& out : answers) {
             const auto object = ParseStrictJson(out);

@@ -84,9 +84,9 @@ TEST(PlainAnswerTest, AnswersEveryLineItTakesAsTheFullWayDoes) {
             const std::string expected = FullAnswer(line, number, years, &valid);
             // In place, with more of the input after it, and from a copy, with nothing.
             const std::string stored =
-                line + "\n" + RandomLine(random) + "\n" + std::string(kPlainAnswerRoom, '7');
+                line + "\n" + RandomLine(random) + "\n" + std::string(kPlainAnswerSpace, '7');
             for (const std::size_t readable : {line.size(), stored.size()}) {
-                std::string out(kPlainAnswerRoom, '\0');
+                std::string out(kPlainAnswerSpace, '\0');
                 const PlainAnswer answer = WritePlainAnswer({stored.data(), line.size()}, readable,
                                                             LineNumber(number), cache, out.data());
                 if (answer.end == nullptr) continue;
@@ -111,7 +111,8 @@ TEST(PlainAnswerTest, LineNumbersCountAsNumbersDo) {
         for (std::uint64_t i = 1; i <= count; ++i) {
             number.Next();
             ASSERT_EQ(number.Digits(), std::to_string(start + i));
-            ASSERT_EQ(std::string_view(number.Room(), number.Digits().size()), number.Digits());
+            ASSERT_EQ(std::string_view(number.PaddedDigits(), number.Digits().size()),
+                      number.Digits());
         }
     }
     // One past them it is still counted right, with a digit more.
