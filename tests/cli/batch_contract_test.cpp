@@ -10,7 +10,8 @@
 #include <random>
 #include <thread>
 
-#include "reading/full_reading.h"
+#include "fuzz/date_oracle.h"
+#include "fuzz/reading_oracle.h"
 #include "result_pairs.h"
 #include "tests/support/printed_verdicts.h"
 #include "tests/support/run_program.h"
@@ -79,12 +80,15 @@ Expected ExpectedFor(const std::string& line) {
         return e;
     }
     e.echo = true;
-    const FullReading r = ReadBirthdates(e.own, e.partner);
-    if (r.check != EntryCheck::Accepted) {
-        e.error = EntryMessage(r.check);
+    const OracleEntry entry = JudgeCommandLineEntry(e.own, e.partner);
+    if (!entry.message.empty()) {
+        e.error = entry.message;
     } else {
-        e.score = r.result.Score;
-        e.yearMatch = r.result.YearMatch;
+        const OracleReading r =
+            OracleRead(OracleSigns(entry.own.month, entry.own.day, entry.own.year),
+                       OracleSigns(entry.partner.month, entry.partner.day, entry.partner.year));
+        e.score = r.score;
+        e.yearMatch = r.yearMatch;
     }
     return e;
 }
