@@ -9,6 +9,7 @@
 #include "cli/streams/standard_output.h"
 #include "cli/text/birthdate_text.h"
 #include "cli/text/explain_json.h"
+#include "cli/text/json.h"
 #include "cli/text/reading_json.h"
 #include "cli/text/reading_text.h"
 #include "reading/full_reading.h"
@@ -18,14 +19,15 @@
 namespace {
 
 std::string JsonText(const FullReading& reading, const Options& options) {
-    std::string out = "{";
-    AppendResultFields(reading.result, out);
+    std::string out;
+    JsonObject object(out);
+    AppendResultFields(reading.result, object);
     if (options.explain) {
-        out += ',';
         AppendExplainFields(reading, ReadingRank(reading, nullptr, options.years), options.years,
-                            out);
+                            object);
     }
-    return out + "}\n";
+    object.Close();
+    return out + "\n";
 }
 
 std::string OutputText(const FullReading& reading, const Options& options) {
@@ -36,13 +38,6 @@ std::string OutputText(const FullReading& reading, const Options& options) {
     return ReadingText(reading.result);
 }
 
-std::string ErrorJson(std::string_view message, const RejectedBirthdate& rejected) {
-    std::string out = "{";
-    AppendErrorField(message, out);
-    AppendReasonField(rejected.reason, out);
-    return out + "}\n";
-}
-
 // The rejected text and why on standard error; with --json also the entry dialog's message
 // and the same as JSON on standard output, unless that is taken by the picture.
 void ReportRejection(EntryCheck check, const Options& options) {
@@ -51,7 +46,7 @@ void ReportRejection(EntryCheck check, const Options& options) {
     const std::string line = RejectionMessage(rejected) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
     if (options.json && options.pngFile != kStandardStream) {
-        WriteStandardOutput(ErrorJson(EntryMessage(check, options.years), rejected));
+        WriteStandardOutput(RejectionJson(EntryMessage(check, options.years), rejected.reason));
     }
 }
 

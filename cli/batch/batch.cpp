@@ -6,6 +6,7 @@
 #include "cli/batch/answer_members.h"
 #include "cli/batch/batch_cache.h"
 #include "cli/text/explain_json.h"
+#include "cli/text/json.h"
 #include "reading/full_reading.h"
 #include "reading/partner_rank.h"
 
@@ -37,11 +38,11 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
     return WriteReadTexts(number, line.fields.first, line.fields.second, cache, writer,
                           [&](const FullReading& reading) {
                               if (!explain) return;
-                              out += ',';
                               const YearRange years = cache.Years();
                               const ScoreHistogram& partners = cache.PartnerScores(reading.person1);
+                              JsonObject members = JsonObject::Continuing(out, false);
                               AppendExplainFields(reading, ReadingRank(reading, &partners, years),
-                                                  years, out);
+                                                  years, members);
                           });
 }
 

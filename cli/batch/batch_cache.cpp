@@ -27,21 +27,26 @@ constexpr std::array<std::uint8_t, 256> kYearMatchAt = [] {
     return at;
 }();
 
+// An answer's error and its reading's fields follow a member that ends in a comma of its own
+// (see answer_members.h); its reason follows the error.
 BatchMember ErrorMember(std::string_view message) {
     std::string written;
-    AppendErrorField(message, written);
+    JsonObject members = JsonObject::Continuing(written, true);
+    AppendErrorField(message, members);
     return BatchMember(std::move(written));
 }
 
 BatchMember ReasonMember(std::string_view reason) {
     std::string written;
-    AppendReasonField(reason, written);
+    JsonObject members = JsonObject::Continuing(written, false);
+    AppendReasonField(reason, members);
     return BatchMember(std::move(written));
 }
 
 BatchMember ResultMember(const PairReading& result) {
     std::string written;
-    AppendResultFields(result, written);
+    JsonObject members = JsonObject::Continuing(written, true);
+    AppendResultFields(result, members);
     return BatchMember(std::move(written));
 }
 

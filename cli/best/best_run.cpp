@@ -41,52 +41,29 @@ std::string BestText(const BestPartners& best, const Options& options) {
     return out;
 }
 
-void AppendMember(std::string_view name, std::string& out) {
-    out += '"';
-    out += name;
-    out += "\":";
-}
-
 std::string BestJson(const BestPartners& best, const Options& options) {
-    std::string out = "{";
-    AppendMember("birthdate", out);
-    AppendJsonString(*options.bestDate, out);
-    out += ',';
-    AppendMember("years", out);
-    AppendJsonString(YearRangeName(options.years), out);
-    out += ',';
-    AppendMember("score", out);
-    AppendJsonInt(best.score, out);
-    out += ',';
-    AppendMember("dates", out);
-    AppendJsonInt(best.rank.same, out);
-    out += ',';
-    AppendMember("partners", out);
-    AppendJsonInt(best.rank.partners, out);
-    out += ',';
-    AppendMember("share", out);
+    std::string out;
+    JsonObject object(out);
+    object.String("birthdate", *options.bestDate);
+    object.String("years", YearRangeName(options.years));
+    object.Int("score", best.score);
+    object.Int("dates", best.rank.same);
+    object.Int("partners", best.rank.partners);
     char share[32];
     std::snprintf(share, sizeof share, "%.6f",
                   best.rank.partners == 0 ? 0.0 : double(best.rank.same) / best.rank.partners);
-    out += share;
-    out += ',';
-    AppendMember("runs", out);
-    out += '[';
-    for (std::size_t i = 0; i < best.runs.size(); ++i) {
-        const DateRun& run = best.runs[i];
-        if (i > 0) out += ',';
-        out += '{';
-        AppendMember("first", out);
-        AppendJsonString(IsoDate(run.first), out);
-        out += ',';
-        AppendMember("last", out);
-        AppendJsonString(IsoDate(run.last), out);
-        out += ',';
-        AppendMember("dates", out);
-        AppendJsonInt(run.dates, out);
-        out += '}';
+    object.Member("share") += share;
+    JsonArray runs(object.Member("runs"));
+    for (const DateRun& run : best.runs) {
+        JsonObject item(runs.Item());
+        item.String("first", IsoDate(run.first));
+        item.String("last", IsoDate(run.last));
+        item.Int("dates", run.dates);
+        item.Close();
     }
-    return out + "]}\n";
+    runs.Close();
+    object.Close();
+    return out + "\n";
 }
 
 // As a rejected birthdate of one reading: its reason on standard error, and with --json the
@@ -96,12 +73,8 @@ int Rejected(EntryCheck check, const Options& options) {
     const RejectedBirthdate rejected = RejectionOf(typed, typed, check, options.years);
     const std::string line = RejectionMessage(rejected) + "\n";
     std::fwrite(line.data(), 1, line.size(), stderr);
-    if (options.json) {
-        std::string out = "{";
-        AppendErrorField(EntryMessage(check, options.years), out);
-        AppendReasonField(rejected.reason, out);
-        WriteStandardOutput(out + "}\n");
-    }
+    if (options.json)
+        WriteStandardOutput(RejectionJson(EntryMessage(check, options.years), rejected.reason));
     return 1;
 }
 

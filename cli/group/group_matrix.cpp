@@ -66,29 +66,32 @@ std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::in
 
 std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
     const std::size_t n = people.Size();
-    std::string out = "{\"people\":[";
+    std::string out;
+    JsonObject object(out);
+    JsonArray list(object.Member("people"));
     for (std::uint32_t i = 0; i < n; ++i) {
-        out += i == 0 ? "{\"name\":" : ",{\"name\":";
-        AppendJsonString(people.Name(i), out);
-        out += ",\"birthdate\":";
-        AppendJsonString(people.Birthdate(i), out);
-        out += '}';
+        JsonObject person(list.Item());
+        person.String("name", people.Name(i));
+        person.String("birthdate", people.Birthdate(i));
+        person.Close();
     }
-    out += "],\"scores\":[";
+    list.Close();
+    JsonArray rows(object.Member("scores"));
     for (std::uint32_t row = 0; row < n; ++row) {
-        out += row == 0 ? "[" : ",[";
+        JsonArray cells(rows.Item());
         for (std::uint32_t column = 0; column < n; ++column) {
-            if (column > 0) out += ',';
             const std::int8_t score = scores[row * n + column];
             if (score == kNoPairScore) {
-                out += "null";
+                cells.Item() += "null";
             } else {
-                AppendJsonInt(score, out);
+                AppendJsonInt(score, cells.Item());
             }
         }
-        out += ']';
+        cells.Close();
     }
-    return out + "]}\n";
+    rows.Close();
+    object.Close();
+    return out + "\n";
 }
 
 std::string MatrixTooLarge(std::size_t people, bool picture) {

@@ -57,30 +57,24 @@ bool GroupWriter::Finish() {
     return ok_;
 }
 
-void GroupWriter::Quoted(std::string_view text) {
-    AppendJsonString(text, out_);
-}
-
 void GroupWriter::BadLine(std::uint64_t line, std::string_view reason) {
     if (!json_) return;
-    Text("{\"line\":");
-    AppendJsonInt(line, out_);
-    Text(",\"error\":");
-    Quoted(reason);
-    Text("}\n");
+    JsonObject object(out_);
+    object.Int("line", line);
+    object.String("error", reason);
+    object.Close();
+    Text("\n");
     Spill();
 }
 
-// "Ann (1994-05-21)", or "name":…,"birthdate":… without braces.
+// "Ann (1994-05-21)", or "name":…,"birthdate":… in an object.
 void GroupWriter::Person(std::uint32_t person) {
     Text(people_.Shown(person));
 }
 
-void GroupWriter::PersonMembers(std::uint32_t person) {
-    Text("\"name\":");
-    Quoted(people_.Name(person));
-    Text(",\"birthdate\":");
-    Quoted(people_.Birthdate(person));
+void GroupWriter::PersonMembers(std::uint32_t person, JsonObject& object) {
+    object.String("name", people_.Name(person));
+    object.String("birthdate", people_.Birthdate(person));
 }
 
 // Everyone born on the same date draws from the same few candidates, so each candidate's text
@@ -181,14 +175,15 @@ void GroupWriter::PersonMatches(std::uint32_t person, std::size_t perPerson, con
     if (json_) Text("]}\n");
 }
 
-// One candidate as a person's list shows it: a line of text, or a JSON object after a comma.
+// One candidate as a person's list shows it: a line of text, or a JSON object after a comma
+// (which PersonMatches leaves out before the first it copies).
 void GroupWriter::MatchText(const GroupMatch& match) {
     if (json_) {
-        Text(",{");
-        PersonMembers(match.person);
-        Text(",\"score\":");
-        AppendJsonInt(match.score, out_);
-        Text("}");
+        Text(",");
+        JsonObject object(out_);
+        PersonMembers(match.person, object);
+        object.Int("score", match.score);
+        object.Close();
         return;
     }
     Text("  ");
@@ -198,12 +193,13 @@ void GroupWriter::MatchText(const GroupMatch& match) {
     Text("\n");
 }
 
-// The person whose matches follow: their line, or their members and the opening of the list.
+// The person whose matches follow: their line, or their members and the opening of the list,
+// which PersonMatches closes.
 void GroupWriter::PersonHead(std::uint32_t person, bool alone) {
     if (json_) {
-        Text("{");
-        PersonMembers(person);
-        Text(",\"matches\":[");
+        JsonObject object(out_);
+        PersonMembers(person, object);
+        object.Member("matches") += '[';
         return;
     }
     Person(person);
@@ -214,13 +210,17 @@ void GroupWriter::Pairs(const GroupIndex& group, int minScore, Progress& progres
     std::uint64_t found = 0;
     ForEachGroupPair(group, minScore, [&](std::uint32_t first, std::uint32_t second, int score) {
         if (json_) {
-            Text("{\"people\":[{");
-            PersonMembers(first);
-            Text("},{");
-            PersonMembers(second);
-            Text("}],\"score\":");
-            AppendJsonInt(score, out_);
-            Text("}\n");
+            JsonObject pair(out_);
+            JsonArray both(pair.Member("people"));
+            for (const std::uint32_t person : {first, second}) {
+                JsonObject members(both.Item());
+                PersonMembers(person, members);
+                members.Close();
+            }
+            both.Close();
+            pair.Int("score", score);
+            pair.Close();
+            Text("\n");
         } else {
             Text(ScoreCell(score));
             Text("  ");
@@ -240,19 +240,19 @@ void GroupWriter::Summary(const GroupIndex& group) {
     const std::uint64_t people = group.PersonCount();
     const std::uint64_t pairs = people * (people - (people > 0 ? 1 : 0)) / 2;
     if (json_) {
-        Text("{\"people\":");
-        AppendJsonInt(people, out_);
-        Text(",\"pairs\":");
-        AppendJsonInt(pairs, out_);
-        Text(",\"scores\":[");
+        JsonObject object(out_);
+        object.Int("people", people);
+        object.Int("pairs", pairs);
+        JsonArray scores(object.Member("scores"));
         for (int score = kMaxScore; score >= kMinScore; --score) {
-            Text(score == kMaxScore ? "{\"score\":" : ",{\"score\":");
-            AppendJsonInt(score, out_);
-            Text(",\"pairs\":");
-            AppendJsonInt(counts[static_cast<std::size_t>(score - kMinScore)], out_);
-            Text("}");
+            JsonObject item(scores.Item());
+            item.Int("score", score);
+            item.Int("pairs", counts[static_cast<std::size_t>(score - kMinScore)]);
+            item.Close();
         }
-        Text("]}\n");
+        scores.Close();
+        object.Close();
+        Text("\n");
         return;
     }
     Text(std::to_string(people) + (people == 1 ? " person, " : " people, ") +

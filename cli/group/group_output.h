@@ -11,6 +11,7 @@
 #include "group/group_index.h"
 #include "group/group_matches.h"
 
+class JsonObject;
 class Progress;
 
 // The answers collect here and go to standard output in large pieces.
@@ -43,9 +44,8 @@ class GroupWriter {
     void PersonMatches(std::uint32_t person, std::size_t perPerson, const char* record);
     void PersonHead(std::uint32_t person, bool alone);
     void MatchText(const GroupMatch& match);
-    void PersonMembers(std::uint32_t person);
+    void PersonMembers(std::uint32_t person, JsonObject& object);
     void Text(std::string_view text) { out_.append(text); }
-    void Quoted(std::string_view text);
     void Spill();
 
     const GroupPeople& people_;

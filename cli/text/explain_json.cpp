@@ -1,77 +1,50 @@
 #include "cli/text/explain_json.h"
 
-#include "cli/text/json.h"
 #include "reading/sign_names.h"
 #include "reading/worked_reading.h"
 #include "reading/year_names.h"
 
 namespace {
 
-void AppendMember(std::string_view name, std::int64_t value, std::string& out) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    AppendJsonInt(value, out);
+void AppendPerson(std::string_view name, const PersonSigns& p, JsonObject& object) {
+    JsonObject person(object.Member(name));
+    person.Int("month", p.Date.Month);
+    person.Int("day", p.Date.Day);
+    person.Int("year", p.Date.Year);
+    person.Int("western_sign", p.WesternSign);
+    person.String("western_sign_name", WesternSignName(p.WesternSign));
+    person.Int("lunar_animal", p.LunarAnimal);
+    person.String("lunar_animal_name", LunarAnimalName(p.LunarAnimal));
+    person.Int("day_number", p.DayNumber);
+    person.Int("birth_number", p.BirthNumber);
+    person.Close();
 }
 
-void AppendNameMember(std::string_view name, std::string_view value, std::string& out) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    AppendJsonString(value, out);
-}
-
-void AppendPerson(std::string_view name, const PersonSigns& p, std::string& out) {
-    out += '"';
-    out += name;
-    out += "\":{\"month\":";
-    AppendJsonInt(p.Date.Month, out);
-    AppendMember("day", p.Date.Day, out);
-    AppendMember("year", p.Date.Year, out);
-    AppendMember("western_sign", p.WesternSign, out);
-    AppendNameMember("western_sign_name", WesternSignName(p.WesternSign), out);
-    AppendMember("lunar_animal", p.LunarAnimal, out);
-    AppendNameMember("lunar_animal_name", LunarAnimalName(p.LunarAnimal), out);
-    AppendMember("day_number", p.DayNumber, out);
-    AppendMember("birth_number", p.BirthNumber, out);
-    out += '}';
-}
-
-void AppendShare(std::string_view name, std::uint32_t part, std::uint32_t whole, std::string& out) {
-    out += ",\"";
-    out += name;
-    out += "\":";
-    out += DecimalFraction(part, whole, 6);
-}
-
-void AppendRank(const ScoreRank& rank, YearRange years, std::string& out) {
-    out += "\"rank\":{\"partners\":";
-    AppendJsonInt(rank.partners, out);
-    AppendMember("lower", rank.lower, out);
-    AppendMember("same", rank.same, out);
-    AppendShare("lower_share", rank.lower, rank.partners, out);
-    AppendShare("same_share", rank.same, rank.partners, out);
-    AppendNameMember("years", YearRangeName(years), out);
-    out += '}';
+void AppendRank(const ScoreRank& rank, YearRange years, JsonObject& object) {
+    JsonObject members(object.Member("rank"));
+    members.Int("partners", rank.partners);
+    members.Int("lower", rank.lower);
+    members.Int("same", rank.same);
+    members.Member("lower_share") += DecimalFraction(rank.lower, rank.partners, 6);
+    members.Member("same_share") += DecimalFraction(rank.same, rank.partners, 6);
+    members.String("years", YearRangeName(years));
+    members.Close();
 }
 
 }  // namespace
 
 void AppendExplainFields(const FullReading& reading, const ScoreRank& rank, YearRange years,
-                         std::string& out) {
+                         JsonObject& object) {
     const PairTrace& t = reading.trace;
-    AppendPerson("person1", reading.person1, out);
-    out += ',';
-    AppendPerson("person2", reading.person2, out);
-    out += ",\"sign_verdict\":";
-    AppendJsonVerdictChar(t.SignVerdict, out);
-    AppendMember("animal_change", t.AnimalChange, out);
-    AppendMember("day_affinity_a", t.DayAffinityA, out);
-    AppendMember("day_affinity_b", t.DayAffinityB, out);
-    AppendMember("running_score", t.RunningScore, out);
-    AppendNameMember("grade", std::string_view(&t.PairGrade, 1), out);
-    AppendMember("tally_change", t.TallyChange, out);
-    AppendMember("year_match_penalty", t.YearMatchPenalty, out);
-    out += ',';
-    AppendRank(rank, years, out);
+    AppendPerson("person1", reading.person1, object);
+    AppendPerson("person2", reading.person2, object);
+    AppendJsonVerdictChar(t.SignVerdict, object.Member("sign_verdict"));
+    object.Int("animal_change", t.AnimalChange);
+    object.Int("day_affinity_a", t.DayAffinityA);
+    object.Int("day_affinity_b", t.DayAffinityB);
+    object.Int("running_score", t.RunningScore);
+    object.String("grade", std::string_view(&t.PairGrade, 1));
+    object.Int("tally_change", t.TallyChange);
+    object.Int("year_match_penalty", t.YearMatchPenalty);
+    AppendRank(rank, years, object);
 }

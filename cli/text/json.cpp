@@ -107,3 +107,17 @@ void AppendJsonVerdictChar(char verdict, std::string& out) {
         out += "null";
     }
 }
+
+std::string& JsonObject::LongMember(std::string_view name) {
+    if (before_ != '\0') out_ += before_;
+    before_ = ',';
+    out_ += '"';
+    out_ += name;
+    return out_ += "\":";
+}
+
+std::string& JsonArray::Item() {
+    if (!first_) out_ += ',';
+    first_ = false;
+    return out_;
+}

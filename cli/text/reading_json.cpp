@@ -1,30 +1,31 @@
 #include "cli/text/reading_json.h"
 
-#include "cli/text/json.h"
 #include "reading/verdict.h"
 
-void AppendResultFields(const PairReading& result, std::string& out) {
-    out += "\"score\":";
-    AppendJsonInt(result.Score, out);
-    out += ",\"year_match\":";
-    AppendJsonVerdictChar(result.YearMatch, out);
-    out += ",\"verdict\":[";
+void AppendResultFields(const PairReading& result, JsonObject& object) {
+    object.Int("score", result.Score);
+    AppendJsonVerdictChar(result.YearMatch, object.Member("year_match"));
     const VerdictLines lines = VerdictFor(result.Score, result.YearMatch);
-    AppendJsonString(lines.first, out);
-    if (!lines.second.empty()) {
-        out += ',';
-        AppendJsonString(lines.second, out);
-    }
-    out += "],\"verdict_text\":";
-    AppendJsonString(VerdictSentence(result.Score, result.YearMatch), out);
+    JsonArray verdict(object.Member("verdict"));
+    AppendJsonString(lines.first, verdict.Item());
+    if (!lines.second.empty()) AppendJsonString(lines.second, verdict.Item());
+    verdict.Close();
+    object.String("verdict_text", VerdictSentence(result.Score, result.YearMatch));
 }
 
-void AppendErrorField(std::string_view message, std::string& out) {
-    out += "\"error\":";
-    AppendJsonString(message, out);
+void AppendErrorField(std::string_view message, JsonObject& object) {
+    object.String("error", message);
 }
 
-void AppendReasonField(std::string_view reason, std::string& out) {
-    out += ",\"reason\":";
-    AppendJsonString(reason, out);
+void AppendReasonField(std::string_view reason, JsonObject& object) {
+    object.String("reason", reason);
+}
+
+std::string RejectionJson(std::string_view message, std::string_view reason) {
+    std::string out;
+    JsonObject object(out);
+    AppendErrorField(message, object);
+    AppendReasonField(reason, object);
+    object.Close();
+    return out + "\n";
 }

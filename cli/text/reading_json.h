@@ -1,16 +1,21 @@
 #pragma once
-// A reading's fields as JSON members (without the enclosing braces).
+// A reading's fields as JSON members, and a rejected reading's object.
 
 #include <string>
+#include <string_view>
 
+#include "cli/text/json.h"
 #include "reading/full_reading.h"
 
 // "score", "year_match", "verdict" (its lines) and "verdict_text" (one sentence) of an accepted
 // reading.
-void AppendResultFields(const PairReading& result, std::string& out);
+void AppendResultFields(const PairReading& result, JsonObject& object);
 
 // "error" with the entry dialog's message for a rejected reading.
-void AppendErrorField(std::string_view message, std::string& out);
+void AppendErrorField(std::string_view message, JsonObject& object);
 
-// ,"reason" with why the rules reject a birthdate, in plain words.
-void AppendReasonField(std::string_view reason, std::string& out);
+// "reason" with why the rules reject a birthdate, in plain words.
+void AppendReasonField(std::string_view reason, JsonObject& object);
+
+// {"error":…,"reason":…} and '\n': a rejected reading's answer with --json.
+std::string RejectionJson(std::string_view message, std::string_view reason);

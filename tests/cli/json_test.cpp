@@ -103,4 +103,41 @@ TEST(JsonTest, IntegersAndVerdicts) {
     EXPECT_EQ(out, R"(-3 0 18446744073709551 "c""i"nullnull)");
 }
 
+// The commas between members and items are the writers' to put, nested or not, empty or not.
+TEST(JsonTest, ObjectsAndArraysPutTheirCommas) {
+    std::string out;
+    JsonObject object(out);
+    object.String("name", "Ann \"Nan\"");
+    object.Int("score", -3);
+    JsonArray list(object.Member("list"));
+    list.Close();
+    JsonArray rows(object.Member("rows"));
+    for (int row = 0; row < 2; ++row) {
+        JsonArray cells(rows.Item());
+        for (int cell = 0; cell < 3; ++cell)
+            AppendJsonInt(row * 3 + cell, cells.Item());
+        cells.Close();
+    }
+    rows.Close();
+    JsonObject inner(object.Member("inner"));
+    inner.Close();
+    object.Member("raw") += "null";
+    object.Close();
+    EXPECT_EQ(out, R"({"name":"Ann \"Nan\"","score":-3,"list":[],"rows":[[0,1,2],[3,4,5]],)"
+                   R"("inner":{},"raw":null})");
+    ASSERT_TRUE(ParseStrictJson(out).has_value()) << out;
+}
+
+// Members that go on an object begun elsewhere: after a member, or as its first.
+TEST(JsonTest, MembersGoOnAnObjectBegunElsewhere) {
+    for (const bool first : {true, false}) {
+        std::string out = first ? "{" : "{\"a\":1";
+        JsonObject members = JsonObject::Continuing(out, first);
+        members.Int("b", 2);
+        members.String("c", "x");
+        out += '}';
+        EXPECT_EQ(out, first ? R"({"b":2,"c":"x"})" : R"({"a":1,"b":2,"c":"x"})");
+    }
+}
+
 }  // namespace
