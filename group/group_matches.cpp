@@ -14,6 +14,15 @@ namespace {
 
 constexpr std::uint32_t kAnyLevel = kScoreCount;
 
+// What KeyLevels::Walk weighs, in steps: a step is one look at a date's level while walking
+// outward from a date, which a list of the level's dates is built to spare.
+// Building a list looks at the level of every key, a quarter of a step each,
+constexpr double kStepsPerKey = 0.25;
+// marks and then takes each of the level's dates, a step each,
+constexpr double kStepsPerListedDate = 1;
+// and reads the marks a word of 64 dates at a time, a step each word.
+constexpr double kDatesPerMarkWord = 64;
+
 // What one key needs to find its dates' matches: its scores with every key, how many people
 // and dates each level (score) holds, and, for a level of few dates, those dates in order.
 class KeyLevels {
@@ -38,9 +47,10 @@ class KeyLevels {
         const auto allDates = static_cast<double>(group_.Dates().size());
         const double perDate = static_cast<double>(totals_.people[level]) / levelDates;
         const double datesNeeded = std::ceil(static_cast<double>(need) / perDate);
+        // Walking, each date passes over about allDates / levelDates dates for each it takes.
         const double walk = static_cast<double>(dates) * datesNeeded * allDates / levelDates;
-        const double list =
-            static_cast<double>(group_.Keys().size()) / 4 + levelDates + allDates / 64;
+        const double list = static_cast<double>(group_.Keys().size()) * kStepsPerKey +
+                            levelDates * kStepsPerListedDate + allDates / kDatesPerMarkWord;
         return walk <= list;
     }
 
