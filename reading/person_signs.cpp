@@ -40,14 +40,30 @@ constexpr int DayOfYearKey(int month, int day) {
     return month * 32 + day;
 }
 
-// Before the new year of its calendar year a birthday belongs to the lunar year before, whose
-// animal is the one before in the cycle.
+// The lunar new-year table as one comparison a year: the new year's key, the animal before it
+// and the animal from it on.
+struct LunarBoundary {
+    std::int16_t newYear;
+    std::int16_t before;
+    std::int16_t from;
+};
+
+constexpr std::array<LunarBoundary, LunarNewYearTable.size()> MakeBoundaries() {
+    std::array<LunarBoundary, LunarNewYearTable.size()> b{};
+    for (std::size_t k = 0; k < b.size(); ++k) {
+        const LunarNewYear& r = LunarNewYearTable[k];
+        b[k] = {static_cast<std::int16_t>(DayOfYearKey(r.Month, r.Day)),
+                static_cast<std::int16_t>(r.Animal == 1 ? 12 : r.Animal - 1), r.Animal};
+    }
+    return b;
+}
+
+constexpr auto kBoundaries = MakeBoundaries();
+
+// Before the new year of its calendar year a birthday belongs to the lunar year before.
 constexpr std::int16_t LunarAnimalOf(const BirthDate& date) {
-    const LunarNewYear& newYear = LunarNewYearTable[date.Year - kFirstTableYear];
-    const bool beforeNewYear =
-        DayOfYearKey(date.Month, date.Day) < DayOfYearKey(newYear.Month, newYear.Day);
-    const int previous = newYear.Animal == 1 ? 12 : newYear.Animal - 1;
-    return static_cast<std::int16_t>(beforeNewYear ? previous : newYear.Animal);
+    const LunarBoundary& b = kBoundaries[date.Year - kFirstTableYear];
+    return DayOfYearKey(date.Month, date.Day) < b.newYear ? b.before : b.from;
 }
 
 // The two digits of a number below 100 added up.
