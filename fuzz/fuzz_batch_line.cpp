@@ -3,10 +3,10 @@
 // chunks cut where the input says. After the input's last 0xFF byte, each byte is the length
 // of the next chunk of the text before it, over and over (1 is a byte at a time, 0 an empty
 // chunk); without a 0xFF, the text's own bytes modulo 41 are. Both runs must give the same
-// output, one line per input line, each the answer the batch judge expects, in both plain
-// and explain modes and in both year ranges. The cut runs of the two ranges go side by side,
-// each chunk fed to one batch and then the other, so that an answer that took anything from
-// another batch would show.
+// output, one line per input line, each the answer the batch judge expects, in both year
+// ranges; in explain mode the cut run alone is judged. The cut runs of the two ranges go side
+// by side, each chunk fed to one batch and then the other, so that an answer that took
+// anything from another batch would show.
 
 #include <sys/mman.h>
 #include <sys/stat.h>
@@ -79,8 +79,9 @@ struct Run {
     bool allValid = false;
 };
 
-// The text as standard input: status 0 exactly when every line was a valid reading.
-Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
+// The text as standard input, in plain mode: status 0 exactly when every line was a valid
+// reading.
+Run FromDescriptor(std::string_view text, YearRange years) {
     const int in = Emptied(InputFd());
     for (std::size_t done = 0; done < text.size();) {
         const ssize_t n =
@@ -89,7 +90,7 @@ Run FromDescriptor(std::string_view text, bool explain, YearRange years) {
         done += static_cast<std::size_t>(n);
     }
     const int out = Emptied(OutputFd(0));
-    const int status = RunBatch(in, "standard input", out, {explain, false, false, years});
+    const int status = RunBatch(in, "standard input", out, {false, false, false, years});
     FUZZ_CHECK(status == 0 || status == 1);
     return {ReadBack(out), status == 0};
 }
@@ -157,22 +158,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view cuts = given ? input.substr(mark + 1) : std::string_view();
     const std::vector<std::size_t> lengths = CutLengths(cuts, text, given);
 
-    for (const bool explain : {false, true}) {
-        // The descriptor reader in one mode; its million-byte buffer is costly under the
-        // sanitizers.
-        std::array<Run, kRanges.size()> whole;
-        if (explain) {
-            whole = Streams(text, explain, {text.size()});
-        } else {
-            for (std::size_t r = 0; r < kRanges.size(); ++r)
-                whole[r] = FromDescriptor(text, explain, kRanges[r].engine);
-        }
-        const std::array<Run, kRanges.size()> cut = Streams(text, explain, lengths);
-        for (std::size_t r = 0; r < kRanges.size(); ++r) {
-            Judge(text, explain, kRanges[r].judge, whole[r]);
-            FUZZ_CHECK(cut[r].output == whole[r].output);
-            FUZZ_CHECK(cut[r].allValid == whole[r].allValid);
-        }
+    const std::array<Run, kRanges.size()> cut = Streams(text, false, lengths);
+    for (std::size_t r = 0; r < kRanges.size(); ++r) {
+        const Run whole = FromDescriptor(text, kRanges[r].engine);
+        Judge(text, false, kRanges[r].judge, whole);
+        FUZZ_CHECK(cut[r].output == whole.output);
+        FUZZ_CHECK(cut[r].allValid == whole.allValid);
     }
+    // Each batch works out the partner scores of its own dates for the rank, too costly under
+    // the sanitizers to take twice: the cut run alone, judged.
+    const std::array<Run, kRanges.size()> explained = Streams(text, true, lengths);
+    for (std::size_t r = 0; r < kRanges.size(); ++r)
+        Judge(text, true, kRanges[r].judge, explained[r]);
     return 0;
 }
