@@ -148,14 +148,13 @@ void WriteResult(const PairReading& result, BatchCache& cache, Writer& out) {
     WriteResult(result, cache, out, [] {});
 }
 
-// Two texts read as the command line reads them: their reading, with what `more(reading)` adds,
-// or why they have none. True for a reading.
+// What follows the opening of two texts read as the command line reads them: their reading,
+// with what `more(reading)` adds, or why they have none. True for a reading.
 template <class Writer, class More>
-bool WriteReadTexts(const LineNumber& number, std::string_view you, std::string_view partner,
-                    BatchCache& cache, Writer& out, More&& more) {
+bool WriteReadingOf(std::string_view you, std::string_view partner, BatchCache& cache, Writer& out,
+                    More&& more) {
     const YearRange years = cache.Years();
     const FullReading reading = ReadCommandLineBirthdates(you, partner, years);
-    WriteOpening(number, you, partner, out);
     if (reading.check != EntryCheck::Accepted) {
         const DateFault fault = FindRejection(you, partner, reading.check, years).fault;
         WriteRejection(reading.check, fault, cache, out);
@@ -163,4 +162,12 @@ bool WriteReadTexts(const LineNumber& number, std::string_view you, std::string_
     }
     WriteResult(reading.result, cache, out, [&] { more(reading); });
     return true;
+}
+
+// The whole answer to two texts read so.
+template <class Writer, class More>
+bool WriteReadTexts(const LineNumber& number, std::string_view you, std::string_view partner,
+                    BatchCache& cache, Writer& out, More&& more) {
+    WriteOpening(number, you, partner, out);
+    return WriteReadingOf(you, partner, cache, out, more);
 }

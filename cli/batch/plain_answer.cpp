@@ -29,11 +29,10 @@ namespace {
 }
 
 // Texts that are not both plain dates, read as any other: ISO dates, blanks and all.
-[[gnu::noinline]] PlainAnswer ReadTexts(const PlainLine& plain, const LineNumber& number,
-                                        BatchCache& cache, char* at) {
-    PaddedWriter out(at);
-    const bool valid = WriteReadTexts(number, plain.ownText, plain.partnerText, cache, out,
-                                      [](const FullReading&) {});
+[[gnu::noinline]] PlainAnswer ReadTexts(const PlainLine& plain, BatchCache& cache,
+                                        PaddedWriter out) {
+    const bool valid =
+        WriteReadingOf(plain.ownText, plain.partnerText, cache, out, [](const FullReading&) {});
     return {out.End(), valid};
 }
 
@@ -50,10 +49,10 @@ namespace {
     PlainLine plain;
     if (!ReadPlainLine(line, readable, plain)) return {};
     if (plain.fields != 2) return NotTwoFields(plain, number, cache, at);
-    if (!plain.ownDate || !plain.partnerDate) return ReadTexts(plain, number, cache, at);
-
     PaddedWriter out(at);
     WriteOpening(number, plain.ownText, plain.partnerText, out);
+    if (!plain.ownDate || !plain.partnerDate) return ReadTexts(plain, cache, out);
+
     const YearRange years = cache.Years();
     BirthDate own, partner;
     const DateFault ownFault = DateNumbersFault(plain.own, years, &own);
