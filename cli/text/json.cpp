@@ -108,7 +108,7 @@ void AppendJsonVerdictChar(char verdict, std::string& out) {
     }
 }
 
-std::string& JsonObject::LongMember(std::string_view name) {
+std::string& JsonObject::Member(std::string_view name) {
     if (before_ != '\0') out_ += before_;
     before_ = ',';
     out_ += '"';

@@ -44,15 +44,19 @@ class JsonObject {
     static JsonObject Continuing(std::string& out, bool first) { return {out, first ? '\0' : ','}; }
 
     // "name": after what is due before it; the value is the caller's to write to what it gives.
-    std::string& Member(std::string_view name) {
-        if (name.size() > kShortName) return LongMember(name);
-        return PutHead(name.data(), name.size());
-    }
-    // The same for a name the program spells, put together at its known length.
+    std::string& Member(std::string_view name);
+    // The same for a name the program spells, in one piece of a length known beforehand.
     template <std::size_t N>
     [[gnu::always_inline]] std::string& Member(const char (&name)[N]) {
-        static_assert(N - 1 <= kShortName);
-        return PutHead(name, N - 1);
+        char head[N + 3];  // what is due, "name":
+        head[0] = before_;
+        head[1] = '"';
+        std::memcpy(head + 2, name, N - 1);
+        head[N + 1] = '"';
+        head[N + 2] = ':';
+        const bool nothingDue = before_ == '\0';
+        before_ = ',';
+        return nothingDue ? out_.append(head + 1, N + 2) : out_.append(head, N + 3);
     }
     template <std::size_t N>
     [[gnu::always_inline]] void String(const char (&name)[N], std::string_view value) {
@@ -69,24 +73,7 @@ class JsonObject {
     }
 
   private:
-    static constexpr std::size_t kShortName = 32;
-
     JsonObject(std::string& out, char before) : out_(out), before_(before) {}
-    std::string& LongMember(std::string_view name);
-    // What is due, then "name": in one piece, as every member of a large output comes through
-    // here.
-    [[gnu::always_inline]] std::string& PutHead(const char* name, std::size_t length) {
-        char head[kShortName + 4];
-        std::size_t size = 0;
-        if (before_ != '\0') head[size++] = before_;
-        before_ = ',';
-        head[size++] = '"';
-        std::memcpy(head + size, name, length);
-        size += length;
-        head[size++] = '"';
-        head[size++] = ':';
-        return out_.append(head, size);
-    }
 
     std::string& out_;
     char before_;  // '{', ',' or nothing
