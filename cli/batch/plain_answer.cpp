@@ -43,9 +43,6 @@ namespace {
 [[gnu::flatten]] PlainAnswer WritePlainAnswer(std::string_view line, std::size_t readable,
                                               const LineNumber& number, BatchCache& cache,
                                               char* at) {
-    // The plain reader takes a CR that ends a line as the line's end, but the line source has
-    // dropped that one: a CR still there is the text's own, for the full way to read.
-    if (!line.empty() && line.back() == '\r') return {};
     PlainLine plain;
     if (!ReadPlainLine(line, readable, plain)) return {};
     if (plain.fields != 2) return NotTwoFields(plain, number, cache, at);

@@ -61,10 +61,8 @@ class LineReader {
     }
 
     // The usual line, a name of printable ASCII and a month/day/year date that the rules
-    // accept, read in one pass; false for any other, which the full way reads and words. A CR
-    // that ends the line is the text's own, past the line source, and the full way's to read.
+    // accept, read in one pass; false for any other, which the full way reads and words.
     bool TakePlain(std::string_view line, std::size_t readable) {
-        if (!line.empty() && line.back() == '\r') return false;
         PlainLine plain;
         if (!ReadPlainLine(line, readable, plain, false) || plain.fields != 2 ||
             plain.ownText.empty() || !plain.partnerDate) {

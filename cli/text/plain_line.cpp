@@ -148,7 +148,7 @@ bool ReadLine(std::string_view line, std::size_t readable, PlainLine& plain, boo
     }
     // What lies past the line's end is looked at but never counts.
     const ByteKinds kinds = KindsOf(bytes);
-    const auto used = static_cast<unsigned>(line.size() - (!line.empty() && line.back() == '\r'));
+    const auto used = static_cast<unsigned>(line.size());
     const std::uint64_t inLine = BitsBelow(used);
     if ((kinds.verbatim & inLine) != inLine) return false;
     const std::uint64_t commas = kinds.commas & inLine;

@@ -8,8 +8,8 @@
 
 #include "reading/date_text.h"
 
-// The longest line read this way: two dates of ten characters, their comma and a CR, and room
-// to spare, as for a name and a birthdate.
+// The longest line read this way: two dates of ten characters and their comma, and room to
+// spare, as for a name and a birthdate.
 inline constexpr std::size_t kLongestPlainLine = 32;
 
 // How far from a line's start its bytes are looked at, past its end too; a reader may copy
@@ -40,8 +40,8 @@ struct PlainLine {
     char copy[kPlainLineReach];  // the line, when what follows it may not be read
 };
 
-// True when `line` (without its '\n') is at most kLongestPlainLine bytes of printable ASCII
-// other than the quote and the backslash, with at most a CR after them, which CSV drops.
+// True when `line` (as the line source gives it, without its line end) is at most
+// kLongestPlainLine bytes of printable ASCII other than the quote and the backslash.
 // `readable` is how many bytes from the line's start may be read, the line's own included; with
 // kPlainLineReach or more, the line is read where it stands. Without `firstIsDate` the first
 // text, a name, is not read as a date.

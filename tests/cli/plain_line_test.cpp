@@ -59,7 +59,6 @@ std::optional<std::array<long, 3>> DateByWalk(const std::string& text) {
 // test.
 std::optional<Expected> ReadByPattern(std::string line) {
     if (line.size() > kLongestPlainLine) return {};
-    if (!line.empty() && line.back() == '\r') line.pop_back();
     for (const char c : line) {
         if (c < 0x20 || c > 0x7e || c == '"' || c == '\\') return {};
     }
@@ -155,7 +154,7 @@ TEST_P(PlainLineTest, ReadsTheUsualShapesAndNoOther) {
         "5/1/94 ,1/1/1",  // a blank, which the rules allow and this way does not read
         " 5/1/94,1/1/1",
         "5/1/94,1/1/1 ",
-        "5/1/94,1/1/1\r\r",  // one CR only, at the end
+        "5/1/94,1/1/1\r\r",  // a CR is left to the full way: the line source drops the line's
         "5/1/94\r,1/1/1",
         "\"5/1/94\",1/1/1",
         "5/1/94,1/1/\\1",
