@@ -60,7 +60,8 @@ class BatchCache {
     BatchMember notTwoFields_;
     std::unordered_map<std::uint64_t, BatchMember> faultReasons_;
     std::vector<std::pair<std::string, BatchMember>> splitReasons_;
-    std::array<BatchMember, kScoreCount * 3> results_;  // each score with each lunar-year verdict
+    std::array<BatchMember, std::size_t{kScoreCount} * 3>
+        results_;  // each score with each lunar-year verdict
     BatchMember unkept_;
     std::vector<std::optional<ScoreHistogram>> histograms_;  // by date, from the first asked
 };

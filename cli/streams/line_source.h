@@ -94,7 +94,8 @@ bool LineSource::Finish(Sink& sink) {
     if (!begun_ && !heldReturn_) return true;
     heldReturn_ = false;
     // An empty last piece that points somewhere, as every piece does.
-    return End(std::string_view("", 0), 0, sink);
+    static constexpr char kEmpty[] = "";
+    return End(std::string_view(kEmpty), 0, sink);
 }
 
 template <class Sink>
