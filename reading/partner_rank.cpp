@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "reading/date_rules.h"
+#include "reading/partner_scorer.h"
 
 namespace {
 
@@ -43,13 +44,13 @@ std::span<const PersonSigns> AllPartnerSigns(YearRange years) {
     return *all;
 }
 
+// Each partner's score by the own date's scorer: the same score the rules give, in a few
+// lookups rather than a whole reading.
 ScoreHistogram PartnerScores(const PersonSigns& own, YearRange years) {
+    const PartnerScorer scorer(ScoreKeyOf(own));
     ScoreHistogram histogram{};
-    for (const PersonSigns& partner : AllPartnerSigns(years)) {
-        PairReading reading;
-        ApplyPairRules(own, partner, reading);
-        ++histogram[reading.Score - kMinScore];
-    }
+    for (const PersonSigns& partner : AllPartnerSigns(years))
+        ++histogram[static_cast<std::size_t>(scorer.ScoreWith(ScoreKeyOf(partner)) - kMinScore)];
     return histogram;
 }
 
