@@ -54,6 +54,13 @@ void HandleLostWindow(QWidget& window) {
     }
 }
 
+// The program's windows and the dialogs the toolkit makes for it; a tip, a pop-up or a menu is
+// the toolkit's own, destroyed and made again as it shows and hides them, and never lost.
+bool CanBeLost(const QWidget& window) {
+    const Qt::WindowType type = window.windowType();
+    return type != Qt::ToolTip && type != Qt::Popup && type != Qt::SplashScreen;
+}
+
 // Lives as long as the application it listens to.
 class LostWindowWatch final : public QObject, public QAbstractNativeEventFilter {
   public:
@@ -73,10 +80,11 @@ class LostWindowWatch final : public QObject, public QAbstractNativeEventFilter 
   private:
     void Lost(xcb_window_t id) {
         for (QWidget* window : QApplication::topLevelWidgets()) {
-            if (window->internalWinId() != id) continue;
-            // Handled once the toolkit is done with the event, never inside it.
-            QTimer::singleShot(0, window, [target = QPointer<QWidget>(window)] {
-                if (target) HandleLostWindow(*target);
+            if (window->internalWinId() != id || !CanBeLost(*window)) continue;
+            // Handled once the toolkit is done with the event, never inside it, and only when
+            // the widget still has the window destroyed: one the toolkit made anew has another.
+            QTimer::singleShot(0, window, [target = QPointer<QWidget>(window), id] {
+                if (target && target->internalWinId() == id) HandleLostWindow(*target);
             });
         }
     }

@@ -1,0 +1,57 @@
+#!/usr/bin/env bash
+# Under openbox, what the result window tells in passing reaches the screen and stays there: the
+# tip of its picture when the pointer rests on it, and the "Copied" notice after Ctrl+C. Each must
+# be a mapped tip window of the program's for most of a second.
+#   notice-test.sh BIN_DIR
+set -euo pipefail
+bin=$(cd "${1:?usage: notice-test.sh BIN_DIR}" && pwd)
+# shellcheck source-path=SCRIPTDIR source=desktop-session.sh
+source "$(dirname "$0")/desktop-session.sh"
+start_desktop
+
+export HOME="$desktop_dir/home"
+mkdir -p "$HOME"
+unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
+
+# The program's tip windows the X server shows now.
+shown_tips() {
+    local id
+    for id in $(xdotool search --all --onlyvisible --pid "$program_pid" "" 2>/dev/null); do
+        xprop -id "$id" _NET_WM_WINDOW_TYPE 2>/dev/null | grep -q _NET_WM_WINDOW_TYPE_TOOLTIP &&
+            xwininfo -id "$id" 2>/dev/null | grep -q 'Map State: IsViewable' && echo "$id"
+    done
+}
+
+# A tip comes within three seconds and is still there 0.8 s later.
+tip_stays() {
+    wait_until '[ -n "$(shown_tips)" ]' 30 || fail "$1: no tip reached the screen"
+    sleep 0.8
+    [ -n "$(shown_tips)" ] || fail "$1: the tip left the screen at once"
+    echo "ok: $1 is on the screen and stays"
+}
+
+start_program "$bin/pairlore"
+wait_focused Pairlore
+keys Return
+wait_focused "Input Birthdates"
+type_text 05/21/94
+keys Tab
+type_text 01/15/60
+keys Return
+wait_focused Compatibility
+
+result=$(window_named Compatibility)
+eval "$(xdotool getwindowgeometry --shell "$result")"
+xdotool mousemove $((X + WIDTH / 2)) $((Y + HEIGHT / 3))
+tip_stays "the picture's tip"
+
+xdotool mousemove 0 0
+wait_until '[ -z "$(shown_tips)" ]' 50 || fail "the tip stayed after the pointer left"
+keys ctrl+c
+tip_stays "the \"Copied\" notice"
+
+keys Return
+wait_focused Pairlore
+keys alt+F4
+program_ends_with 0
+echo "notice-test: 2 passed, 0 failed"
