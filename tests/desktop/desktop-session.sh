@@ -130,6 +130,19 @@ type_text() {
     xdotool type --clearmodifiers --delay 20 "$1"
 }
 
+# One reading, the own date typed only when given; leaves the result dialog open.
+reading() {
+    keys Return  # the main window's Compatibility has the focus
+    wait_focused "Input Birthdates"
+    if [ -n "$1" ]; then
+        type_text "$1"
+        keys Tab
+    fi
+    type_text "$2"
+    keys Return
+    wait_focused Compatibility
+}
+
 # What the clipboard holds as $1 (a target such as image/png or UTF8_STRING), into $2.
 read_clipboard() {
     xclip -selection clipboard -o -t "$1" >"$2" 2>/dev/null

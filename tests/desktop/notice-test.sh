@@ -32,13 +32,7 @@ tip_stays() {
 
 start_program "$bin/pairlore"
 wait_focused Pairlore
-keys Return
-wait_focused "Input Birthdates"
-type_text 05/21/94
-keys Tab
-type_text 01/15/60
-keys Return
-wait_focused Compatibility
+reading 05/21/94 01/15/60
 
 result=$(window_named Compatibility)
 eval "$(xdotool getwindowgeometry --shell "$result")"

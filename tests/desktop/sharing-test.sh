@@ -15,19 +15,6 @@ export HOME="$desktop_dir/home"
 mkdir -p "$HOME" "$desktop_dir/pictures"
 unset XDG_CONFIG_HOME XDG_DATA_HOME XDG_CACHE_HOME
 
-# One reading, the own date typed only when given; leaves the result dialog open.
-reading() {
-    keys Return  # Compatibility has the focus
-    wait_focused "Input Birthdates"
-    if [ -n "$1" ]; then
-        type_text "$1"
-        keys Tab
-    fi
-    type_text "$2"
-    keys Return
-    wait_focused Compatibility
-}
-
 check_copy() {
     local own=$1 shown_own=$2 partner=$3 name=$4
     xclip -selection clipboard -i /dev/null  # nothing of ours is there yet
