@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <array>
-#include <span>
 
 #include "reading/calendar.h"
-#include "reading/partner_rank.h"
-#include "reading/partner_scorer.h"
 
 namespace {
 
@@ -45,25 +42,21 @@ BornWindow WholeYears(YearRange years) {
 }
 
 std::vector<std::int8_t> PartnerScoreList(const PersonSigns& own, YearRange years) {
-    const PartnerScorer scorer(ScoreKeyOf(own));
-    const std::span<const PersonSigns> partners = AllPartnerSigns(years);
     std::vector<std::int8_t> scores;
-    scores.reserve(partners.size());
-    for (const PersonSigns& partner : partners)
-        scores.push_back(static_cast<std::int8_t>(scorer.ScoreWith(ScoreKeyOf(partner))));
+    scores.reserve(AllPartnerSigns(years).size());
+    ForEachPartnerIn(own, years, WholeYears(years), [&scores](const PersonSigns&, int score) {
+        scores.push_back(static_cast<std::int8_t>(score));
+    });
     return scores;
 }
 
 BestSummary SummariseBestPartners(const PersonSigns& own, YearRange years, BornWindow window) {
-    const PartnerScorer scorer(ScoreKeyOf(own));
     BestSummary summary;
     summary.score = kMinScore;
     Counts signs{}, animals{}, months{};
-    for (const PersonSigns& partner : AllPartnerSigns(years)) {
-        if (!window.Contains(partner.Date)) continue;
+    ForEachPartnerIn(own, years, window, [&](const PersonSigns& partner, int score) {
         ++summary.partners;
-        const int score = scorer.ScoreWith(ScoreKeyOf(partner));
-        if (score < summary.score) continue;
+        if (score < summary.score) return;
         if (score > summary.score) {
             summary.score = score;
             summary.reaching = 0;
@@ -73,7 +66,7 @@ BestSummary SummariseBestPartners(const PersonSigns& own, YearRange years, BornW
         Count(signs, partner.WesternSign);
         Count(animals, partner.LunarAnimal);
         Count(months, partner.Date.Month);
-    }
+    });
     summary.signs = SharesOf(signs);
     summary.animals = SharesOf(animals);
     summary.months = SharesOf(months);
@@ -82,15 +75,12 @@ BestSummary SummariseBestPartners(const PersonSigns& own, YearRange years, BornW
 
 std::vector<RankedPartner> NearestBestPartners(const PersonSigns& own, YearRange years,
                                                BornWindow window, std::size_t count) {
-    const PartnerScorer scorer(ScoreKeyOf(own));
     const long ownDay = DayCount(own.Date);
     std::vector<RankedPartner> ranked;
-    for (const PersonSigns& partner : AllPartnerSigns(years)) {
-        if (!window.Contains(partner.Date)) continue;
+    ForEachPartnerIn(own, years, window, [&](const PersonSigns& partner, int score) {
         const long apart = DayCount(partner.Date) - ownDay;
-        ranked.push_back(
-            {partner, scorer.ScoreWith(ScoreKeyOf(partner)), apart < 0 ? -apart : apart});
-    }
+        ranked.push_back({partner, score, apart < 0 ? -apart : apart});
+    });
     // The partners come in the order of their dates, so a stable order keeps the earlier first.
     const auto better = [](const RankedPartner& a, const RankedPartner& b) {
         if (a.score != b.score) return a.score > b.score;

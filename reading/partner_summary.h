@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "reading/birth_date.h"
+#include "reading/partner_rank.h"
+#include "reading/partner_scorer.h"
 #include "reading/person_signs.h"
 #include "reading/year_range.h"
 
@@ -22,6 +24,18 @@ struct BornWindow {
 
 // Every date of `years`.
 BornWindow WholeYears(YearRange years);
+
+// Calls `visit(partner, score)` for each partner date of `years` within `window`, in the order
+// of their dates, with the score it gives with `own`: the one walk every answer about one
+// person's partners takes.
+template <typename Visit>
+void ForEachPartnerIn(const PersonSigns& own, YearRange years, const BornWindow& window,
+                      Visit&& visit) {
+    const PartnerScorer scorer(ScoreKeyOf(own));
+    for (const PersonSigns& partner : AllPartnerSigns(years)) {
+        if (window.Contains(partner.Date)) visit(partner, scorer.ScoreWith(ScoreKeyOf(partner)));
+    }
+}
 
 // The score each partner date of `years` gives with `own`, in the order of AllPartnerSigns.
 std::vector<std::int8_t> PartnerScoreList(const PersonSigns& own, YearRange years);
