@@ -18,9 +18,8 @@
 #include "cli/picture/png_loader.h"
 #include "cli/streams/progress.h"
 #include "cli/streams/standard_output.h"
-#include "group/group_pairing.h"
-#include "group/kind_pairing.h"
 #include "group/pairing_order.h"
+#include "group/whole_group_pairing.h"
 
 namespace {
 
@@ -75,15 +74,10 @@ std::vector<std::uint32_t> PeoplePrecedence(const GroupPeople& people) {
     });
 }
 
-// The pairing proved the best up to kLargestPairedGroup people, and beyond it the pairing of
-// their kinds with its upper bound.
 bool WritePairing(const GroupIndex& group, const GroupPeople& people, GroupWriter& writer,
                   Progress& progress) {
     progress.Stage("pairing everyone off");
-    const std::vector<std::uint32_t> precedence = PeoplePrecedence(people);
-    const GroupPairing pairing = people.Size() > kLargestPairedGroup
-                                     ? PairLargeGroup(group, precedence)
-                                     : PairGroup(group, precedence);
+    const GroupPairing pairing = PairWholeGroup(group, PeoplePrecedence(people));
     progress.Clear();
     writer.Pairing(pairing);
     return writer.Finish();
