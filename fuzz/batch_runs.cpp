@@ -1,7 +1,6 @@
 #include "batch_runs.h"
 
 #include <sys/mman.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -12,35 +11,29 @@
 
 namespace {
 
-// Files in memory for the batch's input and output, emptied before each run.
-int MemoryFile(const char* name) {
-    const int fd = ::memfd_create(name, MFD_CLOEXEC);
+// A file in memory for each batch's answers, made once: each run writes from its start, and
+// what it wrote ends where it left the offset, so nothing is truncated or made again per input.
+int MemoryFile() {
+    const int fd = ::memfd_create("batch output", MFD_CLOEXEC);
     FUZZ_CHECK(fd >= 0);
-    return fd;
-}
-
-int InputFd() {
-    static const int fd = MemoryFile("batch input");
     return fd;
 }
 
 // One for each range.
 int OutputFd(std::size_t range) {
-    static const std::array<int, kBatchRanges.size()> fds = {MemoryFile("batch output"),
-                                                             MemoryFile("batch output")};
+    static const std::array<int, kBatchRanges.size()> fds = {MemoryFile(), MemoryFile()};
     return fds[range];
 }
 
-int Emptied(int fd) {
-    FUZZ_CHECK(::ftruncate(fd, 0) == 0);
+int Rewound(int fd) {
     FUZZ_CHECK(::lseek(fd, 0, SEEK_SET) == 0);
     return fd;
 }
 
-std::string ReadBack(int fd) {
-    struct stat info {};
-    FUZZ_CHECK(::fstat(fd, &info) == 0);
-    std::string contents(static_cast<std::size_t>(info.st_size), '\0');
+std::string WrittenTo(int fd) {
+    const off_t end = ::lseek(fd, 0, SEEK_CUR);
+    FUZZ_CHECK(end >= 0);
+    std::string contents(static_cast<std::size_t>(end), '\0');
     std::size_t done = 0;
     while (done < contents.size()) {
         const ssize_t n =
@@ -71,7 +64,7 @@ std::array<BatchRun, kBatchRanges.size()> RunBatchStreams(const BatchInput& inpu
     std::vector<BatchStream> streams;
     streams.reserve(kBatchRanges.size());
     for (std::size_t r = 0; r < kBatchRanges.size(); ++r)
-        streams.emplace_back(Emptied(OutputFd(r)),
+        streams.emplace_back(Rewound(OutputFd(r)),
                              BatchSettings{explain, false, false, kBatchRanges[r].engine});
     std::string_view text = input.text;
     for (std::size_t i = 0; !text.empty(); ++i) {
@@ -83,21 +76,15 @@ std::array<BatchRun, kBatchRanges.size()> RunBatchStreams(const BatchInput& inpu
     std::array<BatchRun, kBatchRanges.size()> runs;
     for (std::size_t r = 0; r < kBatchRanges.size(); ++r) {
         FUZZ_CHECK(streams[r].Finish());
-        runs[r] = {ReadBack(OutputFd(r)), streams[r].AllValid()};
+        runs[r] = {WrittenTo(OutputFd(r)), streams[r].AllValid()};
     }
     return runs;
 }
 
-BatchRun RunBatchFromDescriptor(std::string_view text, YearRange years) {
-    const int in = Emptied(InputFd());
-    for (std::size_t done = 0; done < text.size();) {
-        const ssize_t n =
-            ::pwrite(in, text.data() + done, text.size() - done, static_cast<off_t>(done));
-        FUZZ_CHECK(n > 0);
-        done += static_cast<std::size_t>(n);
-    }
-    const int out = Emptied(OutputFd(0));
-    const int status = RunBatch(in, "standard input", out, {false, false, false, years});
-    FUZZ_CHECK(status == 0 || status == 1);
-    return {ReadBack(out), status == 0};
+BatchRun RunBatchWhole(std::string_view text, YearRange years) {
+    const int out = Rewound(OutputFd(0));
+    BatchStream batch(out, BatchSettings{false, false, false, years});
+    FUZZ_CHECK(batch.Feed(text));
+    FUZZ_CHECK(batch.Finish());
+    return {WrittenTo(out), batch.AllValid()};
 }

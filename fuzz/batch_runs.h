@@ -37,5 +37,6 @@ struct BatchRun {
 // from the other batch would show.
 std::array<BatchRun, kBatchRanges.size()> RunBatchStreams(const BatchInput& input, bool explain);
 
-// The text as standard input, in plain mode: allValid exactly when the status is 0.
-BatchRun RunBatchFromDescriptor(std::string_view text, YearRange years);
+// A plain batch given the text in one piece, as the program reads an input of a fuzz input's
+// size from standard input: in one read, then its end.
+BatchRun RunBatchWhole(std::string_view text, YearRange years);
