@@ -8,6 +8,7 @@
 #include <cmath>
 
 #include "platform/accessibility.h"
+#include "platform/owned_by_widget.h"
 #include "platform/system_font.h"
 #include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
@@ -45,11 +46,15 @@ void ShowDone(QProgressDialog& window, double done) {
 
 bool RunInSteps(HWND owner, const char* caption, const char* label,
                 const std::function<bool(double& done)>& step) {
+    return RunInStepsOver(WindowWidget(owner), caption, label, step);
+}
+
+bool RunInStepsOver(QWidget* ownerWidget, const char* caption, const char* label,
+                    const std::function<bool(double& done)>& step) {
     double done = 0;
     if (StepFor(kQuietMilliseconds, step, done)) return true;
     EnsureSystemFont();
     UsePlatformAccessibility();
-    QWidget* ownerWidget = WindowWidget(owner);
     QProgressDialog window(QString::fromUtf8(label ? label : ""), QStringLiteral("&Cancel"), 0,
                            kSteps, ownerWidget ? ownerWidget->window() : nullptr);
     window.setObjectName(QStringLiteral("ProgressWindow"));

@@ -19,15 +19,21 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <chrono>
 #include <cmath>
+#include <thread>
 
 #include "platform/accessibility.h"
+#include "platform/later_text.h"
 #include "platform/owned_by_widget.h"
 #include "platform/system_font.h"
 #include "platform/toolkit_dialog.h"
 #include "platform/window_handle.h"
 
 namespace {
+
+// How long a save waiting for its lists sleeps before the window takes its keys again.
+constexpr std::chrono::milliseconds kSaveWait(5);
 
 // The rows the caller gives, a cell at a time, so that a large table costs nothing until shown.
 class CellModel : public QAbstractTableModel {
@@ -106,7 +112,7 @@ QWidget* TablePage(const TableWindowRequest& request, QWidget* parent) {
     return page;
 }
 
-QWidget* TextTab(const TextPage& text, QWidget* parent) {
+QPlainTextEdit* TextField(const TextPage& text, QWidget* parent) {
     auto* field = new QPlainTextEdit(parent);
     field->setObjectName(QStringLiteral("Page"));
     field->setAccessibleName(Plain(text.title));
@@ -114,6 +120,13 @@ QWidget* TextTab(const TextPage& text, QWidget* parent) {
     field->setLineWrapMode(QPlainTextEdit::NoWrap);
     field->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
     field->setTabChangesFocus(true);
+    return field;
+}
+
+QWidget* TextTab(const TextPage& text, QWidget* parent) {
+    QPlainTextEdit* field = TextField(text, parent);
+    if (text.later)
+        return LaterTextPage(field, QString::fromStdString(text.text), text.later, parent);
     field->setPlainText(QString::fromStdString(text.text));
     return field;
 }
@@ -131,9 +144,23 @@ QWidget* PictureTab(const PicturePage& page, QWidget* parent) {
     return area;
 }
 
+// True once the lists can be saved, false when the wait for them was cancelled.
+bool WaitToSave(QDialog& window, const TableWindowRequest& request) {
+    const std::function<bool()>& ready = request.saveReady;
+    if (!ready || ready()) return true;
+    return RunInStepsOver(&window, request.saveAs.caption, request.saveWaitLabel.c_str(),
+                          [&ready](double& done) {
+                              done = -1;
+                              if (ready()) return false;
+                              std::this_thread::sleep_for(kSaveWait);
+                              return !ready();
+                          });
+}
+
 void Save(QDialog& window, const TableWindowRequest& request) {
     std::string path, reason;
     if (AskSaveFileNameOver(&window, request.saveAs, path, reason) && path.empty()) return;
+    if (!path.empty() && !WaitToSave(window, request)) return;
     if (!path.empty() && request.save(path, reason)) return;
     const std::string message = path.empty()
                                     ? "The lists could not be saved:\n" + reason

@@ -7,6 +7,7 @@
 
 #include <cstddef>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -15,7 +16,10 @@
 
 struct TextPage {
     std::string title;  // the tab's, with its access key: "&Pairs"
-    std::string text;   // UTF-8, a line each
+    std::string text;   // UTF-8, a line each; with `later`, what the page says meanwhile
+    // A text worked out elsewhere while the window is open: asked for every moment, nothing
+    // until it is ready. Meanwhile the page shows `text` over a busy bar named for it.
+    std::function<std::optional<std::string>()> later;
 };
 
 // A picture on a tab of its own, painted for the window's scale (device pixels per pixel),
@@ -39,6 +43,11 @@ struct TableWindowRequest {
     SaveFileRequest saveAs;             // what the save dialog asks
     // Writes the lists into the file chosen; false, with the reason, when it could not.
     std::function<bool(const std::string& path, std::string& reason)> save;
+    // When given, whether the lists can be saved yet. A save asked for before then waits for
+    // them once the file is chosen, with a progress window saying `saveWaitLabel` whose Cancel
+    // saves nothing.
+    std::function<bool()> saveReady;
+    std::string saveWaitLabel;
 };
 
 // A modal window owned by `owner`, which Esc, Close and the close box end. The filter field

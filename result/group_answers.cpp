@@ -4,6 +4,7 @@
 
 #include "group/group_matches.h"
 #include "group/pairing_order.h"
+#include "group/whole_group_pairing.h"
 #include "reading/score_scale.h"
 
 namespace {
@@ -58,17 +59,27 @@ void AppendRow(std::string_view list, const GroupFilePerson& person, const Group
     out += "\r\n";
 }
 
+// A total as the command line writes it: "+17414", "0", "-3".
+std::string Total(std::int64_t total) {
+    std::string text = total > 0 ? "+" : "";
+    text += std::to_string(total);
+    return text;
+}
+
 }  // namespace
 
 GroupAnswers AnswerGroup(std::vector<GroupFilePerson> people, GroupBuilder dates) {
     GroupAnswers answers;
     answers.people = std::move(people);
-    const GroupIndex group = std::move(dates).Build();
-    answers.best = BestMatches(group);
-    if (answers.people.size() <= kLargestPairedGroup)
-        answers.pairing = PairGroup(group, Precedence(answers.people));
-    if (answers.people.size() <= kMatrixPictureLimit) answers.scores = GroupScoreMatrix(group);
+    answers.group = std::move(dates).Build();
+    answers.best = BestMatches(answers.group);
+    if (answers.people.size() <= kMatrixPictureLimit)
+        answers.scores = GroupScoreMatrix(answers.group);
     return answers;
+}
+
+GroupPairing PairEveryone(const GroupAnswers& answers) {
+    return PairWholeGroup(answers.group, Precedence(answers.people));
 }
 
 std::string PersonText(const GroupFilePerson& person) {
@@ -79,9 +90,7 @@ std::string ScoreText(int score) {
     return score == 0 ? " 0" : Signed(score);
 }
 
-std::string PairingText(const GroupAnswers& answers) {
-    if (!answers.pairing) return {};
-    const GroupPairing& pairing = *answers.pairing;
+std::string PairingText(const GroupAnswers& answers, const GroupPairing& pairing) {
     std::string text;
     for (const PersonPair& pair : pairing.pairs) {
         text += ScoreText(pair.score) + "  " + PersonText(answers.people[pair.first]) + " and " +
@@ -89,26 +98,27 @@ std::string PairingText(const GroupAnswers& answers) {
     }
     if (pairing.leftOut) text += "left out: " + PersonText(answers.people[*pairing.leftOut]) + "\n";
     const std::size_t pairs = pairing.pairs.size();
-    text += "total: " + Signed(static_cast<int>(pairing.total)) + " over " + std::to_string(pairs) +
-            (pairs == 1 ? " pair\n" : " pairs\n");
-    return text;
+    text += "total: " + Total(pairing.total) + " over " + std::to_string(pairs) +
+            (pairs == 1 ? " pair" : " pairs");
+    if (pairing.upperBound) {
+        text += ", " + std::to_string(*pairing.upperBound - pairing.total) +
+                " below the upper bound " + Total(*pairing.upperBound);
+        if (pairing.provedBest) text += ", proved the best";
+    }
+    return text + "\n";
 }
 
-std::string AnswersCsv(const GroupAnswers& answers) {
+std::string AnswersCsv(const GroupAnswers& answers, const GroupPairing& pairing) {
     std::string out = "list,person,birthdate,partner,partner birthdate,score\r\n";
     for (const BestMatchRow& row : answers.best) {
         const GroupFilePerson* match = row.match ? &answers.people[*row.match] : nullptr;
         AppendRow("best", answers.people[row.person], match,
                   row.match ? std::optional(row.score) : std::nullopt, out);
     }
-    if (!answers.pairing) return out;
-    for (const PersonPair& pair : answers.pairing->pairs) {
+    for (const PersonPair& pair : pairing.pairs)
         AppendRow("pair", answers.people[pair.first], &answers.people[pair.second], pair.score,
                   out);
-    }
-    if (answers.pairing->leftOut) {
-        AppendRow("left out", answers.people[*answers.pairing->leftOut], nullptr, std::nullopt,
-                  out);
-    }
+    if (pairing.leftOut)
+        AppendRow("left out", answers.people[*pairing.leftOut], nullptr, std::nullopt, out);
     return out;
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <chrono>
 #include <memory>
+#include <optional>
 #include <string_view>
 #include <system_error>
 #include <thread>
@@ -21,7 +22,8 @@ namespace {
 constexpr const char* kCaption = "Group Reading";
 // Lines read in one step: a few milliseconds of work.
 constexpr std::size_t kLinesAStep = 2000;
-constexpr const char* kAnswering = "Working out the best matches and the pairs...";
+constexpr const char* kAnswering = "Working out the best matches...";
+constexpr const char* kPairing = "Pairing everyone off...";
 // How long a step waits for the answers before the window takes its keys again.
 constexpr std::chrono::milliseconds kAnswerWait(5);
 
@@ -41,12 +43,6 @@ std::string BadLinesText(const std::vector<BadGroupLine>& bad) {
     return text;
 }
 
-std::string PairsPage(const GroupAnswers& answers) {
-    if (answers.pairing) return PairingText(answers);
-    return "Everyone is paired off in groups of up to " + std::to_string(kLargestPairedGroup) +
-           " people, and this one has " + std::to_string(answers.people.size()) + ".\n";
-}
-
 // The cells of the best matches: the person, their birthdate, their best match, its birthdate
 // and the score.
 std::string BestCell(const GroupAnswers& answers, std::size_t row, int column) {
@@ -61,16 +57,19 @@ std::string BestCell(const GroupAnswers& answers, std::size_t row, int column) {
     return ScoreText(best.score);
 }
 
-// The answers worked out on a thread of their own; what it works on is its own, so that a
-// cancelled window can leave it to finish.
+// The answers worked out on a thread of their own, the best matches first and then the pairing;
+// what it works on is its own, so that a window closed early can leave it to finish.
 struct Answering {
     std::vector<GroupFilePerson> people;
     GroupBuilder dates;
-    GroupAnswers answers;
-    std::atomic<bool> done = false;
+    GroupAnswers answers;   // set once, before `answered`
+    GroupPairing pairing;   // set once, before `paired`
+    std::string pairsText;  // the pairing in words, as well
+    std::atomic<bool> answered = false;
+    std::atomic<bool> paired = false;
 };
 
-// The threads cancelled windows left running, joined as the program ends. Made before the first
+// The threads windows closed early left running, joined as the program ends. Made before the first
 // group is read, so that it outlives what the engine keeps for the threads' use.
 class LeftRunning {
   public:
@@ -92,7 +91,10 @@ LeftRunning& Running() {
 std::thread StartAnswering(const std::shared_ptr<Answering>& work) {
     const auto answer = [work] {
         work->answers = AnswerGroup(std::move(work->people), std::move(work->dates));
-        work->done = true;
+        work->answered = true;
+        work->pairing = PairEveryone(work->answers);
+        work->pairsText = PairingText(work->answers, work->pairing);
+        work->paired = true;
     };
     try {
         return std::thread(answer);
@@ -112,8 +114,17 @@ QImage GroupPicture(const GroupAnswers& answers, int scale) {
                              scale);
 }
 
-void ShowAnswers(HWND owner, const std::string& path, const GroupAnswers& answers,
+// The Pairs page, filled in once the pairing is worked out.
+TextPage PairsPage(const std::shared_ptr<const Answering>& work) {
+    return {"&Pairs", kPairing, [work]() -> std::optional<std::string> {
+                if (!work->paired) return std::nullopt;
+                return work->pairsText;
+            }};
+}
+
+void ShowAnswers(HWND owner, const std::string& path, const std::shared_ptr<const Answering>& work,
                  const std::vector<BadGroupLine>& bad) {
+    const GroupAnswers& answers = work->answers;
     const std::string file = FileName(path);
     TableWindowRequest request;
     request.caption = "Group Reading of " + file + ": " + std::to_string(answers.people.size()) +
@@ -126,8 +137,9 @@ void ShowAnswers(HWND owner, const std::string& path, const GroupAnswers& answer
     };
     request.filterColumn = 0;
     request.filterName = "&Find name:";
-    request.pages = {{"&Pairs", PairsPage(answers)},
-                     {"Lines &not read (" + std::to_string(bad.size()) + ")", BadLinesText(bad)}};
+    request.pages = {
+        PairsPage(work),
+        {"Lines &not read (" + std::to_string(bad.size()) + ")", BadLinesText(bad), {}}};
     if (!answers.scores.empty()) {
         request.pictures.push_back(
             {"Pi&cture", [&answers](int scale) { return GroupPicture(answers, scale); }});
@@ -135,9 +147,11 @@ void ShowAnswers(HWND owner, const std::string& path, const GroupAnswers& answer
     request.saveLabel = "&Save as CSV...";
     const std::string stem = file.substr(0, file.rfind('.'));
     request.saveAs = {"Save Lists", "CSV files (*.csv)", "csv", stem + " best matches.csv"};
-    request.save = [&answers](const std::string& to, std::string& reason) {
-        return SaveWholeFile(to, AnswersCsv(answers), reason);
+    request.save = [&work](const std::string& to, std::string& reason) {
+        return SaveWholeFile(to, AnswersCsv(work->answers, work->pairing), reason);
     };
+    request.saveReady = [&work] { return work->paired.load(); };
+    request.saveWaitLabel = kPairing;
     ShowTableWindow(owner, request);
 }
 
@@ -170,17 +184,20 @@ void ReadGroupFile(HWND owner, const std::string& path, YearRange years) {
     work->people = reader.TakePeople();
     work->dates = reader.TakeDates();
     std::thread thread = StartAnswering(work);
+    // The window's own when it is done; else left running when the window or its progress
+    // window closes before it is.
+    const auto finish = [&thread, &work] {
+        if (!thread.joinable()) return;
+        if (work->paired) return thread.join();
+        Running().Keep(std::move(thread));
+    };
     const bool answered = RunInSteps(owner, ("Working Out " + FileName(path)).c_str(), kAnswering,
                                      [&work](double& done) {
                                          done = -1;
-                                         if (work->done) return false;
+                                         if (work->answered) return false;
                                          std::this_thread::sleep_for(kAnswerWait);
-                                         return !work->done;
+                                         return !work->answered;
                                      });
-    if (!answered) {
-        if (thread.joinable()) Running().Keep(std::move(thread));
-        return;
-    }
-    if (thread.joinable()) thread.join();
-    ShowAnswers(owner, path, work->answers, reader.BadLines());
+    if (answered) ShowAnswers(owner, path, work, reader.BadLines());
+    finish();
 }

@@ -3,6 +3,8 @@
 
 #include <QAbstractItemModel>
 #include <QApplication>
+#include <QElapsedTimer>
+#include <QFile>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
@@ -13,8 +15,10 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QScrollArea>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableView>
+#include <QTimer>
 #include <QtTest/QTest>
 #include <chrono>
 #include <string>
@@ -60,6 +64,39 @@ QString Cell(const QAbstractItemModel& model, int row, int column) {
     return model.data(model.index(row, column)).toString();
 }
 
+// The Pairs page's text field, empty until the pairing is worked out.
+QPlainTextEdit* PairsField(QWidget& window) {
+    for (QPlainTextEdit* page : window.findChildren<QPlainTextEdit*>(QStringLiteral("Page"))) {
+        if (page->accessibleName() == "Pairs") return page;
+    }
+    ADD_FAILURE() << "no Pairs page";
+    return nullptr;
+}
+
+// Whether the Pairs page says the pairing is still worked out, over a bar named for it.
+bool StillPairing(QWidget& window) {
+    const auto* working = window.findChild<QWidget*>(QStringLiteral("Working"));
+    if (!working) return false;
+    const auto* stack = qobject_cast<QStackedWidget*>(working->parentWidget());
+    const auto* label = working->findChild<QLabel*>();
+    const auto* bar = working->findChild<QProgressBar*>();
+    return stack && stack->currentWidget() == working && label && bar &&
+           label->text() == "Pairing everyone off..." && bar->accessibleName() == label->text();
+}
+
+// The Pairs page's text once the pairing is worked out and all of it is in the page, with time
+// for ten thousand people under the sanitizers.
+QString PairsOnceWorkedOut(QWidget& window) {
+    QPlainTextEdit* field = PairsField(window);
+    if (!field) return {};
+    const auto shown = [field] {
+        const auto* stack = qobject_cast<QStackedWidget*>(field->parentWidget());
+        return stack && stack->currentWidget() == field;
+    };
+    EXPECT_TRUE(QTest::qWaitFor(shown, 120'000)) << "the pairs never came";
+    return field->toPlainText();
+}
+
 Shown ShownIn(QWidget& window) {
     Shown shown;
     shown.caption = window.windowTitle();
@@ -76,10 +113,10 @@ Shown ShownIn(QWidget& window) {
     }
     for (const QPlainTextEdit* page :
          window.findChildren<QPlainTextEdit*>(QStringLiteral("Page"))) {
-        if (page->accessibleName() == "Pairs") shown.pairs = page->toPlainText();
         if (page->accessibleName().startsWith("Lines not read"))
             shown.notRead = page->toPlainText();
     }
+    shown.pairs = PairsOnceWorkedOut(window);
     return shown;
 }
 
@@ -312,19 +349,22 @@ TEST_F(GroupReadingTest, CancelStopsALargeFileAndShowsNothing) {
 }
 
 // From the file chosen to the window of answers shown, with a wide margin for slow machines and
-// a busy suite: five thousand people, whose pairing takes well under a second on one core.
-// (Ten thousand take some three seconds there, nearly all of it the exact pairing.) A time says
-// nothing under the sanitizers, so it runs as a test of its own, where they are not.
-TEST_F(GroupReadingTest, DISABLED_FiveThousandPeopleOpenWithinFiveSeconds) {
-    const std::string path = GroupFile(ManyPeople(5'000), "five-thousand.csv");
+// a busy suite: ten thousand people, whose best matches take some hundredths of a second on one
+// core, and whose pairing, some seconds there, goes on behind the window. A time says nothing
+// under the sanitizers, so it runs as a test of its own, where they are not.
+TEST_F(GroupReadingTest, DISABLED_TenThousandPeopleOpenWithinFiveSeconds) {
+    const std::string path = GroupFile(ManyPeople(10'000), "ten-thousand.csv");
     const auto start = std::chrono::steady_clock::now();
     std::chrono::steady_clock::duration took{};
     int rows = 0;
+    bool pairing = false;
     Read(path, [&](QWidget& window) {
         took = std::chrono::steady_clock::now() - start;
         rows = window.findChild<QTableView*>(QStringLiteral("Table"))->model()->rowCount();
+        pairing = StillPairing(window);
     });
-    EXPECT_EQ(rows, 5'000);
+    EXPECT_EQ(rows, 10'000);
+    EXPECT_TRUE(pairing) << "the window waited for the pairing";
     EXPECT_LT(took, std::chrono::seconds(5));
     RecordProperty(
         "milliseconds",
@@ -332,7 +372,8 @@ TEST_F(GroupReadingTest, DISABLED_FiveThousandPeopleOpenWithinFiveSeconds) {
 }
 
 // A million people are read, with the progress window where the reading takes a while, and the
-// window of answers then opens with a row for each, which the filter narrows.
+// window of answers then opens with a row for each, which the filter narrows, and takes in
+// their pairs without a pause a user would notice.
 TEST_F(GroupReadingTest, DISABLED_AMillionPeopleAreReadWithProgress) {
     const std::string path = GroupFile(ManyPeople(1'000'000), "million.csv");
     QStringList progress;
@@ -353,6 +394,20 @@ TEST_F(GroupReadingTest, DISABLED_AMillionPeopleAreReadWithProgress) {
                        static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(
                                             std::chrono::steady_clock::now() - filtering)
                                             .count()));
+        // The pairs come in behind the window, which keeps answering meanwhile: the longest
+        // the event loop went without a turn.
+        QElapsedTimer sinceTurn;
+        sinceTurn.start();
+        qint64 longest = 0;
+        QTimer turns;
+        QObject::connect(&turns, &QTimer::timeout,
+                         [&] { longest = std::max(longest, sinceTurn.restart()); });
+        turns.start(10);
+        const QString pairs = PairsOnceWorkedOut(window);
+        turns.stop();
+        EXPECT_TRUE(pairs.contains(" over 500000 pairs, ")) << pairs.right(100).toStdString();
+        EXPECT_LT(longest, 500) << "the window did not answer for " << longest << " ms";
+        RecordProperty("longest_pause_milliseconds", static_cast<int>(longest));
     });
     CancelModalWaits();
     // Each step shows its window once it has taken a tenth of a second; a machine fast enough
@@ -369,23 +424,66 @@ TEST_F(GroupReadingTest, DISABLED_AMillionPeopleAreReadWithProgress) {
         static_cast<int>(std::chrono::duration_cast<std::chrono::milliseconds>(took).count()));
 }
 
-// A group whose pairing takes a while: the window that tells of it cancels as the reading's does.
-TEST_F(GroupReadingTest, CancelWhileThePairsAreWorkedOutShowsNothing) {
-    const std::string path = GroupFile(ManyPeople(8000), "pairs.csv");
-    QString label;
-    WhenModal("ProgressWindow", [&](QWidget& window) {
-        label = static_cast<QProgressDialog&>(window).labelText();
-        const auto* bar = window.findChild<QProgressBar*>();
-        ASSERT_NE(bar, nullptr);
-        EXPECT_EQ(bar->accessibleName(), label) << "the bar is named for screen readers";
-        window.findChild<QPushButton*>()->click();
-    });
-    bool shown = false;
-    WhenModal("TableWindow", [&](QWidget&) { shown = true; });
-    ReadGroupFile(Main().HWindow, path, Main().BirthYears);
-    EXPECT_EQ(label, "Working out the best matches and the pairs...");
-    EXPECT_FALSE(shown);
-    EXPECT_EQ(CancelModalWaits(), 1) << "the window of answers came";
+// Ten thousand people, whose pairing takes seconds: the window comes before it is done, its
+// Pairs page saying so, and a save asked for meanwhile waits for the pairs behind a progress
+// window, or saves nothing when that is cancelled.
+TEST_F(GroupReadingTest, TheWindowComesBeforeThePairingAndASaveWaitsForIt) {
+    const std::string path = GroupFile(ManyPeople(10'000), "pairs.csv");
+    for (const bool cancel : {false, true}) {
+        SCOPED_TRACE(cancel ? "cancelled" : "waited for");
+        const std::string saved = folder_.Path() + (cancel ? "/cancelled.csv" : "/saved.csv");
+        QString label;
+        bool pairingAtFirst = false, pairingAtSave = false;
+        QString pairs;
+        Read(path, [&](QWidget& window) {
+            pairingAtFirst = StillPairing(window);
+            WhenModal("SaveFileDialog", [&](QWidget& dialog) {
+                WhenModal("ProgressWindow", [&](QWidget& progress) {
+                    label = static_cast<QProgressDialog&>(progress).labelText();
+                    pairingAtSave = StillPairing(window);
+                    if (cancel) progress.findChild<QPushButton*>()->click();
+                });
+                auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+                ASSERT_NE(name, nullptr);
+                name->setText(QString::fromStdString(saved));
+                QTest::keyClick(name, Qt::Key_Return);
+            });
+            window.findChild<QPushButton*>(QStringLiteral("Save"))->click();
+            if (!cancel) pairs = PairsOnceWorkedOut(window);
+        });
+        EXPECT_TRUE(pairingAtFirst) << "the window waited for the pairing";
+        EXPECT_TRUE(pairingAtSave);
+        EXPECT_EQ(label, "Pairing everyone off...");
+        if (cancel) {
+            EXPECT_FALSE(QFile::exists(QString::fromStdString(saved))) << "saved when cancelled";
+            continue;
+        }
+        const QStringList rows = QString::fromStdString(ReadWholeFile(saved)).split("\r\n");
+        EXPECT_EQ(rows.filter(QRegularExpression("^best,")).size(), 10'000);
+        EXPECT_EQ(rows.filter(QRegularExpression("^pair,")).size(), 5'000);
+        EXPECT_TRUE(pairs.endsWith(" over 5000 pairs\n")) << pairs.right(80).toStdString();
+    }
+}
+
+// The window closed while the pairing goes on: the pairing is left to finish on its own, and
+// the next group is read as ever.
+TEST_F(GroupReadingTest, ClosingTheWindowWhileThePairingGoesOnLeavesIt) {
+    bool pairing = false;
+    Read(GroupFile(ManyPeople(10'000), "pairs.csv"),
+         [&](QWidget& window) { pairing = StillPairing(window); });
+    EXPECT_TRUE(pairing) << "closed once the pairing was done";
+    const std::string path = GroupFile(kGroup);
+    const ProgramResult pairs = Cli(path, "--pairs");
+    Read(path, [&](QWidget& window) { EXPECT_EQ(ShownIn(window).pairs.toStdString(), pairs.out); });
+}
+
+// Past kLargestPairedGroup people, paired by their kinds as --pairs pairs them, with the upper
+// bound it tells.
+TEST_F(GroupReadingTest, AGroupPastTheLargestPairedIsPairedAsTheCommandLinePairsIt) {
+    const std::string path = GroupFile(ManyPeople(12'001), "large.csv");
+    const ProgramResult pairs = RunProgram({PAIRLORE_CLI, "--group", "--pairs", path});
+    ASSERT_NE(pairs.out.find("below the upper bound"), std::string::npos) << pairs.err;
+    Read(path, [&](QWidget& window) { EXPECT_EQ(ShownIn(window).pairs.toStdString(), pairs.out); });
 }
 
 }  // namespace
