@@ -1,5 +1,7 @@
 #include "csv_oracle.h"
 
+#include <algorithm>
+
 namespace {
 
 // A field from `i` to its end into `field`: the fault met, or empty. `i` ends at the comma or
@@ -29,6 +31,35 @@ std::string_view PlainField(std::string_view line, std::size_t& i, std::string& 
     return {};
 }
 
+// Text that is more than blanks, which for a tab-separated line are the spaces alone.
+bool HoldsText(std::string_view part, std::string_view blanks) {
+    return part.find_first_not_of(blanks) != std::string_view::npos;
+}
+
+// Whether `line` split at each `separator` has two parts or more that hold text.
+bool SeparatedBy(std::string_view line, char separator, std::string_view blanks) {
+    int parts = 0;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(separator, start);
+        parts += HoldsText(line.substr(start, end - start), blanks) ? 1 : 0;
+        if (end == std::string_view::npos) return parts >= 2;
+        start = end + 1;
+    }
+}
+
+// Why a line of one field is not two: the manual words a blank line, and fields that another
+// separator divides, apart; a quoted field is one field whatever it holds.
+std::string_view OneFieldReason(std::string_view line) {
+    if (line.find('"') == std::string_view::npos) {
+        if (!HoldsText(line, " \t")) return "the line is blank";
+        if (SeparatedBy(line, ';', " \t"))
+            return "expected two fields separated by a comma, found fields separated by ';'";
+        if (SeparatedBy(line, '\t', " "))
+            return "expected two fields separated by a comma, found fields separated by a tab";
+    }
+    return "expected two fields separated by a comma, found one";
+}
+
 }  // namespace
 
 CsvFields OracleSplitCsv(std::string_view line) {
@@ -45,10 +76,23 @@ CsvFields OracleSplitCsv(std::string_view line) {
         f.reason = quoted ? QuotedField(line, i, field) : PlainField(line, i, field);
         if (!f.reason.empty()) return f;
         if (i == line.size()) {
-            if (index == 0) f.reason = "expected two fields separated by a comma, found one";
+            if (index == 0) f.reason = OneFieldReason(line);
             f.split = index == 1;
             return f;
         }
         ++i;  // the comma
+    }
+}
+
+bool OracleReadsLikeHeader(std::string_view line) {
+    const auto letter = [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); };
+    if (std::any_of(line.begin(), line.end(), [](char c) { return c >= '0' && c <= '9'; }))
+        return false;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = line.find(',', start);
+        const std::string_view part = line.substr(start, end - start);
+        if (std::none_of(part.begin(), part.end(), letter)) return false;
+        if (end == std::string_view::npos) return true;
+        start = end + 1;
     }
 }

@@ -14,7 +14,7 @@ bool CsvPairReader::Split(std::string_view line, CsvPair& fields, std::string_vi
     // Most lines hold no quote at all: two plain fields either side of the one comma.
     if (line.find('"') == std::string_view::npos) {
         const auto comma = line.find(',');
-        if (comma == std::string_view::npos) return reason = kOneField, false;
+        if (comma == std::string_view::npos) return reason = OneFieldReason(line), false;
         if (line.find(',', comma + 1) != std::string_view::npos) return reason = kMoreFields, false;
         fields = {line.substr(0, comma), line.substr(comma + 1)};
         length_[0] = fields.first.size();
@@ -49,6 +49,7 @@ void CsvPairReader::Begin() {
         text_[i].clear();
         length_[i] = 0;
     }
+    look_ = {};
     started_ = true;
 }
 
@@ -62,6 +63,7 @@ void CsvPairReader::Take(std::string_view text) {
                 break;
             case State::Unquoted: {
                 const auto stop = std::min(text.find_first_of(",\""), text.size());
+                if (field_ == 0) look_.Take(text.substr(0, stop));
                 Keep(text.substr(0, stop));
                 if (stop == text.size()) return;
                 if (text[stop] == '"') {
@@ -120,7 +122,9 @@ void CsvPairReader::EndField() {
 bool CsvPairReader::Finish(CsvPair& fields, std::string_view& reason) {
     if (state_ == State::Failed) return reason = reason_, false;
     if (state_ == State::Quoted) return reason = kUnclosed, false;
-    if (field_ == 0) return reason = kOneField, false;
+    // A first field that was quoted is one field whatever it holds.
+    if (field_ == 0)
+        return reason = state_ == State::AfterQuote ? kOneField : look_.Reason(), false;
     fields = {text_[0], text_[1]};
     return true;
 }

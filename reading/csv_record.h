@@ -6,8 +6,10 @@
 #include <string>
 #include <string_view>
 
-// Why a line without quotes is not two fields.
-inline constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
+#include "reading/one_field_reason.h"
+
+// Why a line without quotes is not two fields: OneFieldReason's words for one without a comma,
+// or this one.
 inline constexpr std::string_view kMoreFields =
     "expected two fields separated by a comma, found more";
 
@@ -53,5 +55,6 @@ class CsvPairReader {
     std::string_view reason_;
     std::string text_[2];
     std::uint64_t length_[2] = {0, 0};
+    OneFieldLook look_;  // the first field while it is not quoted
     bool started_ = false;
 };

@@ -13,10 +13,11 @@ namespace {
 
 // The others are kept apart from the way of the usual line, which they would only lengthen.
 
-[[gnu::noinline]] PlainAnswer NotTwoFields(const PlainLine& plain, const LineNumber& number,
-                                           BatchCache& cache, char* at) {
+[[gnu::noinline]] PlainAnswer NotTwoFields(std::string_view line, const PlainLine& plain,
+                                           const LineNumber& number, BatchCache& cache, char* at) {
     PaddedWriter out(at);
-    WriteNotTwoFields(number, plain.fields == 1 ? kOneField : kMoreFields, cache, out);
+    // A plain line holds no quote, so one without a comma is OneFieldReason's to word.
+    WriteNotTwoFields(number, plain.fields == 1 ? OneFieldReason(line) : kMoreFields, cache, out);
     return {out.End(), false};
 }
 
@@ -40,7 +41,7 @@ namespace {
 PlainAnswer AnswerOf(std::string_view line, std::size_t readable, const LineNumber& number,
                      BatchCache& cache, char* at, PlainLine& plain) {
     if (!ReadPlainLine(line, readable, plain)) return {};
-    if (plain.fields != 2) return NotTwoFields(plain, number, cache, at);
+    if (plain.fields != 2) return NotTwoFields(line, plain, number, cache, at);
     PaddedWriter out(at);
     WriteOpening(number, plain.ownText, plain.partnerText, out);
     if (!plain.ownDate || !plain.partnerDate) return ReadTexts(plain, cache, out);

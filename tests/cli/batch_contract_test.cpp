@@ -69,7 +69,8 @@ struct Expected {
     std::string error;  // empty for a reading
     int score = 0;
     char yearMatch = 0;
-    bool echo = false;  // the line is two fields, given back as "you" and "partner"
+    bool echo = false;   // the line is two fields, given back as "you" and "partner"
+    bool blank = false;  // the line holds nothing but spaces and tabs
     std::string own, partner;
 };
 
@@ -77,6 +78,9 @@ Expected ExpectedFor(const std::string& line) {
     Expected e;
     if (!TwoFields(line, e.own, e.partner)) {
         e.error = kComma;
+        // Without the CR that ends the line.
+        const std::string_view text(line.data(), line.size() - (line.ends_with('\r') ? 1 : 0));
+        e.blank = text.find_first_not_of(" \t") == std::string_view::npos;
         return e;
     }
     e.echo = true;
@@ -115,7 +119,12 @@ void ExpectLine(const std::string& outLine, std::uint64_t number, const Expected
         ExpectEcho(v->Member("partner"), e.partner, outLine);
     } else {
         EXPECT_EQ(v->Member("you"), nullptr) << outLine;
-        EXPECT_EQ(v->Member("reason")->text.substr(0, 19), "expected two fields") << outLine;
+        const std::string& reason = v->Member("reason")->text;
+        if (e.blank) {
+            EXPECT_EQ(reason, "the line is blank") << outLine;
+        } else {
+            EXPECT_EQ(reason.substr(0, 19), "expected two fields") << outLine;
+        }
     }
     if (!e.error.empty()) {
         ASSERT_NE(v->Member("error"), nullptr) << outLine;

@@ -48,6 +48,11 @@ struct ErrorCase {
 
 constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
 constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
+constexpr std::string_view kBlankLine = "the line is blank";
+constexpr std::string_view kSemicolons =
+    "expected two fields separated by a comma, found fields separated by ';'";
+constexpr std::string_view kTabs =
+    "expected two fields separated by a comma, found fields separated by a tab";
 
 constexpr std::string_view kNone = "no birthdate given";
 constexpr std::string_view kDash =
@@ -58,8 +63,13 @@ constexpr std::string_view kOther =
     "as in 05/21/94, or year-month-day, as in 1994-05-21";
 
 const ErrorCase kErrors[] = {
-    {"", kComma, kOneField},
-    {"\r", kComma, kOneField},
+    {"", kComma, kBlankLine},
+    {" \t ", kComma, kBlankLine},
+    {"\r", kComma, kBlankLine},  // the CR ends the line
+    {"05/21/94;01/15/60", kComma, kSemicolons},
+    {" 05/21/94 ; 01/15/60 ", kComma, kSemicolons},
+    {"05/21/94\t01/15/60", kComma, kTabs},
+    {"05/21/94;", kComma, kOneField},
     {"05/21/94", kComma, kOneField},
     {"05/21/94 01/15/60", kComma, kOneField},
     {"\"05/21/94,01/15/60\"", kComma, kOneField},

@@ -53,10 +53,37 @@ constexpr std::string_view kMore = "expected two fields separated by a comma, fo
 constexpr std::string_view kUnclosed = "a quoted field has no closing quote";
 constexpr std::string_view kAfter = "text follows the closing quote of a field";
 constexpr std::string_view kInside = "a quote stands inside a field that is not quoted";
+constexpr std::string_view kBlank = "the line is blank";
+constexpr std::string_view kSemicolons =
+    "expected two fields separated by a comma, found fields separated by ';'";
+constexpr std::string_view kTabs =
+    "expected two fields separated by a comma, found fields separated by a tab";
 
 const RejectCase kRejects[] = {
-    {"", kOne},
+    {"", kBlank},
+    {" ", kBlank},
+    {" \t \t", kBlank},
     {"\r", kOne},
+    {" \r", kOne},
+    // Fields separated otherwise than by a comma: text other than blanks either side.
+    {"05/21/94;01/15/60", kSemicolons},
+    {"Ann ; 05/21/94", kSemicolons},
+    {"a;;b", kSemicolons},
+    {";a;b;", kSemicolons},
+    {"a;\tb", kSemicolons},
+    {"05/21/94\t01/15/60", kTabs},
+    {"a \t b", kTabs},
+    {"a\t\tb\t", kTabs},
+    {"a;", kOne},
+    {";a", kOne},
+    {" ; ", kOne},
+    {"\t;\t", kOne},
+    {"a\t", kOne},
+    {"\t a", kOne},
+    {"\"a;b\"", kOne},  // a quoted field is one, whatever it holds
+    {"\"a\tb\"", kOne},
+    {"\"a\";b", kAfter},
+    {"a;\"b\"", kInside},
     {"05/21/94", kOne},
     {"\"05/21/94\"", kOne},
     {"\"a,b\"", kOne},
