@@ -204,18 +204,21 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
     OracleReading reading;
     if (!fields.split) {
         expected.error = kNoComma;
-        expected.reason = fields.reason;
+        reason = fields.reason;
     } else {
         entry = JudgeCommandLineEntry(fields.first, fields.second, years);
         if (!entry.message.empty()) {
             reason = RejectedReason(fields, entry, years);
             expected.error = entry.message;
-            expected.reason = reason;
         } else {
             reading = ReadingOf(entry);
             expected.reading = &reading;
         }
     }
+    // A refused first line that reads like a header asks whether --header was meant.
+    if (expected.reading == nullptr && lineNumber == 1 && OracleReadsLikeHeader(line))
+        reason += kOracleHeaderHint;
+    expected.reason = reason;
     // Most answers are the very line the judge writes; only the others are read as JSON.
     static std::string written;
     if (!explain && WriteExpectedAnswer(expected, written) && object == written)
@@ -226,7 +229,7 @@ bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explai
     FUZZ_CHECK(parsed->kind == JsonValue::Kind::Object);
     CheckInteger(*parsed, "line", static_cast<long long>(lineNumber));
     if (!fields.split) {
-        CheckNotTwoFields(*parsed, fields.reason);
+        CheckNotTwoFields(*parsed, reason);
         return false;
     }
     CheckEcho(*parsed, "you", fields.first);

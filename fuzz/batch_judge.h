@@ -12,8 +12,9 @@
 #include "date_oracle.h"
 
 // `line` is one input line and `object` the output line that answers it, both without their
-// '\n', its dates read within `years`. Any difference is a fuzz failure. True when the line was a
-// valid reading.
+// '\n', its dates read within `years`, the input read without --header, so that a refused first
+// line that reads like a header has the hint. Any difference is a fuzz failure. True when the
+// line was a valid reading.
 bool JudgeBatchLine(std::string_view line, std::uint64_t lineNumber, bool explain,
                     std::string_view object, OracleYears years);
 

@@ -69,7 +69,11 @@ void ReadLine(std::string_view line, std::uint64_t number, OracleYears years, Or
                                     DaysSince1900(date.month, date.day, date.year)});
         }
     }
-    if (!reason.empty()) group.bad.push_back({number, reason});
+    if (reason.empty()) return;
+    // Without --header the first line is read as a person; one that reads like a header asks
+    // whether --header was meant.
+    if (number == 1 && OracleReadsLikeHeader(line)) reason += kOracleHeaderHint;
+    group.bad.push_back({number, reason});
 }
 
 }  // namespace

@@ -69,8 +69,9 @@ void GroupFileReader::Take(std::string_view line) {
     if (fault.rule != DateFault::Rule::None) {
         // A first line whose birthdate is none names the fields.
         if (number_ == 1 && people_.empty()) return;
-        return Bad("birthdate '" + std::string(fields.second) +
-                   "': " + FaultReason(fault, years_, kForms));
+        return Bad(
+            "birthdate '" + std::string(fields.second) + "': " + FaultReason(fault, years_, kForms),
+            fields.first);
     }
     people_.push_back({std::string(fields.first), std::string(fields.second)});
     dates_.Add(date);

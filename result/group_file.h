@@ -19,9 +19,11 @@ struct GroupFilePerson {
     std::string birthdate;  // as written
 };
 
-// A line that is no person, by its number in the file (from 1) and why.
+// A line that is no person, by its number in the file (from 1), the person it names when its
+// birthdate is rejected, and why.
 struct BadGroupLine {
     std::uint64_t line = 0;
+    std::string name;
     std::string reason;
 };
 
@@ -48,7 +50,9 @@ class GroupFileReader {
 
   private:
     void Take(std::string_view line);
-    void Bad(std::string reason) { bad_.push_back({number_, std::move(reason)}); }
+    void Bad(std::string reason, std::string_view name = {}) {
+        bad_.push_back({number_, std::string(name), std::move(reason)});
+    }
 
     std::ifstream file_;
     std::uint64_t size_ = 0;

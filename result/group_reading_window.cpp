@@ -38,8 +38,11 @@ void TellFailure(HWND owner, const std::string& message) {
 
 std::string BadLinesText(const std::vector<BadGroupLine>& bad) {
     std::string text;
-    for (const BadGroupLine& line : bad)
-        text += "line " + std::to_string(line.line) + ": " + line.reason + "\n";
+    for (const BadGroupLine& line : bad) {
+        text += "line " + std::to_string(line.line);
+        if (!line.name.empty()) text += " (" + line.name + ")";
+        text += ": " + line.reason + "\n";
+    }
     return text;
 }
 

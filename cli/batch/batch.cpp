@@ -46,6 +46,11 @@ bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool exp
                           });
 }
 
+void AddToReason(std::string_view words, std::string& answer) {
+    // The reason is the last member: its closing quote, then the answer's end.
+    answer.insert(answer.size() - kAnswerEnd.size() - 1, words);
+}
+
 BatchLine PartialLine::End() {
     BatchLine line;
     line.split = reader_.EndLine(line.fields, line.reason);

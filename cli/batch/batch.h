@@ -60,6 +60,10 @@ class BatchCache;
 bool AppendBatchAnswer(const BatchLine& line, const LineNumber& number, bool explain,
                        BatchCache& cache, std::string& out);
 
+// Adds `words`, which JSON takes as they are, to the end of the reason of `answer`, an answer
+// without a reading as AppendBatchAnswer writes it.
+void AddToReason(std::string_view words, std::string& answer);
+
 // A line that arrives in pieces, of any length, kept in a few dozen bytes: each field up to one
 // byte more than a birthdate can hold, since a longer one is rejected whatever it holds and
 // not given back.

@@ -27,11 +27,13 @@ BatchStream::BatchStream(int outFd, const BatchSettings& settings)
       out_(std::make_unique_for_overwrite<char[]>(kSpare)),
       capacity_(kSpare),
       cache_(settings.years),
+      firstLine_(!settings.header),
+      plainWay_(!settings.explain && !firstLine_),
       yearNote_(settings.years) {}
 
 bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
     lineNumber_.Next();
-    if (partial_.Empty() && !settings_.explain) {
+    if (partial_.Empty() && plainWay_) {
         char* const at = Room(kPlainAnswerSpace);
         const PlainAnswer answer =
             WritePlainAnswer(rest, readable, lineNumber_, cache_, at, yearNote_.Pending());
@@ -52,10 +54,20 @@ bool BatchStream::LineEnd(std::string_view rest, std::size_t readable) {
     }
     TellTwoDigitYear(line);
     answer_.clear();
-    allValid_ &= AppendBatchAnswer(line, lineNumber_, settings_.explain, cache_, answer_);
+    const bool valid = AppendBatchAnswer(line, lineNumber_, settings_.explain, cache_, answer_);
+    if (firstLine_) [[unlikely]]
+        HintHeader(rest, valid);
+    allValid_ &= valid;
     std::memcpy(Room(answer_.size()), answer_.data(), answer_.size());
     used_ += answer_.size();
     return used_ < kFlushAt || Flush();
+}
+
+void BatchStream::HintHeader(std::string_view rest, bool valid) {
+    firstLine_ = false;
+    plainWay_ = !settings_.explain;
+    firstLook_.Take(rest);
+    if (!valid && firstLook_.Looks()) AddToReason(kHeaderHint, answer_);
 }
 
 void BatchStream::TellTwoDigitYear(const BatchLine& line) {

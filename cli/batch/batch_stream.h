@@ -9,6 +9,7 @@
 #include "cli/batch/batch.h"
 #include "cli/batch/batch_cache.h"
 #include "cli/streams/line_source.h"
+#include "cli/text/header_hint.h"
 #include "cli/text/two_digit_year.h"
 #include "reading/year_range.h"
 
@@ -37,8 +38,15 @@ class BatchStream {
   private:
     friend class LineSource;
 
-    void LinePiece(std::string_view piece) { partial_.Append(piece); }
+    void LinePiece(std::string_view piece) {
+        partial_.Append(piece);
+        if (firstLine_) [[unlikely]]
+            firstLook_.Take(piece);
+    }
     bool LineEnd(std::string_view rest, std::size_t readable);
+    // The first line's answer ends with the hint when the line is refused and reads like a
+    // header; the lines after it may go the one-pass way.
+    void HintHeader(std::string_view rest, bool valid);
     void HeaderLine() { lineNumber_.Next(); }
     // Whoever waits for the answers to the lines so far gets them before the wait.
     bool BeforeRead(bool wouldWait) { return !wouldWait || Flush(); }
@@ -66,6 +74,9 @@ class BatchStream {
     CsvPairReader whole_;
     PartialLine partial_;
     bool allValid_ = true;
+    bool firstLine_;  // line 1 is still to come and is no header
+    bool plainWay_;   // a line may be answered the one-pass way
+    HeaderLook firstLook_;
     LineNumber lineNumber_;
     TwoDigitYearNote yearNote_;
 };

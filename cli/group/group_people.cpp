@@ -9,6 +9,7 @@
 #include "cli/streams/line_source.h"
 #include "cli/streams/progress.h"
 #include "cli/text/birthdate_text.h"
+#include "cli/text/header_hint.h"
 #include "cli/text/plain_line.h"
 #include "cli/text/shown_text.h"
 #include "cli/text/two_digit_year.h"
@@ -69,7 +70,7 @@ class LineReader {
     void TooLong() {
         static const std::string reason =
             "the line is longer than " + std::to_string(kLongestGroupLine) + " bytes";
-        report_.Bad(++number_, reason);
+        report_.Bad(++number_, {}, reason);
         partial_.clear();
         tooLong_ = true;
     }
@@ -81,16 +82,24 @@ class LineReader {
         if (line.find_first_not_of(" \t") == std::string_view::npos) return;
         CsvPair fields;
         std::string_view csvReason;
-        if (!csv_.Split(line, fields, csvReason)) return report_.Bad(number_, csvReason);
-        if (fields.first.empty()) return report_.Bad(number_, "the name is empty");
-        if (!IsUtf8(fields.first)) return report_.Bad(number_, "the name is not valid UTF-8");
+        if (!csv_.Split(line, fields, csvReason)) return Bad(line, {}, csvReason);
+        if (fields.first.empty()) return Bad(line, {}, "the name is empty");
+        if (!IsUtf8(fields.first)) return Bad(line, fields.first, "the name is not valid UTF-8");
         yearNote_.Tell(fields.second);
         BirthDate date;
         if (!ReadCommandLineBirthdate(fields.second, input_.years, date, reason_)) {
-            return report_.Bad(number_, BirthdateReason(fields.second));
+            return Bad(line, fields.first, BirthdateReason(fields.second));
         }
         people_.Add(fields.first, fields.second);
         dates_.Add(date);
+    }
+
+    // `line` is no person, for `reason`; the first line may be a header that --header would
+    // have passed over.
+    void Bad(std::string_view line, std::string_view name, std::string_view reason) {
+        if (number_ == 1 && LooksLikeHeader(line)) [[unlikely]]
+            return report_.Bad(number_, name, std::string(reason) + std::string(kHeaderHint));
+        report_.Bad(number_, name, reason);
     }
 
     // The usual line, a name of printable ASCII and a month/day/year date that the rules

@@ -55,11 +55,12 @@ class GroupPeople {
     std::unordered_map<std::uint32_t, ShownTexts> shownApart_;
 };
 
-// What happens to a line that is not a person: `report` gets its number and why.
+// What happens to a line that is not a person: `report` gets its number, the name it gives when
+// it gives one (empty when not) and why.
 class BadLineReport {
   public:
     virtual ~BadLineReport() = default;
-    virtual void Bad(std::uint64_t line, std::string_view reason) = 0;
+    virtual void Bad(std::uint64_t line, std::string_view name, std::string_view reason) = 0;
 };
 
 // The longest line a person takes, far more than a name and a birthdate need; a longer line is
@@ -73,8 +74,9 @@ struct GroupInput {
 
 // Reads `fd` to its end as LineSource gives its lines, an input that does not block waited for:
 // each valid line to `people` and its date to `dates`, each bad one to `report` (a line longer
-// than kLongestGroupLine as soon as it is); blank lines are passed over. False when reading failed
-// (reported on standard error, the input by `inputName`).
+// than kLongestGroupLine as soon as it is); blank lines are passed over. A refused first line
+// that reads like a header (LooksLikeHeader) has kHeaderHint after its reason. False when reading
+// failed (reported on standard error, the input by `inputName`).
 bool ReadGroupPeople(int fd, std::string_view inputName, const GroupInput& input,
                      GroupPeople& people, GroupBuilder& dates, BadLineReport& report,
                      Progress& progress);

@@ -18,21 +18,30 @@
 #include "cli/picture/png_loader.h"
 #include "cli/streams/progress.h"
 #include "cli/streams/standard_output.h"
+#include "cli/text/shown_text.h"
 #include "group/pairing_order.h"
 #include "group/whole_group_pairing.h"
 
 namespace {
 
-// A bad line on standard error, and with --json as an error object among the answers.
+// A bad line on standard error, "line 3 (Ann): ..." with the name as shown where the line gives
+// one, and with --json as an error object among the answers.
 class LineReport : public BadLineReport {
   public:
     LineReport(GroupWriter& writer, Progress& progress) : writer_(writer), progress_(progress) {}
 
-    void Bad(std::uint64_t line, std::string_view reason) override {
+    void Bad(std::uint64_t line, std::string_view name, std::string_view reason) override {
         progress_.Clear();
-        std::fprintf(stderr, "pairlore-cli: line %llu: %.*s\n",
-                     static_cast<unsigned long long>(line), static_cast<int>(reason.size()),
-                     reason.data());
+        std::string message = "pairlore-cli: line " + std::to_string(line);
+        if (!name.empty()) {
+            message += " (";
+            AppendShownText(name, ShownForm::kUtf8, message);
+            message += ')';
+        }
+        message += ": ";
+        message += reason;
+        message += '\n';
+        std::fwrite(message.data(), 1, message.size(), stderr);
         writer_.BadLine(line, reason);
         any_ = true;
     }

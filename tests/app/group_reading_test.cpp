@@ -124,7 +124,7 @@ ProgramResult Cli(const std::string& file, const std::string& option) {
     return RunProgram({PAIRLORE_CLI, "--group", "--header", option, file});
 }
 
-// The command line's complaints, "pairlore-cli: line 4: ...", as "line 4: ...".
+// The command line's complaints, "pairlore-cli: line 4 (Cy): ...", as "line 4 (Cy): ...".
 QString WithoutProgramName(const std::string& err) {
     QStringList lines = QString::fromStdString(err).split('\n', Qt::SkipEmptyParts);
     for (QString& line : lines)
@@ -213,7 +213,7 @@ TEST_F(GroupReadingTest, ListsTheLinesNotReadByNumber) {
     Read(path, [&](QWidget& window) {
         const Shown shown = ShownIn(window);
         EXPECT_EQ(shown.notRead, WithoutProgramName(top.err));
-        EXPECT_TRUE(shown.notRead.startsWith("line 4: birthdate '13/45/1990'"))
+        EXPECT_TRUE(shown.notRead.startsWith("line 4 (Cy): birthdate '13/45/1990'"))
             << shown.notRead.toStdString();
     });
 }

@@ -312,7 +312,7 @@ TEST(GroupPairs, BadLinesAreToldAndTheRestPaired) {
         "Ann,1994-05-21\nBob,13/01/80\nCleo,4/2/1958\nnot a person\nDan,01/15/60\n";
     const ProgramResult r = RunCli({"--group", "--pairs", "--json"}, file);
     EXPECT_EQ(r.status, 1);
-    EXPECT_NE(r.err.find("pairlore-cli: line 2: "), std::string::npos) << r.err;
+    EXPECT_NE(r.err.find("pairlore-cli: line 2 (Bob): "), std::string::npos) << r.err;
     EXPECT_NE(r.err.find("pairlore-cli: line 4: "), std::string::npos) << r.err;
     const std::vector<Member> valid = {{"Ann", "1994-05-21", 5, 21, 1994},
                                        {"Cleo", "4/2/1958", 4, 2, 1958},

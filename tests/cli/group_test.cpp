@@ -214,22 +214,30 @@ TEST(Group, MinScoreGivesEveryPairFromTheScoreUpOnce) {
 
 struct BadCase {
     std::string line;
+    std::string shownName;  // as the message names the person; empty for a line of no name
     std::string reason;
 };
 
 const BadCase kBadLines[] = {
-    {"no comma here", "expected two fields separated by a comma, found one"},
-    {"Ann,05/21/94,extra", "expected two fields separated by a comma, found more"},
-    {"\"Ann,05/21/94", "a quoted field has no closing quote"},
-    {",05/21/94", "the name is empty"},
+    {"no comma here", "", "expected two fields separated by a comma, found one"},
+    {"Ann;05/21/94", "", "expected two fields separated by a comma, found fields separated by ';'"},
+    {"Ann\t05/21/94", "",
+     "expected two fields separated by a comma, found fields separated by a tab"},
+    {"Ann,05/21/94,extra", "", "expected two fields separated by a comma, found more"},
+    {"\"Ann,05/21/94", "", "a quoted field has no closing quote"},
+    {",05/21/94", "", "the name is empty"},
     {"An\xff"
      "n,05/21/94",
-     "the name is not valid UTF-8"},
-    {"Ann,02/29/93", "birthdate '02/29/93': no such date: 1993 is not a leap year"},
-    {"Ann,2000-01-01", "birthdate '2000-01-01': " + PastTheDefaultYears(2000)},
-    {"Ann,", "birthdate '': no birthdate given"},
+     "An\\xFFn", "the name is not valid UTF-8"},
+    {"Ann,02/29/93", "Ann", "birthdate '02/29/93': no such date: 1993 is not a leap year"},
+    {"\"Smith, Bob\",2000-01-01", "Smith, Bob",
+     "birthdate '2000-01-01': " + PastTheDefaultYears(2000)},
+    {"Ann,", "Ann", "birthdate '': no birthdate given"},
+    // A name is shown as the outputs show it: nothing of it acts on the terminal.
+    {"\x1b[2JAnn\\,02/30/58", "\\x1B[2JAnn\\\\",
+     "birthdate '02/30/58': no such date: February has at most 29 days"},
     // The CR before the newline ends the line; one more is the text's own.
-    {"Ann,\"05/21/94\"\r", "text follows the closing quote of a field"},
+    {"Ann,\"05/21/94\"\r", "", "text follows the closing quote of a field"},
 };
 
 TEST(Group, BadLinesAreToldAndTheRestRead) {
@@ -239,7 +247,8 @@ TEST(Group, BadLinesAreToldAndTheRestRead) {
             "name,birthdate\nCleo,04/02/58\n" + c.line + "\r\n\nDan,03/10/06\n";
         const ProgramResult text = RunCli({"--group", "--header", "--top", "1"}, file);
         EXPECT_EQ(text.status, 1);
-        EXPECT_EQ(text.err, "pairlore-cli: line 3: " + c.reason + "\n");
+        const std::string named = c.shownName.empty() ? "" : " (" + c.shownName + ")";
+        EXPECT_EQ(text.err, "pairlore-cli: line 3" + named + ": " + c.reason + "\n");
         EXPECT_EQ(text.out,
                   "Cleo (04/02/58)\n  +3  Dan (03/10/06)\nDan (03/10/06)\n  +3  Cleo (04/02/58)\n");
         const ProgramResult json = RunCli({"--group", "--header", "--json", "--summary"}, file);
@@ -267,8 +276,70 @@ TEST(Group, HeaderAndQuotedNames) {
     // Without --header the header is a bad line: its birthdate is no date.
     const ProgramResult plain = RunCli({"--group", "--summary"}, file);
     EXPECT_EQ(plain.status, 1);
-    EXPECT_TRUE(plain.err.starts_with("pairlore-cli: line 1: birthdate 'birthdate': "))
+    EXPECT_TRUE(plain.err.starts_with("pairlore-cli: line 1 (name): birthdate 'birthdate': "))
         << plain.err;
+}
+
+// A refused first line that reads like a header (no digit, a letter in each part between
+// commas) says that --header was likely forgotten, on standard error and in --json's error; no
+// later line does, nor any under --header.
+TEST(Group, ARefusedFirstLineThatReadsLikeAHeaderAsksForHeader) {
+    const std::string noB =
+        "birthdate 'birthdate': a birthdate holds no 'b'; write month/day/year, as in 05/21/94, or "
+        "year-month-day, as in 1994-05-21";
+    const std::string hint = "; did you mean --header?";
+    const struct {
+        std::string file;
+        std::vector<std::string> options;
+        std::uint64_t line;
+        std::string shownName;
+        std::string reason;
+    } cases[] = {
+        {"name,birthdate\nAnn,05/21/94\n", {}, 1, "name", noB + hint},
+        {"\"Name\",\"Birthdate\"\r\nAnn,05/21/94\n",
+         {},
+         1,
+         "Name",
+         "birthdate 'Birthdate': a birthdate holds no 'B'; write month/day/year, as in 05/21/94, "
+         "or year-month-day, as in 1994-05-21" +
+             hint},
+        {"name;birthdate\nAnn,05/21/94\n",
+         {},
+         1,
+         "",
+         "expected two fields separated by a comma, found fields separated by ';'" + hint},
+        {"name,birthdate,notes\nAnn,05/21/94\n",
+         {},
+         1,
+         "",
+         "expected two fields separated by a comma, found more" + hint},
+        {",birthdate\nAnn,05/21/94\n", {}, 1, "", "the name is empty"},
+        {"name,birthdate1\nAnn,05/21/94\n",
+         {},
+         1,
+         "name",
+         "birthdate 'birthdate1': a birthdate holds no 'b'; write month/day/year, as in "
+         "05/21/94, or year-month-day, as in 1994-05-21"},
+        {"Ann,05/21/94\nname,birthdate\n", {}, 2, "name", noB},
+        {"\nname,birthdate\n", {}, 2, "name", noB},
+        {"name,birthdate\nname,birthdate\n", {"--header"}, 2, "name", noB},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        std::vector<std::string> text = {"--group", "--summary"};
+        text.insert(text.end(), c.options.begin(), c.options.end());
+        const ProgramResult r = RunCli(text, c.file);
+        EXPECT_EQ(r.status, 1);
+        const std::string named = c.shownName.empty() ? "" : " (" + c.shownName + ")";
+        EXPECT_EQ(r.err,
+                  "pairlore-cli: line " + std::to_string(c.line) + named + ": " + c.reason + "\n");
+        text.push_back("--json");
+        const ProgramResult json = RunCli(text, c.file);
+        const auto lines = JsonLines(json.out);
+        ASSERT_EQ(lines.size(), 2u) << json.out;
+        EXPECT_EQ(Number(lines[0], "line"), static_cast<double>(c.line));
+        EXPECT_EQ(lines[0].Member("error")->text, c.reason);
+    }
 }
 
 TEST(Group, MatrixTextHasTheNamesOnBothSides) {

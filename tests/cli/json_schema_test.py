@@ -92,7 +92,8 @@ for years, beyond in (([], "05/21/2000"), (["--years=1901-2099"], "2100-01-01"))
             readings["error"] = json.loads(out)
             check(readings["error"], "error", what)
 
-NOT_TWO_FIELDS = ["no comma here", "", "\r", "a,b,c", '"a,b', '"a"x,b', 'a"b,c']
+NOT_TWO_FIELDS = ["no comma here", "", "\r", " \t", "a;b", "a\tb", "a,b,c", '"a,b', '"a"x,b',
+                  'a"b,c']
 QUOTED = ['"05/21/94","01/15/60"', '"05/21/94""",x', "x," + "1" * 40, '"' + "2" * 41 + '",1/1/1',
           "\xff,\x01"]
 lines = [",".join(p) for p in PAIRS + REJECTED] + NOT_TWO_FIELDS + QUOTED
@@ -109,6 +110,14 @@ for years in ([], ["--years=1901-2099"]):
                 obj = json.loads(line)
                 readings["batch_line"] = obj
                 check(obj, "batch_line", f"{args} line {obj['line']}")
+
+# A first line that reads like a header, without --header, and its hint.
+for first in ("you,partner", "you;partner", "you,partner,notes"):
+    status, out = run(["--batch"], first + "\n")
+    obj = json.loads(out)
+    if not obj["reason"].endswith("; did you mean --header?"):
+        failures.append(f"--batch {first!r}: no hint in {obj['reason']!r}")
+    check(obj, "batch_line", f"--batch {first!r}")
 
 BEST_CHOICES = [[], ["--top", "4", "--born", "1980-1999"], ["--born", "1/1/1950-1950-01-01"]]
 for years, dates in (([], ["05/21/94", "1901-01-01"]), (["--years=1901-2099"], ["2099-12-31"])):

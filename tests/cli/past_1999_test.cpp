@@ -39,11 +39,11 @@ const OptionCase kOptionCases[] = {
     {{"--batch", "--explain"}, "1/15/60, 2001-05-21\n", "", kJsonReason},
     {{"--group"},
      "Ann,05/21/2001\nBob,1/15/60\n",
-     "pairlore-cli: line 1: birthdate '05/21/2001': " + kReason + "\n",
+     "pairlore-cli: line 1 (Ann): birthdate '05/21/2001': " + kReason + "\n",
      ""},
     {{"--group", "--json"},
      "Ann,05/21/2001\nBob,1/15/60\n",
-     "pairlore-cli: line 1: birthdate '05/21/2001': " + kReason + "\n",
+     "pairlore-cli: line 1 (Ann): birthdate '05/21/2001': " + kReason + "\n",
      R"("error":"birthdate '05/21/2001': )" + kReason + R"(")"},
 };
 
@@ -149,8 +149,8 @@ const NoteCase kNoteCases[] = {
      TwoDigitYearNote(" 05/21/01", 1901)},
     {{"--group", kWide},
      "Ann,02/29/01\nBob,1/15/60\n",
-     TwoDigitYearNote("02/29/01", 1901) +
-         "pairlore-cli: line 1: birthdate '02/29/01': no such date: 1901 is not a leap year\n"},
+     TwoDigitYearNote("02/29/01", 1901) + "pairlore-cli: line 1 (Ann): birthdate '02/29/01': "
+                                          "no such date: 1901 is not a leap year\n"},
     {{"--group", kWide}, Lines("Ann,05/21/01", 2000), kNote0521},
     {{"--group"}, Lines("Ann,05/21/01", 100), ""},
     {{"--group", kWide}, Lines("Ann,05/21/1994", 100), ""},

@@ -1,0 +1,82 @@
+// The first line of a batch that reads like a header the user forgot to pass over.
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "cli/batch/batch.h"
+#include "tests/cli/batch_output.h"
+#include "tests/support/strict_json.h"
+
+namespace {
+
+constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
+constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
+constexpr std::string_view kBlankLine = "the line is blank";
+constexpr std::string_view kSemicolons =
+    "expected two fields separated by a comma, found fields separated by ';'";
+constexpr std::string_view kTabs =
+    "expected two fields separated by a comma, found fields separated by a tab";
+
+// A refused first line that reads like a header (no digit, a letter in each part between
+// commas) says that --header was likely forgotten; no later line does, nor any under --header.
+struct HeaderCase {
+    std::string_view input;
+    bool header;
+    std::string reason;  // of the last line's answer
+};
+
+constexpr std::string_view kHint = "; did you mean --header?";
+
+std::string NoSuchCharacter(char c) {
+    return std::string("a birthdate holds no '") + c +
+           "'; write month/day/year, as in 05/21/94, or year-month-day, as in 1994-05-21";
+}
+
+const HeaderCase kHeaderCases[] = {
+    {"you,partner\n", false, NoSuchCharacter('y') + std::string(kHint)},
+    {"name,birthdate\n", false, NoSuchCharacter('n') + std::string(kHint)},
+    {"\"Your birthdate\",\"Partner's birthdate\"\r\n", false,
+     NoSuchCharacter('Y') + std::string(kHint)},
+    {"you;partner\n", false, std::string(kSemicolons) + std::string(kHint)},
+    {"you\tpartner\n", false, std::string(kTabs) + std::string(kHint)},
+    {"you,partner,notes\n", false, std::string(kMoreFields) + std::string(kHint)},
+    {"dates\n", false, std::string(kOneField) + std::string(kHint)},
+    {"you,partner2\n", false, NoSuchCharacter('y')},
+    {"you,01/15/60\n", false, NoSuchCharacter('y')},
+    {"you,\n", false, "no birthdate given"},
+    {",partner\n", false, "no birthdate given"},
+    {"\n", false, std::string(kBlankLine)},
+    {"05/21/94,01/15/60\nyou,partner\n", false, NoSuchCharacter('y')},
+    {"you,partner\nyou,partner\n", true, NoSuchCharacter('y')},
+};
+
+TEST(BatchLineTest, ARefusedFirstLineThatReadsLikeAHeaderAsksForHeader) {
+    for (const HeaderCase& c : kHeaderCases) {
+        for (const bool explain : {false, true}) {
+            for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
+                SCOPED_TRACE(testing::Message() << c.input << " explain " << explain << " in "
+                                                << piece << "-byte pieces");
+                BatchSettings settings;
+                settings.header = c.header;
+                settings.explain = explain;
+                const std::vector<std::size_t> pieces =
+                    piece == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{piece};
+                const BatchOutput output = RunBatchStream(c.input, settings, pieces);
+                EXPECT_FALSE(output.allValid);
+                const std::string& out = output.answers;
+                ASSERT_FALSE(out.empty());
+                const auto last = out.rfind('\n', out.size() - 2);
+                const auto v =
+                    ParseStrictJson(out.substr(last == std::string::npos ? 0 : last + 1));
+                ASSERT_TRUE(v.has_value()) << out;
+                ASSERT_NE(v->Member("reason"), nullptr) << out;
+                EXPECT_EQ(v->Member("reason")->text, c.reason);
+            }
+        }
+    }
+}
+
+}  // namespace
