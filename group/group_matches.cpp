@@ -5,9 +5,10 @@
 #include <bit>
 #include <cmath>
 #include <limits>
-#include <system_error>
-#include <thread>
+#include <memory>
+#include <utility>
 
+#include "group/worker_threads.h"
 #include "reading/score_scale.h"
 
 namespace {
@@ -24,15 +25,24 @@ constexpr double kStepsPerListedDate = 1;
 constexpr double kDatesPerMarkWord = 64;
 
 // What one key needs to find its dates' matches: its scores with every key, how many people
-// and dates each level (score) holds, and, for a level of few dates, those dates in order.
+// and dates each level (score) holds, and, for a level of few dates, those dates in order. All
+// its room is taken when it is made, so that finding the matches takes no memory.
 class KeyLevels {
   public:
-    explicit KeyLevels(const GroupIndex& group) : group_(group) {}
+    explicit KeyLevels(const GroupIndex& group)
+        : group_(group),
+          levels_(group.Keys().size()),
+          listed_(group.Dates().size()),
+          marks_((group.Dates().size() + 63) / 64) {}
 
     void Start(std::uint32_t key) {
         totals_ = group_.TotalsOfKey(PartnerScorer(group_.Keys()[key]), &levels_);
-        for (auto& list : lists_)
-            list.clear();
+        // Each date is of one level, so the levels' lists share out one list of every date.
+        std::size_t at = 0;
+        for (std::size_t level = 0; level < kScoreCount; ++level) {
+            listAt_[level] = at;
+            at += totals_.dates[level];
+        }
         built_.fill(false);
     }
 
@@ -54,26 +64,24 @@ class KeyLevels {
         return walk <= list;
     }
 
-    const std::vector<std::uint32_t>& DatesAt(std::size_t level) {
+    std::span<const std::uint32_t> DatesAt(std::size_t level) {
         if (!built_[level]) Build(level);
-        return lists_[level];
+        return std::span(listed_).subspan(listAt_[level], totals_.dates[level]);
     }
 
   private:
     // The level's dates in order: marked in a bitmap by key, then read off it.
     void Build(std::size_t level) {
-        const std::size_t count = group_.Dates().size();
-        marks_.assign((count + 63) / 64, 0);
+        std::fill(marks_.begin(), marks_.end(), 0);
         for (std::uint32_t other = 0; other < group_.Keys().size(); ++other) {
             if (KeyLevel(other) != level) continue;
             for (const std::uint32_t slot : group_.DatesOfKey(other))
                 marks_[slot / 64] |= std::uint64_t{1} << (slot % 64);
         }
-        std::vector<std::uint32_t>& list = lists_[level];
-        list.reserve(totals_.dates[level]);
+        std::uint32_t* list = listed_.data() + listAt_[level];
         for (std::size_t word = 0; word < marks_.size(); ++word) {
             for (std::uint64_t bits = marks_[word]; bits != 0; bits &= bits - 1)
-                list.push_back(static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits)));
+                *list++ = static_cast<std::uint32_t>(word * 64 + std::countr_zero(bits));
         }
         built_[level] = true;
     }
@@ -81,7 +89,8 @@ class KeyLevels {
     const GroupIndex& group_;
     std::vector<std::uint8_t> levels_;  // by key
     LevelTotals totals_;
-    std::array<std::vector<std::uint32_t>, kScoreCount> lists_;
+    std::vector<std::uint32_t> listed_;
+    std::array<std::size_t, kScoreCount> listAt_{};
     std::array<bool, kScoreCount> built_{};
     std::vector<std::uint64_t> marks_;
 };
@@ -152,44 +161,69 @@ std::vector<std::uint32_t> EveryDate(std::size_t count) {
 
 }  // namespace
 
+// What one thread needs to work out the matches of its keys, all made before it starts.
+class GroupMatches::Worker {
+  public:
+    Worker(const GroupIndex& group, std::size_t kept) : levels(group), nearest(group, levels) {
+        found.reserve(kept);
+    }
+    Worker(const Worker&) = delete;
+    Worker& operator=(const Worker&) = delete;
+
+    KeyLevels levels;
+    NearestPeople nearest;
+    std::vector<GroupMatch> found;
+};
+
+std::size_t GroupMatches::Kept(const GroupIndex& group, std::size_t perPerson) {
+    const std::size_t people = group.PersonCount();
+    return std::min<std::size_t>(std::min(perPerson, people) + 1, people);
+}
+
 GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson, std::size_t threads)
+    : GroupMatches(group, perPerson, EveryDate(group.Dates().size()), threads) {}
+
+GroupMatches::GroupMatches(const GroupIndex& group, std::size_t perPerson,
+                           std::span<const std::uint32_t> slots, std::size_t threads)
     : group_(group),
       perPerson_(std::min<std::size_t>(perPerson, group.PersonCount())),
-      kept_(std::min<std::size_t>(perPerson_ + 1, group.PersonCount())) {
-    byDate_.resize(group.Dates().size() * kept_);
-    sizes_.assign(group.Dates().size(), 0);
+      kept_(Kept(group, perPerson)),
+      placeOf_(group.Dates().size()),
+      slotsByKey_(slots.begin(), slots.end()),
+      everyDate_(EveryDate(group.Dates().size())) {
+    const auto dates = group.Dates();
+    for (std::size_t place = 0; place < slots.size(); ++place)
+        placeOf_[slots[place]] = static_cast<std::uint32_t>(place);
+    std::sort(slotsByKey_.begin(), slotsByKey_.end(), [dates](std::uint32_t a, std::uint32_t b) {
+        return std::pair(dates[a].key, a) < std::pair(dates[b].key, b);
+    });
+    for (std::size_t at = 0; at < slotsByKey_.size(); ++at) {
+        const std::uint32_t key = dates[slotsByKey_[at]].key;
+        if (runs_.empty() || runs_.back().key != key) runs_.push_back({key, at, 0});
+        ++runs_.back().count;
+    }
+    byDate_.resize(slots.size() * kept_);
+    sizes_.assign(slots.size(), 0);
     // Each key's dates are its own, so the keys are shared out among threads, each taking every
     // so many in turn; a small group is not worth starting them for.
     constexpr std::size_t kKeysAThread = 256;
-    const std::size_t keys = group.Keys().size();
-    threads = std::clamp<std::size_t>(std::min(threads, keys / kKeysAThread), 1, 8);
-    std::vector<std::thread> workers;
-    std::vector<std::size_t> unstarted;  // a thread the system would not give: its keys here
-    for (std::size_t t = 1; t < threads; ++t) {
-        try {
-            workers.emplace_back([this, t, threads] { MatchKeys(t, threads); });
-        } catch (const std::system_error&) {
-            unstarted.push_back(t);
-        }
-    }
-    MatchKeys(0, threads);
-    for (const std::size_t t : unstarted)
-        MatchKeys(t, threads);
-    for (std::thread& worker : workers)
-        worker.join();
+    threads = std::clamp<std::size_t>(std::min(threads, runs_.size() / kKeysAThread), 1, 8);
+    std::vector<std::unique_ptr<Worker>> workers;
+    for (std::size_t t = 0; t < threads; ++t)
+        workers.push_back(std::make_unique<Worker>(group, kept_));
+    RunOnThreads(threads, [&](std::size_t t) { MatchKeys(*workers[t], t, threads); });
 }
 
-// Keys first, first + step, first + 2 * step, ...
-void GroupMatches::MatchKeys(std::size_t first, std::size_t step) {
-    const GroupIndex& group = group_;
-    const auto dates = group.Dates();
-    const std::vector<std::uint32_t> everyDate = EveryDate(dates.size());
-    KeyLevels levels(group);
-    NearestPeople nearest(group, levels);
-    std::vector<GroupMatch> found;
-    for (std::size_t key = first; key < group.Keys().size(); key += step) {
-        levels.Start(static_cast<std::uint32_t>(key));
-        for (const std::uint32_t slot : group.DatesOfKey(static_cast<std::uint32_t>(key))) {
+// The keys of runs first, first + step, first + 2 * step, ...
+void GroupMatches::MatchKeys(Worker& worker, std::size_t first, std::size_t step) {
+    const auto dates = group_.Dates();
+    KeyLevels& levels = worker.levels;
+    std::vector<GroupMatch>& found = worker.found;
+    for (std::size_t r = first; r < runs_.size(); r += step) {
+        const KeyRun& run = runs_[r];
+        levels.Start(run.key);
+        for (std::size_t at = run.first; at < run.first + run.count; ++at) {
+            const std::uint32_t slot = slotsByKey_[at];
             found.clear();
             // Level by level from the highest score, each level's nearest people.
             for (std::size_t level = 0; level < kScoreCount && found.size() < kept_; ++level) {
@@ -197,18 +231,17 @@ void GroupMatches::MatchKeys(std::size_t first, std::size_t step) {
                     std::min<std::uint64_t>(kept_ - found.size(), levels.People(level));
                 if (need == 0) continue;
                 const int score = kMaxScore - static_cast<int>(level);
-                const std::size_t keyDates =
-                    group.DatesOfKey(static_cast<std::uint32_t>(key)).size();
-                if (levels.Walk(level, need, keyDates)) {
-                    nearest.Take(everyDate, dates[slot].day, level, score, need, found);
+                if (levels.Walk(level, need, run.count)) {
+                    worker.nearest.Take(everyDate_, dates[slot].day, level, score, need, found);
                 } else {
-                    nearest.Take(levels.DatesAt(level), dates[slot].day, kAnyLevel, score, need,
-                                 found);
+                    worker.nearest.Take(levels.DatesAt(level), dates[slot].day, kAnyLevel, score,
+                                        need, found);
                 }
             }
+            const std::size_t place = placeOf_[slot];
             std::copy(found.begin(), found.end(),
-                      byDate_.begin() + static_cast<std::ptrdiff_t>(slot * kept_));
-            sizes_[slot] = static_cast<std::uint32_t>(found.size());
+                      byDate_.begin() + static_cast<std::ptrdiff_t>(place * kept_));
+            sizes_[place] = static_cast<std::uint32_t>(found.size());
         }
     }
 }

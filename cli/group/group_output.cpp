@@ -44,6 +44,15 @@ GroupWriter::GroupWriter(const GroupPeople& people, bool json) : people_(people)
     out_.reserve(kSpillAt + (1 << 16));
 }
 
+void GroupWriter::Piece(std::string_view text) {
+    if (text.size() < kSpillAt) {
+        Text(text);
+        return;
+    }
+    Finish();
+    if (ok_) ok_ = WriteStandardOutput(text);
+}
+
 void GroupWriter::Spill() {
     if (out_.size() >= kSpillAt) Finish();
 }
@@ -74,33 +83,33 @@ void GroupWriter::PersonMembers(std::uint32_t person, JsonObject& object) {
     object.String("birthdate", people_.Birthdate(person));
 }
 
-// Everyone born on the same date draws from the same few candidates, so each candidate's text
-// is written once for its date and copied for each person. The people come in the order of the
-// file and their dates in none, so each one's record is asked for a few people ahead, to be at
-// hand when its turn comes.
-void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
-    constexpr std::uint32_t kAhead = 16;
-    progress.Stage("working out the best matches");
-    const GroupMatches best(group, perPerson, UsableProcessors());
-    const CandidateTexts texts = WriteCandidates(best, group.Dates().size());
-    const auto recordOf = [&](std::uint32_t person) {
-        return texts.records.data() + texts.recordAt[group.DateSlotOf(person)];
-    };
-    const auto people = static_cast<std::uint32_t>(people_.Size());
-    for (std::uint32_t person = 0; person < people && ok_; ++person) {
-        if (person + kAhead < people) {
-            const char* ahead = recordOf(person + kAhead);
-            __builtin_prefetch(ahead);
-            __builtin_prefetch(ahead + 64);
-            __builtin_prefetch(ahead + 128);
-        }
-        PersonMatches(person, best.PerPerson(), recordOf(person));
-        Spill();
-        if ((person & 0xffff) == 0) progress.Count(person, "people written");
-    }
-}
-
 namespace {
+
+// How many candidates are worked out at once, for the dates of as many people in a row as they
+// go to: all of them unless each person is to get very many matches.
+constexpr std::size_t kCandidatesAtOnce = std::size_t{1} << 22;
+// How much of the candidates' texts is kept for the people still to come, in pieces of so many
+// bytes that are never moved.
+constexpr std::size_t kRecordBytes = std::size_t{1} << 28;
+constexpr std::size_t kRecordPiece = std::size_t{1} << 22;
+
+// The people from `first` on whose dates, `most` at the most, are worked out together: their
+// dates to `slots`, and where the people end. `asked` marks the dates in `slots` meanwhile.
+std::uint32_t PeopleOfDates(const GroupIndex& group, std::uint32_t first, std::size_t most,
+                            std::vector<std::uint32_t>& slots, std::vector<std::uint8_t>& asked) {
+    slots.clear();
+    auto person = first;
+    for (; person < group.PersonCount(); ++person) {
+        const std::uint32_t slot = group.DateSlotOf(person);
+        if (asked[slot] != 0) continue;
+        if (slots.size() == most) break;
+        asked[slot] = 1;
+        slots.push_back(slot);
+    }
+    for (const std::uint32_t slot : slots)
+        asked[slot] = 0;
+    return person;
+}
 
 std::uint32_t ReadWord(const char* at) {
     std::uint32_t word;
@@ -114,32 +123,87 @@ void WriteWord(std::uint32_t word, char* at) {
 
 }  // namespace
 
-GroupWriter::CandidateTexts GroupWriter::WriteCandidates(const GroupMatches& best,
-                                                         std::size_t dates) {
+// Everyone born on the same date draws from the same few candidates, so each candidate's text
+// is written once for its date and copied for each person. Unless very many matches are asked
+// for, every date's candidates are worked out at once; else those of the next few dates the
+// people of the file come to, so that the memory stays the same however many are asked for.
+void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
+    progress.Stage("working out the best matches");
+    const std::size_t dates = group.Dates().size();
+    const std::size_t atOnce =
+        std::max<std::size_t>(1, kCandidatesAtOnce / GroupMatches::Kept(group, perPerson));
     CandidateTexts texts;
-    texts.recordAt.resize(dates);
-    std::swap(out_, texts.records);
-    for (std::uint32_t slot = 0; slot < dates; ++slot) {
-        const auto candidates = best.Candidates(slot);
-        const auto count = static_cast<std::uint32_t>(candidates.size());
-        const std::size_t at = out_.size();
-        texts.recordAt[slot] = at;
-        out_.append((1 + 2 * std::size_t{count}) * sizeof count, '\0');
-        const std::size_t textAt = out_.size();
-        std::vector<std::uint32_t> ends(count);
-        for (std::uint32_t i = 0; i < count; ++i) {
-            MatchText(candidates[i]);
-            ends[i] = static_cast<std::uint32_t>(out_.size() - textAt);
-        }
-        char* record = out_.data() + at;
-        WriteWord(count, record);
-        for (std::size_t i = 0; i < count; ++i) {
-            WriteWord(candidates[i].person, record + 4 + 4 * i);
-            WriteWord(ends[i], record + 4 + 4 * (count + i));
-        }
+    texts.recordAt.assign(dates, nullptr);
+    std::vector<std::uint32_t> slots;
+    std::vector<std::uint8_t> asked(dates);
+    const auto people = static_cast<std::uint32_t>(people_.Size());
+    for (std::uint32_t person = 0; person < people && ok_;) {
+        const std::uint32_t end = PeopleOfDates(group, person, atOnce, slots, asked);
+        const GroupMatches best(group, perPerson, slots, UsableProcessors());
+        MatchesOf(person, end, group, best, texts, progress);
+        person = end;
     }
-    std::swap(out_, texts.records);
-    return texts;
+}
+
+// The people from `first` to `end`, whose dates' candidates `best` holds. The people come in
+// the order of the file and their dates in none, so each one's record is asked for a few people
+// ahead, to be at hand when its turn comes.
+void GroupWriter::MatchesOf(std::uint32_t first, std::uint32_t end, const GroupIndex& group,
+                            const GroupMatches& best, CandidateTexts& texts, Progress& progress) {
+    constexpr std::uint32_t kAhead = 16;
+    for (std::uint32_t person = first; person < end && ok_; ++person) {
+        if (person + kAhead < end) {
+            const char* ahead = RecordOf(best, group.DateSlotOf(person + kAhead), texts);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+            __builtin_prefetch(ahead + 128);
+        }
+        PersonMatches(person, best.PerPerson(), RecordOf(best, group.DateSlotOf(person), texts));
+        Spill();
+        if ((person & 0xffff) == 0) progress.Count(person, "people written");
+    }
+}
+
+const char* GroupWriter::RecordOf(const GroupMatches& best, std::uint32_t slot,
+                                  CandidateTexts& texts) {
+    if (texts.recordAt[slot] != nullptr) return texts.recordAt[slot];
+    std::swap(out_, texts.made);
+    out_.clear();
+    WriteRecord(best.Candidates(slot));
+    std::swap(out_, texts.made);
+    const std::size_t size = texts.made.size();
+    if (texts.bytes + size > kRecordBytes) {
+        texts.pieces.clear();
+        texts.bytes = 0;
+        std::fill(texts.recordAt.begin(), texts.recordAt.end(), nullptr);
+    }
+    if (texts.pieces.empty() ||
+        texts.pieces.back().capacity() - texts.pieces.back().size() < size) {
+        texts.pieces.emplace_back().reserve(std::max(kRecordPiece, size));
+        texts.bytes += texts.pieces.back().capacity();
+    }
+    std::string& piece = texts.pieces.back();
+    texts.recordAt[slot] = piece.data() + piece.size();
+    piece += texts.made;
+    return texts.recordAt[slot];
+}
+
+void GroupWriter::WriteRecord(std::span<const GroupMatch> candidates) {
+    const auto count = static_cast<std::uint32_t>(candidates.size());
+    const std::size_t at = out_.size();
+    out_.append((1 + 2 * std::size_t{count}) * sizeof count, '\0');
+    const std::size_t textAt = out_.size();
+    std::vector<std::uint32_t> ends(count);
+    for (std::uint32_t i = 0; i < count; ++i) {
+        MatchText(candidates[i]);
+        ends[i] = static_cast<std::uint32_t>(out_.size() - textAt);
+    }
+    char* record = out_.data() + at;
+    WriteWord(count, record);
+    for (std::size_t i = 0; i < count; ++i) {
+        WriteWord(candidates[i].person, record + 4 + 4 * i);
+        WriteWord(ends[i], record + 4 + 4 * (count + i));
+    }
 }
 
 // The first perPerson candidates of the person's date but the person, as one or two pieces.
@@ -167,8 +231,8 @@ void GroupWriter::PersonMatches(std::uint32_t person, std::size_t perPerson, con
     } else if (json_ && !second.empty()) {
         second.remove_prefix(1);
     }
-    Text(first);
-    Text(second);
+    Piece(first);
+    Piece(second);
     if (json_) Text("]}\n");
 }
 

@@ -3,6 +3,7 @@
 // get each score, everyone paired off, as text for people or as JSON lines.
 
 #include <cstdint>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -37,19 +38,28 @@ class GroupWriter {
 
   private:
     void Person(std::uint32_t person);
-    // The candidates of every date as one record each, so that a person's matches are read from
-    // one place: how many, their people, where each one's text ends, then the texts.
+    // The candidates of dates as one record each, so that a person's matches are read from
+    // one place: how many, their people, where each one's text ends, then the texts. A date's
+    // record is made when it is first needed and kept while the records take no more than a
+    // budget.
     struct CandidateTexts {
-        std::string records;
-        std::vector<std::size_t> recordAt;  // by date slot
+        std::vector<std::string> pieces;    // each of its own size from the start
+        std::size_t bytes = 0;              // that the pieces take
+        std::vector<const char*> recordAt;  // by date slot
+        std::string made;                   // the record last made, before it joins them
     };
-    CandidateTexts WriteCandidates(const GroupMatches& best, std::size_t dates);
+    const char* RecordOf(const GroupMatches& best, std::uint32_t slot, CandidateTexts& texts);
+    void WriteRecord(std::span<const GroupMatch> candidates);
+    void MatchesOf(std::uint32_t first, std::uint32_t end, const GroupIndex& group,
+                   const GroupMatches& best, CandidateTexts& texts, Progress& progress);
     void PersonMatches(std::uint32_t person, std::size_t perPerson, const char* record);
     void PersonHead(std::uint32_t person, bool alone);
     void MatchText(const GroupMatch& match);
     void PersonMembers(std::uint32_t person, JsonObject& object);
     void PairLine(std::uint32_t first, std::uint32_t second, int score);
     void Text(std::string_view text) { out_.append(text); }
+    // The same for a piece that may be long, which is written at once rather than collected.
+    void Piece(std::string_view text);
     void Spill();
 
     const GroupPeople& people_;
