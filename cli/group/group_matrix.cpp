@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "cli/streams/standard_output.h"
 #include "cli/text/display_width.h"
 #include "cli/text/json.h"
 #include "reading/score_scale.h"
@@ -9,6 +10,8 @@
 namespace {
 
 constexpr std::string_view kNoPair = ".";
+constexpr std::string_view kEllipsis = "\u2026";
+constexpr std::size_t kSpillAt = std::size_t{1} << 19;
 
 void Padded(std::string_view text, std::size_t width, bool right, std::string& out) {
     const std::size_t shown = DisplayWidth(text);
@@ -18,15 +21,53 @@ void Padded(std::string_view text, std::size_t width, bool right, std::string& o
     if (!right) out.append(pad, ' ');
 }
 
+// The length of the first thing a shown text shows: an escape, "\\" or "\xHH", or a character.
+std::size_t ShownUnit(std::string_view text) {
+    if (text[0] == '\\')
+        return text.size() > 1 && text[1] == 'x' ? std::min<std::size_t>(4, text.size()) : 2;
+    std::size_t length = 1;
+    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
+        ++length;
+    return length;
+}
+
+// A name as shown, cut short with "…" past kMatrixNameWidth columns, never within an escape
+// or a character.
+std::string Elided(std::string_view shown) {
+    if (DisplayWidth(shown) <= kMatrixNameWidth) return std::string(shown);
+    std::string cut;
+    std::size_t width = 0;
+    while (!shown.empty()) {
+        const std::size_t length = std::min(ShownUnit(shown), shown.size());
+        const std::string_view unit = shown.substr(0, length);
+        const std::size_t columns = DisplayWidth(unit);
+        if (width + columns + DisplayWidth(kEllipsis) > kMatrixNameWidth) break;
+        cut += unit;
+        width += columns;
+        shown.remove_prefix(length);
+    }
+    return cut + std::string(kEllipsis);
+}
+
+// Writes `out` once it holds enough, or at the end; false once writing has failed.
+bool Spill(std::string& out, bool end) {
+    if (!end && out.size() < kSpillAt) return true;
+    const bool ok = WriteStandardOutput(out);
+    out.clear();
+    return ok;
+}
+
 }  // namespace
 
-std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
+bool WriteGroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
     const std::size_t n = people.Size();
-    if (n == 0) return {};
+    if (n == 0) return true;
+    std::vector<std::string> names(n);
     std::size_t nameWidth = 0;
     std::vector<std::size_t> widths(n);
     for (std::uint32_t i = 0; i < n; ++i) {
-        const std::size_t chars = DisplayWidth(people.ShownName(i));
+        names[i] = Elided(people.ShownName(i));
+        const std::size_t chars = DisplayWidth(names[i]);
         nameWidth = std::max(nameWidth, chars);
         widths[i] = std::max<std::size_t>(chars, 2);
     }
@@ -34,22 +75,23 @@ std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::in
     out.append(nameWidth, ' ');
     for (std::uint32_t i = 0; i < n; ++i) {
         out += "  ";
-        Padded(people.ShownName(i), widths[i], true, out);
+        Padded(names[i], widths[i], true, out);
     }
     out += '\n';
     for (std::uint32_t row = 0; row < n; ++row) {
-        Padded(people.ShownName(row), nameWidth, false, out);
+        Padded(names[row], nameWidth, false, out);
         for (std::uint32_t column = 0; column < n; ++column) {
             const std::int8_t score = scores[row * n + column];
             out += "  ";
             Padded(score == kNoPairScore ? kNoPair : Signed(score), widths[column], true, out);
         }
         out += '\n';
+        if (!Spill(out, false)) return false;
     }
-    return out;
+    return Spill(out, true);
 }
 
-std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
+bool WriteGroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores) {
     const std::size_t n = people.Size();
     std::string out;
     JsonObject object(out);
@@ -59,6 +101,7 @@ std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::in
         person.String("name", people.Name(i));
         person.String("birthdate", people.Birthdate(i));
         person.Close();
+        if (!Spill(out, false)) return false;
     }
     list.Close();
     JsonArray rows(object.Member("scores"));
@@ -73,10 +116,12 @@ std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::in
             }
         }
         cells.Close();
+        if (!Spill(out, false)) return false;
     }
     rows.Close();
     object.Close();
-    return out + "\n";
+    out += '\n';
+    return Spill(out, true);
 }
 
 std::string MatrixTooLarge(std::size_t people, bool picture) {

@@ -14,9 +14,13 @@
 // instead.
 inline constexpr std::size_t kMatrixTableLimit = 1000;
 
-// The table as text or JSON, '\n' at the end.
-std::string GroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores);
-std::string GroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores);
+// The most columns a name takes in the text table; a longer one is cut short with "…".
+inline constexpr std::size_t kMatrixNameWidth = 40;
+
+// The table as text or JSON, '\n' at the end, written to standard output row by row; false when
+// that failed (reported on standard error).
+bool WriteGroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores);
+bool WriteGroupMatrixJson(const GroupPeople& people, const std::vector<std::int8_t>& scores);
 
 // What to say when the group is too large for the table or the picture.
 std::string MatrixTooLarge(std::size_t people, bool picture);

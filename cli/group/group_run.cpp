@@ -62,8 +62,8 @@ bool WriteMatrix(const GroupIndex& group, const GroupPeople& people, const Optio
     }
     const std::vector<std::int8_t> scores = GroupScoreMatrix(group);
     if (!picture) {
-        return WriteStandardOutput(options.json ? GroupMatrixJson(people, scores)
-                                                : GroupMatrixText(people, scores));
+        return options.json ? WriteGroupMatrixJson(people, scores)
+                            : WriteGroupMatrixText(people, scores);
     }
     if (RefusedForTerminal(options.pngFile, "group.png")) return false;
     std::vector<std::string> names;
