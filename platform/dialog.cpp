@@ -15,7 +15,6 @@
 #include "platform/dialog_window.h"
 #include "platform/event_loops.h"
 #include "platform/resources.h"
-#include "platform/screen_placement.h"
 #include "platform/system_font.h"
 #include "platform/window_handle.h"
 #include "platform/window_loss.h"
@@ -50,7 +49,8 @@ void ShapeWindow(DialogWidget& widget, const DialogTemplate& dialogTemplate, con
     widget.setWindowFlags(FlagsFor(dialogTemplate.style, owner != nullptr));
     widget.setWindowTitle(dialogTemplate.caption ? QString::fromUtf8(dialogTemplate.caption)
                                                  : QString());
-    widget.setFixedSize(kPixelsPerUnit * dialogTemplate.cx, kPixelsPerUnit * dialogTemplate.cy);
+    widget.Client().SetClientSize(
+        QSize(kPixelsPerUnit * dialogTemplate.cx, kPixelsPerUnit * dialogTemplate.cy));
     widget.move(OriginFor(owner) +
                 QPoint(kPixelsPerUnit * dialogTemplate.x, kPixelsPerUnit * dialogTemplate.y));
 }
@@ -151,11 +151,11 @@ void ShowDialogWindow(TDialog& dialog, int showCommand) {
     DialogWidget* widget = DialogWidgetOf(dialog);
     if (!widget || showCommand == SW_HIDE) return;
     // Once before it shows, from the owner's frame, and again with its own frame if the window
-    // manager has framed it by then.
+    // manager has framed it by then; else the window fits itself again once it is framed.
     const QWidget* owner = ParentWidget(dialog);
-    KeepInsideScreen(*widget, owner);
+    widget->FitOnScreen(owner);
     widget->show();
-    KeepInsideScreen(*widget, owner);
+    widget->FitOnScreen(owner);
     widget->raise();
     widget->activateWindow();
     widget->FocusFirstTabStop();

@@ -14,6 +14,7 @@
 #include "platform/dialog.h"
 #include "platform/dialog_commands.h"
 #include "platform/dialog_keys.h"
+#include "platform/screen_placement.h"
 #include "platform/window_handle.h"
 
 namespace {
@@ -99,9 +100,28 @@ void DialogWidget::Command(int id, int notification) {
     if (dialog_) SendDialogCommand(*dialog_, id, notification);
 }
 
+void DialogWidget::FitOnScreen(const QWidget* owner) {
+    const QRect area = FreeAreaAround(*this);
+    if (area.isEmpty()) return;
+    client_.FitInto(area.size().shrunkBy(ExpectedFrame(*this, owner)));
+    KeepInsideScreen(*this, owner);
+}
+
+// The window manager frames a window some time after it shows, moving it as it does: then its
+// own frame is known, and the window is fitted and placed with it.
+void DialogWidget::FitOnceFramed(QEvent::Type type) {
+    if (type == QEvent::Hide) fittedInFrame_ = false;
+    if (type != QEvent::Move || fittedInFrame_ || !isVisible() || WindowFrame(*this).isNull()) {
+        return;
+    }
+    fittedInFrame_ = true;
+    FitOnScreen(nullptr);
+}
+
 bool DialogWidget::event(QEvent* event) {
     // This one deletes the window: nothing of it may be touched afterwards.
     if (event->type() == QEvent::DeferredDelete) return QWidget::event(event);
+    FitOnceFramed(event->type());
     ++eventDepth_;
     bool handled = false;
     if (event->type() == QEvent::KeyPress) {
@@ -118,6 +138,9 @@ bool DialogWidget::event(QEvent* event) {
 }
 
 bool DialogWidget::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::FocusIn && watched->isWidgetType()) {
+        client_.Reveal(*static_cast<QWidget*>(watched));
+    }
     if (event->type() != QEvent::KeyPress || !dialog_) {
         return QWidget::eventFilter(watched, event);
     }

@@ -2,9 +2,12 @@
 // The window of a dialog: its client area holds the template's controls. It turns the user's
 // keys, clicks, paints and Close command into the dialog object's messages.
 
+#include <QEvent>
 #include <QPointer>
 #include <QWidget>
 #include <vector>
+
+#include "platform/client_scroll.h"
 
 class TDialog;
 class QPushButton;
@@ -30,6 +33,14 @@ class DialogWidget final : public QWidget {
     // A control's notification or a key acting as a control.
     void Command(int id, int notification = 0);
 
+    // The client area the template and the controls make; the window shows what of it fits.
+    ClientScroll& Client() { return client_; }
+    const ClientScroll& Client() const { return client_; }
+    // Fits the window, frame included, to the free area of its screen and moves it inside it;
+    // until the window manager has framed it, its owner's frame, if given, stands in for its
+    // own. Done again once it is framed, each time it shows.
+    void FitOnScreen(const QWidget* owner);
+
   protected:
     bool event(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -38,8 +49,12 @@ class DialogWidget final : public QWidget {
     void contextMenuEvent(QContextMenuEvent* event) override;
 
   private:
+    void FitOnceFramed(QEvent::Type type);
+
     TDialog* dialog_;
+    ClientScroll client_{*this};
     int eventDepth_ = 0;
+    bool fittedInFrame_ = false;
     std::vector<QPointer<QWidget>> tabStops_;
     std::vector<QPointer<QWidget>> controls_;
 };

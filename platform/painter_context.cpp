@@ -98,7 +98,10 @@ void PainterContext::Draw(const ShapePixels& shape) {
     if (!Pen().isNull) Fill(shape.outline, Pen().color);
 }
 
-WindowContext::WindowContext(QWidget& window) : PainterContext(window, window.size()) {}
+WindowContext::WindowContext(QWidget& window, QSize clientSize, QPoint shown)
+    : PainterContext(window, clientSize) {
+    Painter().translate(-shown);
+}
 
 ImageHolder::ImageHolder(QSize size, qreal scale)
     : image((QSizeF(size) * scale).toSize(), QImage::Format_RGB32) {

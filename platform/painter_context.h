@@ -36,9 +36,10 @@ class PainterContext : public DeviceContext {
     QPainter painter_;
 };
 
+// Paints the client area of `clientSize` on `window`, whose view of it starts at `shown`.
 class WindowContext final : public PainterContext {
   public:
-    explicit WindowContext(QWidget& window);
+    WindowContext(QWidget& window, QSize clientSize, QPoint shown);
 };
 
 // Holds the image of an ImageContext, so that it exists before the painter drawing on it.

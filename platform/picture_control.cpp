@@ -7,6 +7,7 @@
 #include <algorithm>
 
 #include "platform/controls.h"
+#include "platform/dialog_widget.h"
 #include "platform/picture_view.h"
 #include "platform/screen_placement.h"
 #include "platform/window_handle.h"
@@ -53,13 +54,14 @@ bool SetDlgItemPicture(HWND dialog, int id, std::string_view png, double scale) 
 
 bool FitDlgItemToPicture(HWND dialog, int id) {
     PictureView* view = PictureOf(dialog, id);
-    QWidget* window = WindowWidget(dialog);
+    auto* window = dynamic_cast<DialogWidget*>(WindowWidget(dialog));
     if (!view || !window) return false;
     const QWidget* owner = OwnerOf(dialog);
     const QScreen* screen = owner ? owner->screen() : QGuiApplication::primaryScreen();
     if (!screen) return true;
     const QMargins frame = owner ? WindowFrame(*owner) : QMargins();
-    const QSize room = screen->availableGeometry().size().shrunkBy(frame) - window->size();
+    const QSize client = window->Client().ClientSize();
+    const QSize room = screen->availableGeometry().size().shrunkBy(frame) - client;
     const QSize growth =
         ShownSize(*view, view->size() + room.expandedTo(QSize(0, 0))) - view->size();
     const QRect picture = view->geometry();
@@ -69,6 +71,6 @@ bool FitDlgItemToPicture(HWND dialog, int id) {
         control->move(control->pos() + QPoint(right, growth.height()));
     }
     view->resize(view->size() + growth);
-    window->setFixedSize(window->size() + growth);
+    window->Client().SetClientSize(client + growth);
     return true;
 }

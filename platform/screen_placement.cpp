@@ -35,13 +35,20 @@ QRect PlacedInside(const QRect& frame, const QRect& area) {
     return QRect(QPoint(x, y), frame.size());
 }
 
-void KeepInsideScreen(QWidget& window, const QWidget* owner) {
+QMargins ExpectedFrame(const QWidget& window, const QWidget* owner) {
+    const QMargins frame = WindowFrame(window);
+    return frame.isNull() && owner ? WindowFrame(*owner) : frame;
+}
+
+QRect FreeAreaAround(const QWidget& window) {
     const QScreen* screen = ScreenOf(window);
-    if (!screen || !window.isWindow()) return;
-    QMargins margins = WindowFrame(window);
-    if (margins.isNull() && owner) margins = WindowFrame(*owner);
-    const QRect frame = window.geometry().marginsAdded(margins);
-    const QPoint shift =
-        PlacedInside(frame, screen->availableGeometry()).topLeft() - frame.topLeft();
+    return screen ? screen->availableGeometry() : QRect();
+}
+
+void KeepInsideScreen(QWidget& window, const QWidget* owner) {
+    const QRect area = FreeAreaAround(window);
+    if (area.isEmpty() || !window.isWindow()) return;
+    const QRect frame = window.geometry().marginsAdded(ExpectedFrame(window, owner));
+    const QPoint shift = PlacedInside(frame, area).topLeft() - frame.topLeft();
     if (!shift.isNull()) window.move(window.pos() + shift);
 }

@@ -13,8 +13,11 @@ QRect PlacedInside(const QRect& frame, const QRect& area);
 
 // The window manager's frame around a shown window, or none while it has none.
 QMargins WindowFrame(const QWidget& window);
+// The frame `window` has or, until the window manager has framed it, its owner's if given.
+QMargins ExpectedFrame(const QWidget& window, const QWidget* owner);
+// The free area of the screen `window` stands on; empty without a screen.
+QRect FreeAreaAround(const QWidget& window);
 
 // Moves the top-level `window`, frame included, inside the free area of the screen it stands
-// on. Until the window manager has framed it, the frame of its owner, if given, stands in for
-// its own.
+// on, its frame the one ExpectedFrame gives.
 void KeepInsideScreen(QWidget& window, const QWidget* owner = nullptr);

@@ -31,7 +31,8 @@ RecordingContext* RecordingFor(HWND window) {
 HDC PaintContextFor(HWND window) {
     if (window->paintTarget) return window->paintTarget;
     if (window->inPaintEvent && window->widget) {
-        window->paintDc = std::make_unique<WindowContext>(*window->widget);
+        window->paintDc = std::make_unique<WindowContext>(*window->widget, ClientSize(window),
+                                                          ShownClientOrigin(window));
     } else {
         // Outside a paint there is nothing to draw on; the drawing goes nowhere.
         window->paintDc = std::make_unique<ImageContext>(ClientSize(window));

@@ -58,5 +58,14 @@ HWND WindowOfWidget(const QWidget* widget) {
 QSize ClientSize(HWND window) {
     if (!window) return {};
     if (window->paintTarget) return window->targetSize;
+    if (const auto* dialog = dynamic_cast<const DialogWidget*>(window->widget.data())) {
+        return dialog->Client().ClientSize();
+    }
     return window->widget ? window->widget->size() : QSize();
+}
+
+QPoint ShownClientOrigin(HWND window) {
+    const auto* dialog =
+        window ? dynamic_cast<const DialogWidget*>(window->widget.data()) : nullptr;
+    return dialog ? dialog->Client().Offset() : QPoint();
 }

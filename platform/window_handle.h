@@ -48,5 +48,9 @@ void DestroyWindow(TWindowsObject& object);
 QWidget* WindowWidget(HWND window);
 // The handle of a widget the platform built, or null.
 HWND WindowOfWidget(const QWidget* widget);
-// The size GetClientRect reports: the paint target's while one is set, else the widget's.
+// The size GetClientRect reports: the paint target's while one is set, else the client area's
+// of a dialog, whatever part of it its window shows, else the widget's.
 QSize ClientSize(HWND window);
+// Where the part of the client area the window shows starts: not at the origin only while a
+// dialog's window is too small for it and scrolled.
+QPoint ShownClientOrigin(HWND window);
