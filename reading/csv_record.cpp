@@ -63,7 +63,7 @@ void CsvPairReader::Take(std::string_view text) {
                 break;
             case State::Unquoted: {
                 const auto stop = std::min(text.find_first_of(",\""), text.size());
-                if (field_ == 0) look_.Take(text.substr(0, stop));
+                Look(text.substr(0, stop));
                 Keep(text.substr(0, stop));
                 if (stop == text.size()) return;
                 if (text[stop] == '"') {
@@ -100,6 +100,11 @@ void CsvPairReader::Take(std::string_view text) {
                 return;
         }
     }
+}
+
+// The first field's unquoted text, for why a line of it alone is one field.
+void CsvPairReader::Look(std::string_view text) {
+    if (field_ == 0) look_.Take(text);
 }
 
 // A field's text up to what is kept, and its whole length.

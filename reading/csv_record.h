@@ -45,6 +45,7 @@ class CsvPairReader {
 
     void Begin();
     void Take(std::string_view text);
+    void Look(std::string_view text);
     void Keep(std::string_view text);
     void EndField();
     bool Finish(CsvPair& fields, std::string_view& reason);

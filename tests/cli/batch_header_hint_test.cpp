@@ -53,27 +53,34 @@ const HeaderCase kHeaderCases[] = {
     {"you,partner\nyou,partner\n", true, NoSuchCharacter('y')},
 };
 
+// The reason of the last answer to `c`'s input, fed whole (`piece` 0) or in pieces of `piece`
+// bytes; empty, with a failure, when that answer has none.
+std::string LastReason(const HeaderCase& c, bool explain, std::size_t piece) {
+    BatchSettings settings;
+    settings.header = c.header;
+    settings.explain = explain;
+    const std::vector<std::size_t> pieces =
+        piece == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{piece};
+    const BatchOutput output = RunBatchStream(c.input, settings, pieces);
+    EXPECT_FALSE(output.allValid);
+    const std::string& out = output.answers;
+    const auto last = out.size() < 2 ? std::string::npos : out.rfind('\n', out.size() - 2);
+    const auto v = ParseStrictJson(out.substr(last == std::string::npos ? 0 : last + 1));
+    const JsonValue* reason = v.has_value() ? v->Member("reason") : nullptr;
+    if (reason == nullptr) {
+        ADD_FAILURE() << "no reason in " << out;
+        return {};
+    }
+    return reason->text;
+}
+
 TEST(BatchLineTest, ARefusedFirstLineThatReadsLikeAHeaderAsksForHeader) {
     for (const HeaderCase& c : kHeaderCases) {
         for (const bool explain : {false, true}) {
             for (const std::size_t piece : {std::size_t{0}, std::size_t{1}, std::size_t{3}}) {
                 SCOPED_TRACE(testing::Message() << c.input << " explain " << explain << " in "
                                                 << piece << "-byte pieces");
-                BatchSettings settings;
-                settings.header = c.header;
-                settings.explain = explain;
-                const std::vector<std::size_t> pieces =
-                    piece == 0 ? std::vector<std::size_t>{} : std::vector<std::size_t>{piece};
-                const BatchOutput output = RunBatchStream(c.input, settings, pieces);
-                EXPECT_FALSE(output.allValid);
-                const std::string& out = output.answers;
-                ASSERT_FALSE(out.empty());
-                const auto last = out.rfind('\n', out.size() - 2);
-                const auto v =
-                    ParseStrictJson(out.substr(last == std::string::npos ? 0 : last + 1));
-                ASSERT_TRUE(v.has_value()) << out;
-                ASSERT_NE(v->Member("reason"), nullptr) << out;
-                EXPECT_EQ(v->Member("reason")->text, c.reason);
+                EXPECT_EQ(LastReason(c, explain, piece), c.reason);
             }
         }
     }

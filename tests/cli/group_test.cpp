@@ -333,7 +333,7 @@ TEST(Group, ARefusedFirstLineThatReadsLikeAHeaderAsksForHeader) {
         const std::string named = c.shownName.empty() ? "" : " (" + c.shownName + ")";
         EXPECT_EQ(r.err,
                   "pairlore-cli: line " + std::to_string(c.line) + named + ": " + c.reason + "\n");
-        text.push_back("--json");
+        text.emplace_back("--json");
         const ProgramResult json = RunCli(text, c.file);
         const auto lines = JsonLines(json.out);
         ASSERT_EQ(lines.size(), 2u) << json.out;
