@@ -144,11 +144,12 @@ QWidget* PictureTab(const PicturePage& page, QWidget* parent) {
     return area;
 }
 
-// True once the lists can be saved, false when the wait for them was cancelled.
-bool WaitToSave(QDialog& window, const TableWindowRequest& request) {
+// True once the lists can be saved into `path`, false when the wait for them was cancelled.
+bool WaitToSave(QDialog& window, const TableWindowRequest& request, const std::string& path) {
     const std::function<bool()>& ready = request.saveReady;
     if (!ready || ready()) return true;
-    return RunInStepsOver(&window, request.saveAs.caption, request.saveWaitLabel.c_str(),
+    const std::string caption = "Saving " + path.substr(path.find_last_of('/') + 1);
+    return RunInStepsOver(&window, caption.c_str(), request.saveWaitLabel.c_str(),
                           [&ready](double& done) {
                               done = -1;
                               if (ready()) return false;
@@ -160,7 +161,7 @@ bool WaitToSave(QDialog& window, const TableWindowRequest& request) {
 void Save(QDialog& window, const TableWindowRequest& request) {
     std::string path, reason;
     if (AskSaveFileNameOver(&window, request.saveAs, path, reason) && path.empty()) return;
-    if (!path.empty() && !WaitToSave(window, request)) return;
+    if (!path.empty() && !WaitToSave(window, request, path)) return;
     if (!path.empty() && request.save(path, reason)) return;
     const std::string message = path.empty()
                                     ? "The lists could not be saved:\n" + reason

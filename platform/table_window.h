@@ -44,8 +44,8 @@ struct TableWindowRequest {
     // Writes the lists into the file chosen; false, with the reason, when it could not.
     std::function<bool(const std::string& path, std::string& reason)> save;
     // When given, whether the lists can be saved yet. A save asked for before then waits for
-    // them once the file is chosen, with a progress window saying `saveWaitLabel` whose Cancel
-    // saves nothing.
+    // them once the file is chosen, with a progress window captioned "Saving " and the file's
+    // name, saying `saveWaitLabel`, whose Cancel saves nothing.
     std::function<bool()> saveReady;
     std::string saveWaitLabel;
 };

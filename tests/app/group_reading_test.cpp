@@ -432,7 +432,7 @@ TEST_F(GroupReadingTest, TheWindowComesBeforeThePairingAndASaveWaitsForIt) {
     for (const bool cancel : {false, true}) {
         SCOPED_TRACE(cancel ? "cancelled" : "waited for");
         const std::string saved = folder_.Path() + (cancel ? "/cancelled.csv" : "/saved.csv");
-        QString label;
+        QString label, caption;
         bool pairingAtFirst = false, pairingAtSave = false;
         QString pairs;
         Read(path, [&](QWidget& window) {
@@ -440,6 +440,7 @@ TEST_F(GroupReadingTest, TheWindowComesBeforeThePairingAndASaveWaitsForIt) {
             WhenModal("SaveFileDialog", [&](QWidget& dialog) {
                 WhenModal("ProgressWindow", [&](QWidget& progress) {
                     label = static_cast<QProgressDialog&>(progress).labelText();
+                    caption = progress.windowTitle();
                     pairingAtSave = StillPairing(window);
                     if (cancel) progress.findChild<QPushButton*>()->click();
                 });
@@ -454,6 +455,7 @@ TEST_F(GroupReadingTest, TheWindowComesBeforeThePairingAndASaveWaitsForIt) {
         EXPECT_TRUE(pairingAtFirst) << "the window waited for the pairing";
         EXPECT_TRUE(pairingAtSave);
         EXPECT_EQ(label, "Pairing everyone off...");
+        EXPECT_EQ(caption, cancel ? "Saving cancelled.csv" : "Saving saved.csv");
         if (cancel) {
             EXPECT_FALSE(QFile::exists(QString::fromStdString(saved))) << "saved when cancelled";
             continue;

@@ -7,7 +7,7 @@
 # the result's Why This Score window, its save dialog, its Names dialog with both fields named
 # by their labels, and its Best Partners window with its two years named by theirs; the Group
 # Reading's open dialog, its window with its tabs, table, filter field and buttons named, and the
-# progress window of a large file.
+# progress window of a save that waits for the pairing.
 #   accessibility-test.sh BIN_DIR
 set -euo pipefail
 bin=$(cd "${1:?usage: accessibility-test.sh BIN_DIR}" && pwd)
@@ -15,6 +15,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 # shellcheck source-path=SCRIPTDIR source=desktop-session.sh
 source "$here/desktop-session.sh"
 start_desktop
+# A home of its own, where the save dialog suggests saving.
+export HOME="$desktop_dir/home"
+mkdir -p "$HOME"
 
 passed=0
 # The window titled $1 is there, focused, and reads as it should: roles $2, then --field ...
@@ -136,13 +139,21 @@ check "Group Reading of group.csv: 3 people" dialog --field "Find name" \
     --part "page tab:Picture" --part "table:Best matches" --part "push button:Save as CSV..." \
     --part "push button:Close"
 keys Escape
-# Ten thousand people of many birthdates, whose pairing takes a few seconds.
+# Ten thousand people of many birthdates, whose pairing takes a few seconds: a save asked for
+# meanwhile waits for it behind a progress window, which Esc cancels, and the window is closed
+# while the pairing goes on.
 many="$desktop_dir/many.csv"
 awk 'BEGIN { for (i = 0; i < 10000; i++)
     printf "P%d,19%d-0%d-%d\n", i, 10 + i % 90, 1 + int(i / 90) % 9, 10 + int(i / 810) % 19 }' >"$many"
 open_group "$many"
-check "Working Out many.csv" dialog --part "push button:Cancel" \
-    --part "progress bar:Working out the best matches and the pairs..."
+wait_focused "Group Reading of many.csv: 10000 people"
+keys alt+s
+wait_focused "Save Lists"
+keys Return
+check "Saving many best matches.csv" dialog --part "push button:Cancel" \
+    --part "progress bar:Pairing everyone off..."
+keys Escape
+wait_focused "Group Reading of many.csv: 10000 people"
 keys Escape
 
 wait_focused Pairlore
