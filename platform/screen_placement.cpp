@@ -1,5 +1,6 @@
 #include "platform/screen_placement.h"
 
+#include <QEvent>
 #include <QGuiApplication>
 #include <QMargins>
 #include <QScreen>
@@ -18,6 +19,28 @@ const QScreen* ScreenOf(const QWidget& window) {
     if (const QScreen* own = window.screen()) return own;
     return QGuiApplication::primaryScreen();
 }
+
+// Places its window inside the screen on the first move after it shows with a frame: the
+// window manager frames a window some time after it shows, moving it as it does.
+class PlacedOnceFramed final : public QObject {
+  public:
+    explicit PlacedOnceFramed(QWidget& window) : QObject(&window), window_(window) {
+        window.installEventFilter(this);
+    }
+
+  protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Hide) deleteLater();
+        if (event->type() != QEvent::Move || WindowFrame(window_).isNull()) return false;
+        KeepInsideScreen(window_);
+        deleteLater();
+        window_.removeEventFilter(this);
+        return false;
+    }
+
+  private:
+    QWidget& window_;
+};
 
 }  // namespace
 
@@ -51,4 +74,9 @@ void KeepInsideScreen(QWidget& window, const QWidget* owner) {
     const QRect frame = window.geometry().marginsAdded(ExpectedFrame(window, owner));
     const QPoint shift = PlacedInside(frame, area).topLeft() - frame.topLeft();
     if (!shift.isNull()) window.move(window.pos() + shift);
+}
+
+void KeepShownWindowInsideScreen(QWidget& window) {
+    KeepInsideScreen(window);
+    if (WindowFrame(window).isNull()) new PlacedOnceFramed(window);
 }

@@ -21,3 +21,7 @@ QRect FreeAreaAround(const QWidget& window);
 // Moves the top-level `window`, frame included, inside the free area of the screen it stands
 // on, its frame the one ExpectedFrame gives.
 void KeepInsideScreen(QWidget& window, const QWidget* owner = nullptr);
+
+// Keeps the shown top-level `window` inside the screen, now and again once the window manager
+// has framed it.
+void KeepShownWindowInsideScreen(QWidget& window);

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 
 #include "platform/event_loops.h"
+#include "platform/screen_placement.h"
 #include "platform/window_loss.h"
 
 int RunToolkitDialog(QDialog& dialog) {
@@ -15,6 +16,7 @@ int RunToolkitDialog(QDialog& dialog) {
         if (loop) loop->exit();
     });
     dialog.show();
+    KeepShownWindowInsideScreen(dialog);
     if (!RunEventLoop(loop)) dialog.reject();
     QObject::disconnect(finished);
     return dialog.result();

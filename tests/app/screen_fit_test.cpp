@@ -1,7 +1,7 @@
 // Every window of the program, as it shows, stands wholly on the screen, its frame included,
 // also once a window manager has framed it.
-// Run once on the test screen as it is, and once on a 1280x800 screen scaled by 2, where the
-// screen holds 640x400 of the windows' pixels (see CMakeLists.txt).
+// Run on the test screen as it is, and scaled by 2 on a 1280x800 screen, which holds 640x400 of
+// the windows' pixels, and on an 800x600 one, which holds 400x300 (see CMakeLists.txt).
 
 #include <xcb/xcb.h>
 #include <QCoreApplication>
