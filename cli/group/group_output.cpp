@@ -130,8 +130,9 @@ void WriteWord(std::uint32_t word, char* at) {
 void GroupWriter::Matches(const GroupIndex& group, std::size_t perPerson, Progress& progress) {
     progress.Stage("working out the best matches");
     const std::size_t dates = group.Dates().size();
-    const std::size_t atOnce =
-        std::max<std::size_t>(1, kCandidatesAtOnce / GroupMatches::Kept(group, perPerson));
+    // An empty group keeps no candidates; a date still takes at least one.
+    const std::size_t kept = std::max<std::size_t>(1, GroupMatches::Kept(group, perPerson));
+    const std::size_t atOnce = std::max<std::size_t>(1, kCandidatesAtOnce / kept);
     CandidateTexts texts;
     texts.recordAt.assign(dates, nullptr);
     std::vector<std::uint32_t> slots;

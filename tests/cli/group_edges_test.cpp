@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <string>
 #include <vector>
@@ -180,6 +181,49 @@ TEST(GroupEdges, TheSummaryCountsPeopleAndPairsInWords) {
         const ProgramResult r = RunCli({"--group", "--summary"}, c.file);
         EXPECT_EQ(r.status, 0) << r.err;
         EXPECT_TRUE(r.out.starts_with(c.head)) << r.out;
+    }
+}
+
+// A group with no one in it, empty or of bad lines alone, answers in every mode: nothing to
+// list, nothing to pair, and the status says whether a line was bad.
+TEST(GroupEdges, AGroupOfNoOneAnswersInEveryMode) {
+    const struct {
+        std::vector<std::string> mode;
+        std::string out;  // for the empty file; its start for --summary
+    } modes[] = {
+        {{}, ""},
+        {{"--top", "3"}, ""},
+        {{"--top", "2147483647"}, ""},
+        {{"--json"}, ""},
+        {{"--min-score", "-3"}, ""},
+        {{"--matrix"}, ""},
+        {{"--pairs"}, "total: 0 over 0 pairs\n"},
+        {{"--pairs", "--json"}, "{\"total\":0,\"pairs\":0,\"people\":0}\n"},
+        {{"--summary"}, "0 people, 0 pairs; pairs by score:\n"},
+    };
+    for (const auto& m : modes) {
+        const auto has = [&m](const char* option) {
+            return std::find(m.mode.begin(), m.mode.end(), option) != m.mode.end();
+        };
+        for (const bool badLine : {false, true}) {
+            std::vector<std::string> args{"--group"};
+            args.insert(args.end(), m.mode.begin(), m.mode.end());
+            SCOPED_TRACE(testing::PrintToString(args) + (badLine ? " of a bad line" : ""));
+            const ProgramResult r = RunCli(args, badLine ? "Ann,02/30/94\n" : "");
+            EXPECT_EQ(r.status, badLine ? 1 : 0) << r.err;
+            EXPECT_EQ(r.err.empty(), !badLine) << r.err;
+            // With --json the bad line is told on standard output too, first.
+            const std::string told = badLine && has("--json") ? "{\"line\":1," : "";
+            EXPECT_TRUE(r.out.starts_with(told)) << r.out;
+            if (has("--summary")) {
+                EXPECT_TRUE(r.out.starts_with(m.out)) << r.out;
+            } else {
+                EXPECT_TRUE(r.out.ends_with(m.out)) << r.out;
+                EXPECT_EQ(std::count(r.out.begin(), r.out.end(), '\n'),
+                          std::count(m.out.begin(), m.out.end(), '\n') + (told.empty() ? 0 : 1))
+                    << r.out;
+            }
+        }
     }
 }
 
