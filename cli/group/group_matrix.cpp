@@ -5,12 +5,12 @@
 #include "cli/streams/standard_output.h"
 #include "cli/text/display_width.h"
 #include "cli/text/json.h"
+#include "cli/text/shown_text.h"
 #include "reading/score_scale.h"
 
 namespace {
 
 constexpr std::string_view kNoPair = ".";
-constexpr std::string_view kEllipsis = "\u2026";
 constexpr std::size_t kSpillAt = std::size_t{1} << 19;
 
 void Padded(std::string_view text, std::size_t width, bool right, std::string& out) {
@@ -19,34 +19,6 @@ void Padded(std::string_view text, std::size_t width, bool right, std::string& o
     if (right) out.append(pad, ' ');
     out += text;
     if (!right) out.append(pad, ' ');
-}
-
-// The length of the first thing a shown text shows: an escape, "\\" or "\xHH", or a character.
-std::size_t ShownUnit(std::string_view text) {
-    if (text[0] == '\\')
-        return text.size() > 1 && text[1] == 'x' ? std::min<std::size_t>(4, text.size()) : 2;
-    std::size_t length = 1;
-    while (length < text.size() && (static_cast<unsigned char>(text[length]) & 0xc0) == 0x80)
-        ++length;
-    return length;
-}
-
-// A name as shown, cut short with "…" past kMatrixNameWidth columns, never within an escape
-// or a character.
-std::string Elided(std::string_view shown) {
-    if (DisplayWidth(shown) <= kMatrixNameWidth) return std::string(shown);
-    std::string cut;
-    std::size_t width = 0;
-    while (!shown.empty()) {
-        const std::size_t length = std::min(ShownUnit(shown), shown.size());
-        const std::string_view unit = shown.substr(0, length);
-        const std::size_t columns = DisplayWidth(unit);
-        if (width + columns + DisplayWidth(kEllipsis) > kMatrixNameWidth) break;
-        cut += unit;
-        width += columns;
-        shown.remove_prefix(length);
-    }
-    return cut + std::string(kEllipsis);
 }
 
 // Writes `out` once it holds enough, or at the end; false once writing has failed.
@@ -66,7 +38,7 @@ bool WriteGroupMatrixText(const GroupPeople& people, const std::vector<std::int8
     std::size_t nameWidth = 0;
     std::vector<std::size_t> widths(n);
     for (std::uint32_t i = 0; i < n; ++i) {
-        names[i] = Elided(people.ShownName(i));
+        names[i] = CutShownText(people.ShownName(i));
         const std::size_t chars = DisplayWidth(names[i]);
         nameWidth = std::max(nameWidth, chars);
         widths[i] = std::max<std::size_t>(chars, 2);

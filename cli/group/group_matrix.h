@@ -14,9 +14,6 @@
 // instead.
 inline constexpr std::size_t kMatrixTableLimit = 1000;
 
-// The most columns a name takes in the text table; a longer one is cut short with "…".
-inline constexpr std::size_t kMatrixNameWidth = 40;
-
 // The table as text or JSON, '\n' at the end, written to standard output row by row; false when
 // that failed (reported on standard error).
 bool WriteGroupMatrixText(const GroupPeople& people, const std::vector<std::int8_t>& scores);

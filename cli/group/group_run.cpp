@@ -35,7 +35,7 @@ class LineReport : public BadLineReport {
         std::string message = "pairlore-cli: line " + std::to_string(line);
         if (!name.empty()) {
             message += " (";
-            AppendShownText(name, ShownForm::kUtf8, message);
+            message += CutShownText(ShownText(name, ShownForm::kUtf8));
             message += ')';
         }
         message += ": ";

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "cli/text/display_width.h"
 #include "reading/person_name.h"
 #include "reading/utf8.h"
 
@@ -57,6 +58,15 @@ void AppendEscaped(unsigned char byte, std::string& out) {
     out += kHex[byte & 0xf];
 }
 
+// The length of the first thing a shown text shows: an escape, "\\" or "\xHH", or a character.
+std::size_t ShownUnit(std::string_view shown) {
+    if (shown[0] == '\\')
+        return shown.size() > 1 && shown[1] == 'x' ? std::min<std::size_t>(4, shown.size()) : 2;
+    return std::max<std::size_t>(1, Utf8SequenceLength(shown));
+}
+
+constexpr std::string_view kEllipsis = "\u2026";
+
 }  // namespace
 
 bool ShowsAsItIs(std::string_view text, ShownForm form) {
@@ -83,4 +93,20 @@ std::string ShownText(std::string_view text, ShownForm form) {
     std::string out;
     AppendShownText(text, form, out);
     return out;
+}
+
+std::string CutShownText(std::string_view shown, std::size_t columns) {
+    if (DisplayWidth(shown) <= columns) return std::string(shown);
+    const std::size_t room = columns - std::min(columns, DisplayWidth(kEllipsis));
+    std::string cut;
+    std::size_t width = 0;
+    while (!shown.empty()) {
+        const std::string_view unit = shown.substr(0, std::min(ShownUnit(shown), shown.size()));
+        const std::size_t unitColumns = DisplayWidth(unit);
+        if (width + unitColumns > room) break;
+        cut += unit;
+        width += unitColumns;
+        shown.remove_prefix(unit.size());
+    }
+    return cut.append(kEllipsis);
 }

@@ -4,6 +4,7 @@
 // of a command, is written as \xHH for each of its bytes, and a backslash as \\, so that what is
 // shown says exactly what was given and never acts on the terminal.
 
+#include <cstddef>
 #include <string>
 #include <string_view>
 
@@ -23,3 +24,11 @@ bool ShowsAsItIs(std::string_view text, ShownForm form);
 
 void AppendShownText(std::string_view text, ShownForm form, std::string& out);
 std::string ShownText(std::string_view text, ShownForm form);
+
+// The most columns a person's name takes where the command line shows it among other text (a
+// column of a table, a message); a longer one is cut short with "…".
+inline constexpr std::size_t kShownNameColumns = 40;
+
+// `shown`, a text as ShownText gives it, cut short with "…" to at most `columns` columns of a
+// terminal, never within an escape or a character.
+std::string CutShownText(std::string_view shown, std::size_t columns = kShownNameColumns);

@@ -236,6 +236,11 @@ const BadCase kBadLines[] = {
     // A name is shown as the outputs show it: nothing of it acts on the terminal.
     {"\x1b[2JAnn\\,02/30/58", "\\x1B[2JAnn\\\\",
      "birthdate '02/30/58': no such date: February has at most 29 days"},
+    // A long name is cut short to 40 columns, the ellipsis the last; never within an escape.
+    {std::string(60, 'A') + ",02/30/58", std::string(39, 'A') + "\u2026",
+     "birthdate '02/30/58': no such date: February has at most 29 days"},
+    {std::string(36, 'A') + "\x1b\x1b,02/30/58", std::string(36, 'A') + "\u2026",
+     "birthdate '02/30/58': no such date: February has at most 29 days"},
     // The CR before the newline ends the line; one more is the text's own.
     {"Ann,\"05/21/94\"\r", "", "text follows the closing quote of a field"},
 };

@@ -74,4 +74,41 @@ TEST(ShownTextTest, AppendsToWhatIsThere) {
     EXPECT_EQ(out, "pairlore-cli: '05/21/94\\x0D");
 }
 
+// Repeated `unit`, `times` times.
+std::string Times(std::string_view unit, std::size_t times) {
+    std::string out;
+    for (std::size_t i = 0; i < times; ++i)
+        out += unit;
+    return out;
+}
+
+// The widths counted by hand: a Latin letter one column, an ideograph two, a combining acute
+// none, an escape as many as its characters; the ellipsis one.
+TEST(ShownTextTest, CutsAShownTextToItsColumns) {
+    const std::string ellipsis = "\u2026";
+    const struct {
+        std::string shown;
+        std::size_t columns;
+        std::string cut;
+    } cases[] = {
+        {"Ann", 40, "Ann"},
+        {Times("a", 40), 40, Times("a", 40)},
+        {Times("a", 41), 40, Times("a", 39) + ellipsis},
+        {Times("\u65e5", 20), 40, Times("\u65e5", 20)},
+        {Times("\u65e5", 21), 40, Times("\u65e5", 19) + ellipsis},
+        {Times("e\u0301", 41), 40, Times("e\u0301", 39) + ellipsis},
+        // An escape is never cut within: nine fit in 39 columns, even with a letter before them.
+        {Times("\\x1B", 11), 40, Times("\\x1B", 9) + ellipsis},
+        {Times("a", 1).append(Times("\\x1B", 11)), 40,
+         Times("a", 1).append(Times("\\x1B", 9)).append(ellipsis)},
+        {Times("\\\\", 21), 40, Times("\\\\", 19) + ellipsis},
+        {"abc", 2, Times("a", 1).append(ellipsis)},
+        {"ab", 2, "ab"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.shown) + " in " + std::to_string(c.columns));
+        EXPECT_EQ(CutShownText(c.shown, c.columns), c.cut);
+    }
+}
+
 }  // namespace
