@@ -8,17 +8,10 @@
 
 #include "cli/batch/batch.h"
 #include "tests/cli/batch_output.h"
+#include "tests/support/csv_reasons.h"
 #include "tests/support/strict_json.h"
 
 namespace {
-
-constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
-constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
-constexpr std::string_view kBlankLine = "the line is blank";
-constexpr std::string_view kSemicolons =
-    "expected two fields separated by a comma, found fields separated by ';'";
-constexpr std::string_view kTabs =
-    "expected two fields separated by a comma, found fields separated by a tab";
 
 // A refused first line that reads like a header (no digit, a letter in each part between
 // commas) says that --header was likely forgotten; no later line does, nor any under --header.
@@ -40,15 +33,15 @@ const HeaderCase kHeaderCases[] = {
     {"name,birthdate\n", false, NoSuchCharacter('n') + std::string(kHint)},
     {"\"Your birthdate\",\"Partner's birthdate\"\r\n", false,
      NoSuchCharacter('Y') + std::string(kHint)},
-    {"you;partner\n", false, std::string(kSemicolons) + std::string(kHint)},
-    {"you\tpartner\n", false, std::string(kTabs) + std::string(kHint)},
-    {"you,partner,notes\n", false, std::string(kMoreFields) + std::string(kHint)},
-    {"dates\n", false, std::string(kOneField) + std::string(kHint)},
+    {"you;partner\n", false, std::string(kSemicolonsReason) + std::string(kHint)},
+    {"you\tpartner\n", false, std::string(kTabsReason) + std::string(kHint)},
+    {"you,partner,notes\n", false, std::string(kMoreFieldsReason) + std::string(kHint)},
+    {"dates\n", false, std::string(kOneFieldReason) + std::string(kHint)},
     {"you,partner2\n", false, NoSuchCharacter('y')},
     {"you,01/15/60\n", false, NoSuchCharacter('y')},
     {"you,\n", false, "no birthdate given"},
     {",partner\n", false, "no birthdate given"},
-    {"\n", false, std::string(kBlankLine)},
+    {"\n", false, std::string(kBlankLineReason)},
     {"05/21/94,01/15/60\nyou,partner\n", false, NoSuchCharacter('y')},
     {"you,partner\nyou,partner\n", true, NoSuchCharacter('y')},
 };

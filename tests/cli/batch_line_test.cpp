@@ -16,6 +16,7 @@
 #include "reading/csv_record.h"
 #include "reading/year_range.h"
 #include "tests/cli/batch_output.h"
+#include "tests/support/csv_reasons.h"
 #include "tests/support/hand_worked.h"
 #include "tests/support/strict_json.h"
 
@@ -46,14 +47,6 @@ struct ErrorCase {
     std::string_view reason;
 };
 
-constexpr std::string_view kOneField = "expected two fields separated by a comma, found one";
-constexpr std::string_view kMoreFields = "expected two fields separated by a comma, found more";
-constexpr std::string_view kBlankLine = "the line is blank";
-constexpr std::string_view kSemicolons =
-    "expected two fields separated by a comma, found fields separated by ';'";
-constexpr std::string_view kTabs =
-    "expected two fields separated by a comma, found fields separated by a tab";
-
 constexpr std::string_view kNone = "no birthdate given";
 constexpr std::string_view kDash =
     "a birthdate holds no '-'; write month/day/year, as in 05/21/94, or year-month-day, as in "
@@ -63,18 +56,18 @@ constexpr std::string_view kOther =
     "as in 05/21/94, or year-month-day, as in 1994-05-21";
 
 const ErrorCase kErrors[] = {
-    {"", kComma, kBlankLine},
-    {" \t ", kComma, kBlankLine},
-    {"\r", kComma, kBlankLine},  // the CR ends the line
-    {"05/21/94;01/15/60", kComma, kSemicolons},
-    {" 05/21/94 ; 01/15/60 ", kComma, kSemicolons},
-    {"05/21/94\t01/15/60", kComma, kTabs},
-    {"05/21/94;", kComma, kOneField},
-    {"05/21/94", kComma, kOneField},
-    {"05/21/94 01/15/60", kComma, kOneField},
-    {"\"05/21/94,01/15/60\"", kComma, kOneField},
-    {"05/21/94,01/15/60,", kComma, kMoreFields},
-    {"05/21/94,\"01/15/60\",x", kComma, kMoreFields},
+    {"", kComma, kBlankLineReason},
+    {" \t ", kComma, kBlankLineReason},
+    {"\r", kComma, kBlankLineReason},  // the CR ends the line
+    {"05/21/94;01/15/60", kComma, kSemicolonsReason},
+    {" 05/21/94 ; 01/15/60 ", kComma, kSemicolonsReason},
+    {"05/21/94\t01/15/60", kComma, kTabsReason},
+    {"05/21/94;", kComma, kOneFieldReason},
+    {"05/21/94", kComma, kOneFieldReason},
+    {"05/21/94 01/15/60", kComma, kOneFieldReason},
+    {"\"05/21/94,01/15/60\"", kComma, kOneFieldReason},
+    {"05/21/94,01/15/60,", kComma, kMoreFieldsReason},
+    {"05/21/94,\"01/15/60\",x", kComma, kMoreFieldsReason},
     {"\"05/21/94,01/15/60", kComma, "a quoted field has no closing quote"},
     {"\"05/21/94\"x,01/15/60", kComma, "text follows the closing quote of a field"},
     {"05/21/94,01/15/\"60\"", kComma, "a quote stands inside a field that is not quoted"},

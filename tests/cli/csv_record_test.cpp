@@ -6,6 +6,8 @@
 #include <string_view>
 #include <vector>
 
+#include "tests/support/csv_reasons.h"
+
 namespace {
 
 struct SplitCase {
@@ -48,58 +50,47 @@ struct RejectCase {
     std::string_view reason;
 };
 
-constexpr std::string_view kOne = "expected two fields separated by a comma, found one";
-constexpr std::string_view kMore = "expected two fields separated by a comma, found more";
-constexpr std::string_view kUnclosed = "a quoted field has no closing quote";
-constexpr std::string_view kAfter = "text follows the closing quote of a field";
-constexpr std::string_view kInside = "a quote stands inside a field that is not quoted";
-constexpr std::string_view kBlank = "the line is blank";
-constexpr std::string_view kSemicolons =
-    "expected two fields separated by a comma, found fields separated by ';'";
-constexpr std::string_view kTabs =
-    "expected two fields separated by a comma, found fields separated by a tab";
-
 const RejectCase kRejects[] = {
-    {"", kBlank},
-    {" ", kBlank},
-    {" \t \t", kBlank},
-    {"\r", kOne},
-    {" \r", kOne},
+    {"", kBlankLineReason},
+    {" ", kBlankLineReason},
+    {" \t \t", kBlankLineReason},
+    {"\r", kOneFieldReason},
+    {" \r", kOneFieldReason},
     // Fields separated otherwise than by a comma: text other than blanks either side.
-    {"05/21/94;01/15/60", kSemicolons},
-    {"Ann ; 05/21/94", kSemicolons},
-    {"a;;b", kSemicolons},
-    {";a;b;", kSemicolons},
-    {"a;\tb", kSemicolons},
-    {"05/21/94\t01/15/60", kTabs},
-    {"a \t b", kTabs},
-    {"a\t\tb\t", kTabs},
-    {"a;", kOne},
-    {";a", kOne},
-    {" ; ", kOne},
-    {"\t;\t", kOne},
-    {"a\t", kOne},
-    {"\t a", kOne},
-    {"\"a;b\"", kOne},  // a quoted field is one, whatever it holds
-    {"\"a\tb\"", kOne},
-    {"\"a\";b", kAfter},
-    {"a;\"b\"", kInside},
-    {"05/21/94", kOne},
-    {"\"05/21/94\"", kOne},
-    {"\"a,b\"", kOne},
-    {"a,b,c", kMore},
-    {"\"a\",\"b\",c", kMore},
-    {"a,b,\"c", kMore},  // the third field is one too many before it is unclosed
-    {"\"a,b", kUnclosed},
-    {"a,\"b", kUnclosed},
-    {"a,\"b\r", kUnclosed},
-    {"\"a\"x,b", kAfter},
-    {"a,\"b\" ", kAfter},
-    {"\"a\"\r,b", kAfter},
-    {"a,\"b\"\r", kAfter},
-    {"a\"b,c", kInside},
-    {"a, \"b\"", kInside},
-    {"a\",\"b", kInside},
+    {"05/21/94;01/15/60", kSemicolonsReason},
+    {"Ann ; 05/21/94", kSemicolonsReason},
+    {"a;;b", kSemicolonsReason},
+    {";a;b;", kSemicolonsReason},
+    {"a;\tb", kSemicolonsReason},
+    {"05/21/94\t01/15/60", kTabsReason},
+    {"a \t b", kTabsReason},
+    {"a\t\tb\t", kTabsReason},
+    {"a;", kOneFieldReason},
+    {";a", kOneFieldReason},
+    {" ; ", kOneFieldReason},
+    {"\t;\t", kOneFieldReason},
+    {"a\t", kOneFieldReason},
+    {"\t a", kOneFieldReason},
+    {"\"a;b\"", kOneFieldReason},  // a quoted field is one, whatever it holds
+    {"\"a\tb\"", kOneFieldReason},
+    {"\"a\";b", kAfterQuoteReason},
+    {"a;\"b\"", kQuoteInsideReason},
+    {"05/21/94", kOneFieldReason},
+    {"\"05/21/94\"", kOneFieldReason},
+    {"\"a,b\"", kOneFieldReason},
+    {"a,b,c", kMoreFieldsReason},
+    {"\"a\",\"b\",c", kMoreFieldsReason},
+    {"a,b,\"c", kMoreFieldsReason},  // the third field is one too many before it is unclosed
+    {"\"a,b", kUnclosedQuoteReason},
+    {"a,\"b", kUnclosedQuoteReason},
+    {"a,\"b\r", kUnclosedQuoteReason},
+    {"\"a\"x,b", kAfterQuoteReason},
+    {"a,\"b\" ", kAfterQuoteReason},
+    {"\"a\"\r,b", kAfterQuoteReason},
+    {"a,\"b\"\r", kAfterQuoteReason},
+    {"a\"b,c", kQuoteInsideReason},
+    {"a, \"b\"", kQuoteInsideReason},
+    {"a\",\"b", kQuoteInsideReason},
 };
 
 class CsvPairReject : public testing::TestWithParam<RejectCase> {};
