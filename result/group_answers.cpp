@@ -4,6 +4,7 @@
 
 #include "group/group_matches.h"
 #include "group/pairing_order.h"
+#include "group/pairing_total.h"
 #include "group/whole_group_pairing.h"
 #include "reading/score_scale.h"
 
@@ -59,13 +60,6 @@ void AppendRow(std::string_view list, const GroupFilePerson& person, const Group
     out += "\r\n";
 }
 
-// A total as the command line writes it: "+17414", "0", "-3".
-std::string Total(std::int64_t total) {
-    std::string text = total > 0 ? "+" : "";
-    text += std::to_string(total);
-    return text;
-}
-
 }  // namespace
 
 GroupAnswers AnswerGroup(std::vector<GroupFilePerson> people, GroupBuilder dates) {
@@ -97,14 +91,7 @@ std::string PairingText(const GroupAnswers& answers, const GroupPairing& pairing
                 PersonText(answers.people[pair.second]) + "\n";
     }
     if (pairing.leftOut) text += "left out: " + PersonText(answers.people[*pairing.leftOut]) + "\n";
-    const std::size_t pairs = pairing.pairs.size();
-    text += "total: " + Total(pairing.total) + " over " + std::to_string(pairs) +
-            (pairs == 1 ? " pair" : " pairs");
-    if (pairing.upperBound) {
-        text += ", " + std::to_string(*pairing.upperBound - pairing.total) +
-                " below the upper bound " + Total(*pairing.upperBound);
-        if (pairing.provedBest) text += ", proved the best";
-    }
+    text += PairingTotalText(pairing);
     return text + "\n";
 }
 

@@ -11,6 +11,7 @@
 #include "group/group_matches.h"
 #include "group/group_pairs.h"
 #include "group/pairing_order.h"
+#include "group/pairing_total.h"
 #include "reading/score_scale.h"
 
 namespace {
@@ -21,13 +22,6 @@ constexpr std::size_t kSpillAt = 1 << 19;
 std::string_view ScoreCell(int score) {
     static constexpr std::string_view kCells[] = {"-3", "-2", "-1", " 0", "+1", "+2", "+3"};
     return kCells[score - kMinScore];
-}
-
-// A total as Signed writes a score: "+5", "0", "-3"; a total may be more than an int holds.
-std::string SignedTotal(std::int64_t total) {
-    std::string text = total > 0 ? "+" : "";
-    text += std::to_string(total);
-    return text;
 }
 
 std::string Percent(std::uint64_t part, std::uint64_t whole) {
@@ -369,12 +363,6 @@ void GroupWriter::Pairing(const GroupPairing& pairing) {
         Person(*pairing.leftOut);
         Text("\n");
     }
-    Text("total: " + SignedTotal(pairing.total) + " over " + std::to_string(pairs) +
-         (pairs == 1 ? " pair" : " pairs"));
-    if (pairing.upperBound) {
-        Text(", " + std::to_string(*pairing.upperBound - pairing.total) +
-             " below the upper bound " + SignedTotal(*pairing.upperBound));
-        if (pairing.provedBest) Text(", proved the best");
-    }
+    Text(PairingTotalText(pairing));
     Text("\n");
 }
