@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # Under openbox, on a screen of the size given and at the scale given: each of the program's
 # windows, opened by keys, is of a fixed size, so that the window manager offers neither to
-# resize nor to maximize it, also where it was sized down to fit the screen; and all of it,
-# frame included, lies on the screen.
+# resize nor to maximize it, also where it was sized down to fit the screen; its hints ask for
+# no minimize or maximize; and all of it, frame included, lies on the screen.
 #   window-frames-test.sh BIN_DIR [WxHxD SCALE]
 set -euo pipefail
 bin=$(cd "${1:?usage: window-frames-test.sh BIN_DIR [WxHxD SCALE]}" && pwd)
@@ -33,6 +33,12 @@ check_window() {
         *"_NET_WM_ACTION_$action"[,]* | *"_NET_WM_ACTION_$action") fail "\"$1\" offers $action" ;;
         esac
     done
+    # What the window asks of any window manager: of the Motif functions (all 1, minimize 8,
+    # maximize 16) and decorations (all 1, minimize 32, maximize 64) none. Openbox keeps its
+    # minimize button whatever these say, by a rule of its own.
+    read -r _ functions decorations _ <<<"$(xprop -id "$id" _MOTIF_WM_HINTS | sed 's/.*= //; s/,//g')"
+    [ $((functions & (1 | 8 | 16))) -eq 0 ] && [ $((decorations & (1 | 32 | 64))) -eq 0 ] ||
+        fail "\"$1\" asks for more than a caption, a system menu and a frame: $functions $decorations"
     extents=$(xprop -id "$id" _NET_FRAME_EXTENTS | sed 's/.*= //; s/,//g')
     read -r left right top bottom <<<"$extents"
     eval "$(xwininfo -id "$id" | awk '/Absolute upper-left X/ {print "x=" $4}
