@@ -56,12 +56,6 @@ BatchCache::BatchCache(YearRange years)
     : years_(years), notTwoFields_(ErrorMember(kMissingCommaMessage)) {
     for (std::size_t i = 1; i < kChecks.size(); ++i)
         errors_[i] = ErrorMember(EntryMessage(kChecks[i], years));
-    for (int s = 0; s < kScoreCount; ++s) {
-        for (std::size_t y = 0; y < kYearMatches.size(); ++y) {
-            results_[static_cast<std::size_t>(s) * kYearMatches.size() + y] =
-                ResultMember({static_cast<std::int16_t>(s + kMinScore), kYearMatches[y]});
-        }
-    }
 }
 
 const BatchMember& BatchCache::Error(EntryCheck check) const {
@@ -92,7 +86,10 @@ const BatchMember& BatchCache::Result(const PairReading& result) {
     const std::size_t y = kYearMatchAt[static_cast<unsigned char>(result.YearMatch)];
     if (result.Score < kMinScore || result.Score > kMaxScore || y == kYearMatches.size())
         return unkept_ = ResultMember(result);
-    return results_[static_cast<std::size_t>(result.Score - kMinScore) * kYearMatches.size() + y];
+    std::optional<BatchMember>& kept =
+        results_[static_cast<std::size_t>(result.Score - kMinScore) * kYearMatches.size() + y];
+    if (!kept) kept = ResultMember({result.Score, kYearMatches[y]});
+    return *kept;
 }
 
 const ScoreHistogram& BatchCache::PartnerScores(const PersonSigns& own) {

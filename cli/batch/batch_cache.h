@@ -45,8 +45,9 @@ class BatchCache {
     const BatchMember& Reason(const DateFault& fault);
     // ,"reason" with why a line is not two fields.
     const BatchMember& Reason(std::string_view splitReason);
-    // "score", "year_match", "verdict" and "verdict_text" of an accepted reading. A result no
-    // reading gives is written each time, and stands only until the next call.
+    // "score", "year_match", "verdict" and "verdict_text" of an accepted reading, written once
+    // for each result. A result no reading gives is written each time, and stands only until
+    // the next call.
     const BatchMember& Result(const PairReading& result);
     // The scores of `own` with every partner of the years: worked out once for each own date,
     // as ranking a date means a reading with every partner.
@@ -60,8 +61,8 @@ class BatchCache {
     BatchMember notTwoFields_;
     std::unordered_map<std::uint64_t, BatchMember> faultReasons_;
     std::vector<std::pair<std::string, BatchMember>> splitReasons_;
-    std::array<BatchMember, std::size_t{kScoreCount} * 3>
-        results_;  // each score with each lunar-year verdict
+    // Each score with each lunar-year verdict, written when a line first gives it.
+    std::array<std::optional<BatchMember>, std::size_t{kScoreCount} * 3> results_;
     BatchMember unkept_;
     std::vector<std::optional<ScoreHistogram>> histograms_;  // by date, from the first asked
 };
