@@ -48,8 +48,13 @@ QMargins WindowFrame(const QWidget& window) {
     if (!window.isVisible()) return {};
     const QRect frame = window.frameGeometry();
     const QRect client = window.geometry();
-    return QMargins(client.left() - frame.left(), client.top() - frame.top(),
-                    frame.right() - client.right(), frame.bottom() - client.bottom());
+    const QMargins margins(client.left() - frame.left(), client.top() - frame.top(),
+                           frame.right() - client.right(), frame.bottom() - client.bottom());
+    // While the window manager takes a window in, the toolkit may tell for a moment of a frame
+    // that does not hold the window (empty, or smaller than it): that is no frame known yet.
+    if (margins.left() < 0 || margins.top() < 0 || margins.right() < 0 || margins.bottom() < 0)
+        return {};
+    return margins;
 }
 
 QRect PlacedInside(const QRect& frame, const QRect& area) {
