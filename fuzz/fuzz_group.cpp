@@ -1,9 +1,10 @@
 // Any bytes as a group's file for pairlore-cli --group --json, its first byte choosing what is
 // asked: the low two bits each person's best matches (--top 1 to 8 by the next three bits, and
 // as text without --json by the high bit), --summary, --min-score (-3 to 3 by the next three
-// bits) or --matrix; the bit after them --years=1901-2099, the one after that --header. The
-// program's output and status against the group judge's reading of the file and its brute force
-// over all pairs.
+// bits) or --matrix, which with the high bit is --pairs instead (and by the lowest of the three
+// bits its text too); the bit after the three --years=1901-2099, the one after that --header.
+// The program's output and status against the group judge's reading of the file and its brute
+// force over all pairs, or with --pairs over all pairings of a small group.
 
 #include <fcntl.h>
 #include <sanitizer/common_interface_defs.h>
@@ -108,14 +109,26 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             options.minScore = asked.minScore;
             break;
         default:
-            asked.mode = GroupAsked::Mode::Matrix;
-            options.matrix = true;
+            if ((choice & 0x80U) != 0) {
+                asked.mode = GroupAsked::Mode::Pairs;
+                options.pairs = true;
+            } else {
+                asked.mode = GroupAsked::Mode::Matrix;
+                options.matrix = true;
+            }
             break;
     }
     Refill(redirection.input, file);
     const int status = RunQuietly(options, redirection);
+    const std::string output = Contents(redirection.output);
     const OracleGroup group =
         OracleReadGroup(file, options.header, wide ? kOracleWideYears : kOracleDefaultYears);
-    JudgeGroupOutput(group, asked, Contents(redirection.output), status);
+    JudgeGroupOutput(group, asked, output, status);
+    if (options.pairs && (parameter & 1U) != 0) {
+        // The text of the same pairs: the pairing depends on the group alone.
+        options.json = false;
+        FUZZ_CHECK(RunQuietly(options, redirection) == status);
+        JudgePairsText(group, output, Contents(redirection.output));
+    }
     return 0;
 }

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <cstdio>
 #include <initializer_list>
+#include <map>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "fuzz_check.h"
 #include "json_oracle.h"
+#include "pairing_oracle.h"
 #include "tests/support/strict_json.h"
 #include "utf8_oracle.h"
 
@@ -136,24 +139,102 @@ void CheckMatrix(const OracleGroup& group, const JsonValue& line) {
     }
 }
 
+// The people an answer names, each taken as the first of the group's people of that name and
+// birthdate not named yet: people who share both are alike in every score.
+class Places {
+  public:
+    explicit Places(const OracleGroup& group) {
+        for (std::size_t i = group.people.size(); i-- > 0;)
+            unnamed_[{group.people[i].name, group.people[i].birthdate}].push_back(i);
+    }
+
+    std::size_t Take(const JsonValue& person) {
+        CheckNames(person, {"name", "birthdate"});
+        const JsonValue& name = person.members[0].value;
+        const JsonValue& birthdate = person.members[1].value;
+        FUZZ_CHECK(name.kind == JsonValue::Kind::String);
+        FUZZ_CHECK(birthdate.kind == JsonValue::Kind::String);
+        const auto found = unnamed_.find({name.text, birthdate.text});
+        FUZZ_CHECK(found != unnamed_.end() && !found->second.empty());
+        const std::size_t place = found->second.back();
+        found->second.pop_back();
+        return place;
+    }
+
+  private:
+    std::map<std::pair<std::string, std::string>, std::vector<std::size_t>> unnamed_;
+};
+
+// The pairs of --pairs, the one left out of an odd count and the total, which together name
+// each person once, with the scores the judge gives those pairs.
+OraclePairing CheckPrintedPairing(const OracleGroup& group, const JsonValue* lines,
+                                  std::size_t count) {
+    const std::size_t n = group.people.size();
+    const bool odd = n % 2 == 1;
+    FUZZ_CHECK(count == n / 2 + (odd ? 1 : 0) + 1);
+    Places places(group);
+    OraclePairing pairing;
+    long long total = 0;
+    for (std::size_t p = 0; p < n / 2; ++p) {
+        CheckNames(lines[p], {"people", "score"});
+        const JsonValue& both = Member(lines[p], "people");
+        FUZZ_CHECK(both.kind == JsonValue::Kind::Array && both.items.size() == 2);
+        const std::size_t a = places.Take(both.items[0]);
+        const std::size_t b = places.Take(both.items[1]);
+        CheckNumber(Member(lines[p], "score"), group.scores[a][b]);
+        total += group.scores[a][b];
+        pairing.pairs.emplace_back(a, b);
+    }
+    if (odd) {
+        CheckNames(lines[n / 2], {"left_out"});
+        pairing.leftOut = places.Take(Member(lines[n / 2], "left_out"));
+    }
+    const JsonValue& sum = lines[count - 1];
+    CheckNames(sum, {"total", "pairs", "people"});
+    CheckNumber(Member(sum, "total"), total);
+    CheckNumber(Member(sum, "pairs"), static_cast<long long>(n / 2));
+    CheckNumber(Member(sum, "people"), static_cast<long long>(n));
+    return pairing;
+}
+
+// The pairs in the order of the file, at the best worth there is: every pairing's of a small
+// group, and for a larger one at most the upper bound, with no exchange of partners better.
+void CheckPairs(const OracleGroup& group, const JsonValue* lines, std::size_t count) {
+    const OraclePairing pairing = CheckPrintedPairing(group, lines, count);
+    FUZZ_CHECK(OracleInFileOrder(group, pairing).value_or(true));
+    const OraclePairingWorth worth = OracleWorth(group, pairing);
+    if (group.people.size() <= kOracleBruteForcePeople) {
+        const OraclePairingWorth best = OracleBestWorth(group);
+        FUZZ_CHECK(worth.total == best.total);
+        FUZZ_CHECK(worth.squareDays == best.squareDays);
+    } else {
+        FUZZ_CHECK(2 * worth.total <= OracleTwiceUpperBound(group));
+        FUZZ_CHECK(!OracleExchangeImproves(group, pairing));
+    }
+}
+
 // "Ann (1994-05-21)", each text as the text outputs show it.
 std::string Shown(const OracleMember& member) {
     return OracleShown(member.name) + " (" + OracleShown(member.birthdate) + ")";
 }
 
+// A score with its sign, 0 without, in a column two wide.
+std::string ScoreCell(int score) {
+    char cell[8] = " 0";
+    if (score != 0) std::snprintf(cell, sizeof cell, "%+d", score);
+    return cell;
+}
+
 // Each person, then a line for each best match, or for one alone that there is no one else: its
-// score with its sign, 0 without, in a column two wide, between two blanks each side.
+// score between two blanks each side.
 void CheckText(const OracleGroup& group, std::size_t top, std::string_view output) {
     std::string expected;
     for (std::size_t person = 0; person < group.people.size(); ++person) {
         expected += Shown(group.people[person]) + "\n";
         if (group.people.size() == 1) expected += "  no one else in the group\n";
-        for (const OracleMatch& match : OracleBestMatches(group, person, top)) {
-            char score[8] = " 0";
-            if (match.score != 0) std::snprintf(score, sizeof score, "%+d", match.score);
-            expected.append("  ").append(score).append("  ");
-            expected += Shown(group.people[match.person]) + "\n";
-        }
+        for (const OracleMatch& match : OracleBestMatches(group, person, top))
+            expected +=
+                "  " + ScoreCell(match.score) + "  " + Shown(group.people[match.person]) + "\n";
     }
     FUZZ_CHECK(output == expected);
 }
@@ -192,5 +273,29 @@ void JudgeGroupOutput(const OracleGroup& group, const GroupAsked& asked, std::st
             FUZZ_CHECK(count == 1);
             CheckMatrix(group, answers[0]);
             break;
+        case GroupAsked::Mode::Pairs:
+            CheckPairs(group, answers, count);
+            break;
     }
+}
+
+// Each pair as "+2  Ann (…) and Bob (…)", then "left out: Cy (…)" for an odd count and
+// "total: +5 over 2 pairs", the total with its sign as a score has it.
+void JudgePairsText(const OracleGroup& group, std::string_view json, std::string_view text) {
+    const std::vector<JsonValue> lines = JsonLines(json);
+    const std::size_t bad = group.bad.size();
+    FUZZ_CHECK(lines.size() >= bad);
+    const OraclePairing pairing =
+        CheckPrintedPairing(group, lines.data() + bad, lines.size() - bad);
+    std::string expected;
+    for (const auto& [a, b] : pairing.pairs) {
+        expected += ScoreCell(group.scores[a][b]) + "  " + Shown(group.people[a]) + " and " +
+                    Shown(group.people[b]) + "\n";
+    }
+    if (pairing.leftOut) expected += "left out: " + Shown(group.people[*pairing.leftOut]) + "\n";
+    const long long total = OracleWorth(group, pairing).total;
+    const std::size_t pairs = pairing.pairs.size();
+    expected += "total: " + std::string(total > 0 ? "+" : "") + std::to_string(total) + " over " +
+                std::to_string(pairs) + (pairs == 1 ? " pair\n" : " pairs\n");
+    FUZZ_CHECK(text == expected);
 }
