@@ -9,6 +9,7 @@
 #include "charts/scale_colours.h"
 #include "charts/score_colours.h"
 #include "platform/paint_image.h"
+#include "platform/qt_colour.h"
 #include "platform/system_font.h"
 #include "reading/calendar.h"
 #include "reading/partner_rank.h"
@@ -27,7 +28,7 @@ constexpr int kSwatch = 14;
 constexpr int kSwatchGap = 4;
 
 QColor Heart() {
-    return {GetRValue(kHeartColour), GetGValue(kHeartColour), GetBValue(kHeartColour)};
+    return QtColour(kHeartColour);
 }
 
 QFont CalendarFont() {

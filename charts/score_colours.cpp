@@ -5,12 +5,9 @@
 #include <cstdlib>
 
 #include "charts/scale_colours.h"
+#include "platform/qt_colour.h"
 
 namespace {
-
-QColor FromColorRef(COLORREF colour) {
-    return {GetRValue(colour), GetGValue(colour), GetBValue(colour)};
-}
 
 int Mid(int a, int b) {
     return (a + b + 1) / 2;
@@ -34,8 +31,8 @@ double Luminance(const QColor& colour) {
 }  // namespace
 
 QColor ScoreColour(int score) {
-    const QColor minus = FromColorRef(kMinusHalfColour);
-    const QColor plus = FromColorRef(kPlusHalfColour);
+    const QColor minus = QtColour(kMinusHalfColour);
+    const QColor plus = QtColour(kPlusHalfColour);
     if (score < 0) return minus;
     if (score > 0) return plus;
     return Mix(minus, plus);

@@ -2,15 +2,8 @@
 
 #include <QWidget>
 
+#include "platform/qt_colour.h"
 #include "platform/system_font.h"
-
-namespace {
-
-QColor ColorOf(COLORREF color) {
-    return QColor(GetRValue(color), GetGValue(color), GetBValue(color));
-}
-
-}  // namespace
 
 PainterContext::PainterContext(QPaintDevice& device, QSize clientSize)
     : DeviceContext(clientSize), painter_(&device) {
@@ -62,15 +55,15 @@ BOOL PainterContext::TextOut(int x, int y, LPCSTR text, int count) {
     const QFontMetrics& metrics = Metrics();
     if (OpaqueText()) {
         painter_.fillRect(QRect(x, y, metrics.horizontalAdvance(line), metrics.height()),
-                          ColorOf(BkColor()));
+                          QtColour(BkColor()));
     }
-    painter_.setPen(ColorOf(TextColor()));
+    painter_.setPen(QtColour(TextColor()));
     painter_.drawText(QPoint(x, y + metrics.ascent()), line);
     return TRUE;
 }
 
 void PainterContext::Fill(const std::vector<PixelRun>& runs, COLORREF color) {
-    const QColor fill = ColorOf(color);
+    const QColor fill = QtColour(color);
     for (const PixelRun& run : runs)
         painter_.fillRect(run.x, run.y, run.width, run.height, fill);
 }
